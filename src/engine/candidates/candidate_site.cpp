@@ -1,0 +1,33 @@
+#include "engine/candidates/candidate_site.h"
+
+#include "engine/candidates/strand.h"
+
+namespace cytomarin {
+
+std::string_view site_context(std::string_view cleaned_sequence, std::size_t site_start,
+                              std::size_t length, Strand strand, TDesignVariant variant) {
+    const std::size_t extra = static_cast<std::size_t>(variant_constants(variant).context_bases);
+    std::size_t from = site_start - 1;  // 0-based
+    if (strand == Strand::Reverse) from = from >= extra ? from - extra : 0;
+    if (from > cleaned_sequence.size()) return {};
+    return cleaned_sequence.substr(from, length + extra);
+}
+
+std::optional<CandidateSite> locate_candidate(std::string_view line, Strand strand,
+                                              const PreparedSequences& sequences,
+                                              TDesignVariant variant) {
+    const std::string_view converted = sequences.converted_sequence;
+    const std::size_t at = strand == Strand::Forward ? converted.find(line)
+                                                     : converted.find(Rev_compl(line));
+    if (at == std::string_view::npos || line.empty()) return std::nullopt;
+    CandidateSite site;
+    site.site_start = at + 1;
+    site.site_converted = converted.substr(at, line.size());
+    site.site_modified = std::string_view(sequences.modified_sequence).substr(at, line.size());
+    site.site_cleaned = std::string_view(sequences.cleaned_sequence).substr(at, line.size());
+    site.site_context =
+        site_context(sequences.cleaned_sequence, site.site_start, line.size(), strand, variant);
+    return site;
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "engine/setup/bisulfite_conversion.h"
+#include "engine/setup/design_variant.h"
+
+namespace cytomarin {
+
+enum class Strand { Forward, Reverse };
+
+// Where a candidate binds, derived again from its line: the first occurrence of the
+// line (forward) or of its reverse complement (reverse) in the converted sequence, also
+// when the candidate was cut from a later occurrence. The stretches are views into the
+// prepared sequences, on the strand the input was written on.
+struct CandidateSite {
+    std::size_t site_start = 0;  // 1-based
+    std::string_view site_converted;
+    std::string_view site_modified;
+    std::string_view site_cleaned;
+    // site_cleaned with the bases that decide its cytosines' contexts: the following
+    // ones for a forward site, the preceding ones for a reverse site.
+    std::string_view site_context;
+};
+
+// Nothing when the line does not occur (it was not cut from these sequences).
+std::optional<CandidateSite> locate_candidate(std::string_view line, Strand strand,
+                                              const PreparedSequences& sequences,
+                                              TDesignVariant variant);
+
+// The context stretch of a site of `length` letters starting at `site_start`. Before the
+// sequence start there is nothing to read, and then the stretch is the first
+// length + context bases of the sequence.
+std::string_view site_context(std::string_view cleaned_sequence, std::size_t site_start,
+                              std::size_t length, Strand strand, TDesignVariant variant);
+
+}  // namespace cytomarin

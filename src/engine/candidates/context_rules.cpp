@@ -1,0 +1,98 @@
+#include "engine/candidates/context_rules.h"
+
+#include <array>
+#include <climits>
+#include <span>
+#include <string>
+
+#include "engine/text/count_by_removal.h"
+
+namespace cytomarin {
+namespace {
+
+constexpr std::array<std::string_view, 3> kChg = {"CCG", "CAG", "CTG"};
+
+// Closing up after a removal can form new triplets, so the order changes the counts.
+constexpr std::array<std::string_view, 9> kChhOrderA = {"CAA", "CAT", "CCC", "CAC", "CTA",
+                                                        "CTT", "CCT", "CTC", "CCA"};
+constexpr std::array<std::string_view, 9> kChhOrderB = {"CTA", "CAT", "CCC", "CAC", "CAA",
+                                                        "CTT", "CCT", "CTC", "CCA"};
+
+constexpr int kAny = INT_MAX;
+
+struct ContextRule {
+    // Empty: only CG is counted.
+    std::span<const std::string_view> chh_order;
+    int max_cg = kAny;
+    int max_chg = kAny;
+    int min_chh = 0;
+    int max_chh = kAny;
+    int max_cg_plus_chg = kAny;
+    int min_chg_plus_chh = 0;
+    int max_chg_plus_chh = kAny;
+};
+
+// Selective variants ask for enough always-converted cytosines and few or no
+// methylation-dependent ones; non-selective variants bound both.
+constexpr std::array<ContextRule, 4> kStrictRules = {{
+    {.chh_order = kChhOrderA, .max_cg = 0, .max_chg = 2, .min_chh = 4},
+    {.chh_order = kChhOrderB, .max_cg = 0, .max_chg = 1, .max_chh = 4, .max_chg_plus_chh = 4},
+    {.chh_order = kChhOrderA, .max_cg = 1, .min_chg_plus_chh = 4},
+    {.chh_order = {}, .max_cg = 1},
+}};
+
+constexpr std::array<ContextRule, 4> kLessStrictRules = {{
+    {.chh_order = kChhOrderA, .min_chh = 3, .max_cg_plus_chg = 2},
+    {.chh_order = kChhOrderA, .max_cg = 1, .max_chg = 3, .max_chh = 3, .max_chg_plus_chh = 4},
+    {.chh_order = kChhOrderB, .max_cg = 3, .min_chg_plus_chh = 3},
+    {.chh_order = {}, .max_cg = 4},
+}};
+
+const ContextRule& rule_for(TDesignVariant variant, SearchStrictness strictness) {
+    const auto& rules = strictness == SearchStrictness::Strict ? kStrictRules : kLessStrictRules;
+    return rules[static_cast<std::size_t>(variant)];
+}
+
+int count_all(std::string& working, std::span<const std::string_view> patterns) {
+    int count = 0;
+    for (const auto pattern : patterns) count += count_by_removal(working, pattern);
+    return count;
+}
+
+ContextCounts count_with(const ContextRule& rule, std::string_view site_context) {
+    std::string working(site_context);
+    ContextCounts n;
+    n.cg = count_by_removal(working, "CG");
+    if (!rule.chh_order.empty()) {
+        n.chg = count_all(working, kChg);
+        n.chh = count_all(working, rule.chh_order);
+    }
+    return n;
+}
+
+bool within(const ContextRule& rule, const ContextCounts& n) {
+    return n.cg <= rule.max_cg && n.chg <= rule.max_chg && n.chh >= rule.min_chh &&
+           n.chh <= rule.max_chh && n.cg + n.chg <= rule.max_cg_plus_chg &&
+           n.chg + n.chh >= rule.min_chg_plus_chh && n.chg + n.chh <= rule.max_chg_plus_chh;
+}
+
+bool passes(const ContextRule& rule, std::string_view site_context) {
+    return within(rule, count_with(rule, site_context));
+}
+
+}  // namespace
+
+ContextCounts count_contexts(std::string_view site_context, TDesignVariant variant,
+                             SearchStrictness strictness) {
+    return count_with(rule_for(variant, strictness), site_context);
+}
+
+bool CG_CHG_CHH_forw(std::string_view site_context, TDesignVariant variant) {
+    return passes(rule_for(variant, SearchStrictness::Strict), site_context);
+}
+
+bool CG_CHG_CHH_forw2(std::string_view site_context, TDesignVariant variant) {
+    return passes(rule_for(variant, SearchStrictness::LessStrict), site_context);
+}
+
+}  // namespace cytomarin

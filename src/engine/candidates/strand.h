@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cytomarin {
+
+// The complement of each base (A-T, C-G); any other character stays as it is.
+char complement_base(char base);
+
+// Reverse complement: the other strand read 5' to 3'.
+std::string Rev_compl(std::string_view sequence);
+// Complement without reversal: the other strand read 3' to 5'.
+std::string Compl(std::string_view sequence);
+
+}  // namespace cytomarin

@@ -1,0 +1,30 @@
+#include "engine/candidates/tm_gap.h"
+
+#include <cmath>
+
+#include "engine/text/number_format.h"
+#include "engine/thermo/melting_temperature.h"
+
+namespace cytomarin {
+
+double candidate_tm(std::string_view oligo, const TReactionConditions& conditions) {
+    return round_through_text(Tm_by_formula(oligo, conditions));
+}
+
+double Tm_gap(double tm_first, double tm_second) {
+    return round_through_text(std::fabs(tm_first - tm_second));
+}
+
+GapTemplates gap_templates(std::string_view line, const CandidateSite& site,
+                           TDesignVariant variant) {
+    if (is_selective(variant)) return {site.site_cleaned, site.site_modified};
+    return {line, site.site_modified};
+}
+
+double candidate_tm_gap(std::string_view line, const CandidateSite& site, TDesignVariant variant,
+                        const TReactionConditions& conditions) {
+    const GapTemplates t = gap_templates(line, site, variant);
+    return Tm_gap(candidate_tm(t.first, conditions), candidate_tm(t.second, conditions));
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/setup/design_variant.h"
+
+namespace cytomarin {
+
+// The three sequences every design starts from. They have the same length and share
+// positions: each replacement turns one C into one T, nothing is inserted or removed.
+struct PreparedSequences {
+    std::string cleaned_sequence;
+    std::string modified_sequence;   // as bisulfite leaves it under the variant's model
+    std::string converted_sequence;  // every C turned into T; primers are cut from it
+
+    bool operator==(const PreparedSequences&) const = default;
+};
+
+struct TBisulfiteResult {
+    std::string modified_sequence;
+    std::string converted_sequence;
+
+    bool operator==(const TBisulfiteResult&) const = default;
+};
+
+struct RewritePattern {
+    std::string_view pattern;
+    std::string_view replacement;  // same length; only turns C into T
+};
+
+// Rewrites by passes: in one pass each pattern, in table order, has its leftmost
+// occurrence replaced (if it occurs), seeing what earlier patterns of the pass changed.
+// Stops after `passes` passes or at the first pass that changes nothing.
+std::string rewrite_by_patterns(std::string_view sequence, std::span<const RewritePattern> table,
+                                std::size_t passes);
+
+// `passes` is the number of characters of the raw text before cleaning (paste mode) or
+// the length of the cleaned record body (batch mode).
+TBisulfiteResult Bis_conversion(std::string_view cleaned_sequence, TDesignVariant variant,
+                                std::size_t passes);
+
+// Cleans and converts a raw text in one go, as a batch record is prepared.
+PreparedSequences prepare_sequences(std::string_view raw_text, TDesignVariant variant,
+                                    std::size_t passes);
+
+}  // namespace cytomarin

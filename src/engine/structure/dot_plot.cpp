@@ -1,0 +1,122 @@
+#include "engine/structure/dot_plot.h"
+
+#include <algorithm>
+
+#include "engine/structure/base_pairing.h"
+#include "engine/text/number_format.h"
+
+namespace cytomarin {
+namespace {
+
+char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Where each oligo starts in the register's drawing; equally, the offsets that put facing
+// letters into the same column.
+struct Placement {
+    std::size_t s1_column;
+    std::size_t s2_column;
+};
+
+Placement placement(std::size_t n, std::size_t k) {
+    if (k < n) return {0, k};
+    return {k - n + 1, 0};
+}
+
+std::size_t register_count(std::size_t n, std::size_t m) {
+    return n + m == 0 ? 0 : n + m - 1;
+}
+
+RegisterScore score_register(std::string_view s1, std::string_view s2, std::size_t k) {
+    const Placement p = placement(s1.size(), k);
+    RegisterScore score;
+    // Column c holds letter c - s1_column of s1 and letter c - s2_column of s2.
+    const std::size_t first = std::max(p.s1_column, p.s2_column);
+    const std::size_t last = std::min(p.s1_column + s1.size(), p.s2_column + s2.size());
+    for (std::size_t c = first; c < last; ++c) {
+        const int points =
+            pair_points(upper_letter(s1[c - p.s1_column]), upper_letter(s2[c - p.s2_column]));
+        if (points == 2) ++score.at_pairs;
+        if (points == 4) ++score.gc_pairs;
+        score.points += points;
+    }
+    return score;
+}
+
+int best_points_of(std::string_view s1, std::string_view s2) {
+    int best = 0;
+    for (std::size_t k = 0; k < register_count(s1.size(), s2.size()); ++k) {
+        best = std::max(best, score_register(s1, s2, k).points);
+    }
+    return best;
+}
+
+std::string_view reference_strand(std::string_view s1, std::string_view s2) {
+    return s2.size() < s1.size() ? s2 : s1;
+}
+
+std::array<std::string, 3> draw_register(std::string_view s1, std::string_view s2,
+                                         std::size_t k) {
+    const Placement p = placement(s1.size(), k);
+    std::array<std::string, 3> rows;
+    for (auto& row : rows) row.assign(kAlignmentColumns, ' ');
+    auto place = [](std::string& row, std::size_t column, std::string_view letters) {
+        for (std::size_t i = 0; i < letters.size() && column + i < row.size(); ++i) {
+            row[column + i] = letters[i];
+        }
+    };
+    place(rows[0], p.s1_column, s1);
+    place(rows[2], p.s2_column, s2);
+    const std::size_t last = std::min(p.s1_column + kAlignmentMarkedColumns, kAlignmentColumns);
+    for (std::size_t c = p.s1_column; c < last; ++c) {
+        if (complementary(rows[0][c], rows[2][c])) rows[1][c] = '|';
+    }
+    return rows;
+}
+
+}  // namespace
+
+TPairingRatio Pairing_ratio(std::string_view reference_strand, int gained_points) {
+    int max_points = 0;
+    for (const char c : reference_strand) {
+        switch (upper_letter(c)) {
+            case 'G': case 'C': max_points += 3; break;
+            case 'A': case 'T': max_points += 2; break;
+            default: break;
+        }
+    }
+    const double ratio =
+        (max_points != 0 && gained_points != 0) ? double(gained_points) / max_points * 100 : 0.0;
+    TPairingRatio result;
+    result.max_points = format_fixed(max_points, 2);
+    result.best_points = format_fixed(gained_points, 2);
+    result.pairing_ratio = format_fixed(ratio, 2);
+    result.ratio = round_through_fixed(ratio, 2);
+    return result;
+}
+
+TDotPlotResult dot_plot(std::string_view s1, std::string_view s2) {
+    const std::string first = to_upper(s1);
+    const std::string second = to_upper(s2);
+    TDotPlotResult result;
+    for (std::size_t k = 0; k < register_count(first.size(), second.size()); ++k) {
+        result.dot_points.push_back(score_register(first, second, k));
+        result.top_points = std::max(result.top_points, result.dot_points.back().points);
+    }
+    if (result.top_points == 0) {
+        result.dot_message = std::string(kNotAnnealingMessage);
+    } else {
+        for (std::size_t k = 0; k < result.dot_points.size(); ++k) {
+            if (result.dot_points[k].points != result.top_points) continue;
+            result.best_registers.push_back(k);
+            result.best_alignment_grid.push_back(draw_register(first, second, k));
+        }
+    }
+    result.pairing = Pairing_ratio(reference_strand(first, second), result.top_points);
+    return result;
+}
+
+double pairing_ratio_value(std::string_view s1, std::string_view s2) {
+    return Pairing_ratio(reference_strand(s1, s2), best_points_of(s1, s2)).ratio;
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,38 @@
+#include "engine/structure/pairing_filters.h"
+
+#include <algorithm>
+
+#include "engine/structure/dot_plot.h"
+#include "engine/text/number_parse.h"
+
+namespace cytomarin {
+
+// The limit is read only when there is a ratio to compare it with: filtering an empty
+// list never fails, whatever the box holds.
+
+void filter2(std::vector<std::string>& lines, std::string_view pairing_limit) {
+    if (lines.empty()) return;
+    const double limit = parse_decimal(pairing_limit);
+    std::erase_if(lines, [&](const std::string& line) {
+        const std::string backwards(line.rbegin(), line.rend());
+        return pairing_ratio_value(line, backwards) > limit;
+    });
+}
+
+void filter(std::vector<std::string>& first, std::vector<std::string>& second,
+            std::string_view pairing_limit) {
+    const std::size_t pairs = std::min(first.size(), second.size());
+    if (pairs == 0) return;
+    const double limit = parse_decimal(pairing_limit);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        if (pairing_ratio_value(first[i], second[i]) > limit) continue;
+        first[kept] = std::move(first[i]);
+        second[kept] = std::move(second[i]);
+        ++kept;
+    }
+    first.erase(first.begin() + kept, first.begin() + pairs);
+    second.erase(second.begin() + kept, second.begin() + pairs);
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cytomarin {
+
+// Removes self-complementary primers: each line is scored against itself written
+// backwards and goes when its pairing ratio is above the limit (equal keeps it). The
+// limit is read as typed at the first comparison; a text that is no number stops there.
+void filter2(std::vector<std::string>& lines, std::string_view pairing_limit);
+
+// Removes the pairs (line i of each list) whose two primers pair with each other above
+// the limit. The second primer is taken as it stands, not reversed.
+void filter(std::vector<std::string>& first, std::vector<std::string>& second,
+            std::string_view pairing_limit);
+
+}  // namespace cytomarin

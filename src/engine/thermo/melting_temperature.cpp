@@ -1,0 +1,140 @@
+#include "engine/thermo/melting_temperature.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/action_error.h"
+#include "engine/text/number_parse.h"
+
+namespace cytomarin {
+namespace {
+
+int base_index(char c) {
+    switch (c) {
+        case 'A': case 'a': return 0;
+        case 'C': case 'c': return 1;
+        case 'G': case 'g': return 2;
+        case 'T': case 't': return 3;
+        default: return -1;
+    }
+}
+
+// Nearest-neighbour terms by 5'-3' dinucleotide (row: first base, column: second, in
+// the order A, C, G, T), in hundredths so that the sums are exact: enthalpy h x 100 and
+// free energy g x 100 of the Wetmur-Sninsky table.
+constexpr std::array<std::array<int, 4>, 4> kEnthalpy100 = {{
+    {910, 650, 780, 860},    // AA AC AG AT
+    {580, 1100, 1190, 780},  // CA CC CG CT
+    {560, 1110, 1100, 650},  // GA GC GG GT
+    {600, 560, 580, 910},    // TA TC TG TT
+}};
+constexpr std::array<std::array<int, 4>, 4> kFreeEnergy100 = {{
+    {155, 140, 145, 125},  // AA AC AG AT
+    {115, 230, 305, 145},  // CA CC CG CT
+    {115, 270, 230, 140},  // GA GC GG GT
+    {85, 115, 115, 155},   // TA TC TG TT
+}};
+
+// An unset concentration reads as empty text, which is no number.
+double read_concentration(const std::optional<double>& value) {
+    if (!value) throw ActionError(invalid_float_message(""));
+    return *value;
+}
+
+// The logarithm's own failures: of zero a division by zero, of a negative number an
+// invalid operation.
+void check_log_argument(double x) {
+    if (x == 0) throw_division_by_zero();
+    if (x < 0 || std::isnan(x)) throw_invalid_operation();
+}
+
+double divide(double numerator, double denominator) {
+    if (denominator == 0) throw_division_by_zero();
+    return numerator / denominator;
+}
+
+struct BaseCounts {
+    int a = 0, c = 0, g = 0, t = 0;
+};
+
+BaseCounts count_upper_bases(std::string_view oligo, bool fold_case) {
+    BaseCounts n;
+    for (char ch : oligo) {
+        if (fold_case && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        switch (ch) {
+            case 'A': ++n.a; break;
+            case 'C': ++n.c; break;
+            case 'G': ++n.g; break;
+            case 'T': ++n.t; break;
+            default: break;
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) {
+    long sum_h = 0;
+    long sum_g = 0;
+    for (std::size_t i = 0; i + 1 < oligo.size(); ++i) {
+        const int first = base_index(oligo[i]);
+        const int second = base_index(oligo[i + 1]);
+        if (first < 0 || second < 0) continue;
+        sum_h += kEnthalpy100[first][second];
+        sum_g += kFreeEnergy100[first][second];
+    }
+    // dH = -1000 (sum h + 10), dG = -1000 (sum g - 0.2), in cal/mol.
+    const double delta_h = -10.0 * static_cast<double>(sum_h + 1000);
+    const double delta_g = -10.0 * static_cast<double>(sum_g - 20);
+
+    const double primer_molar = read_concentration(conditions.primer_millimolar) / 1000;
+    const double salt_molar = read_concentration(conditions.salt_molar);
+    check_log_argument(primer_molar);
+    // 592.5234 = 1.987 cal/(K mol) x 298.2 K.
+    const double nearest_neighbour =
+        298.2 * divide(delta_h, delta_h - delta_g + 592.5234 * std::log(primer_molar));
+    const double salt_term = divide(salt_molar, 1 + 0.7 * salt_molar);
+    check_log_argument(salt_term);
+    return nearest_neighbour + 16.6 * std::log10(salt_term) - 269.3;
+}
+
+double Temp2_Bol_McC(std::string_view oligo, const TReactionConditions& conditions) {
+    const double salt_molar = read_concentration(conditions.salt_molar);
+    const BaseCounts n = count_upper_bases(oligo, true);
+    const double gc_percent =
+        (n.g > 0 || n.c > 0) ? double(n.g + n.c) / double(n.a + n.c + n.g + n.t) * 100 : 0.0;
+    check_log_argument(salt_molar);
+    // Degenerate letters lengthen the oligo without adding to any count.
+    const double length = static_cast<double>(oligo.size());
+    return 81.5 + 16.6 * std::log10(salt_molar) + 0.41 * gc_percent - divide(675, length);
+}
+
+int Temp3_W_I(std::string_view oligo) {
+    const BaseCounts n = count_upper_bases(oligo, false);
+    return 2 * (n.a + n.t) + 4 * (n.c + n.g);
+}
+
+double Temp4_C_H_J(std::string_view oligo) {
+    // Only the first 50 letters are searched for G and C, but all of them divide.
+    const BaseCounts n = count_upper_bases(oligo.substr(0, 50), true);
+    const double length = static_cast<double>(oligo.size());
+    return 64.9 + divide(41 * (n.g + n.c - 16.4), length);
+}
+
+double Tm_by_formula(std::string_view oligo, const TReactionConditions& conditions) {
+    switch (conditions.formula) {
+        case TTmFormula::BoltonMcCarthyRychlik:
+            return Temp2_Bol_McC(oligo, conditions);
+        case TTmFormula::WallaceIkatura:
+            return Temp3_W_I(oligo);
+        case TTmFormula::ChanHenJac:
+            return Temp4_C_H_J(oligo);
+        case TTmFormula::WetmurSninsky:
+        case TTmFormula::None:
+            break;
+    }
+    return Temp1_W_S(oligo, conditions);
+}
+
+}  // namespace cytomarin

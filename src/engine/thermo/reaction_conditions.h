@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace cytomarin {
+
+// The "Temperature" group of a design window; None is no item selected. The numbers are
+// the items' places in the group.
+enum class TTmFormula { WetmurSninsky = 0, BoltonMcCarthyRychlik = 1, WallaceIkatura = 2,
+                        ChanHenJac = 3, None };
+
+struct FormulaInfo {
+    TTmFormula formula;
+    std::string_view caption;   // the item's caption
+    std::string_view cli_name;
+};
+
+const FormulaInfo& formula_info(TTmFormula formula);
+std::optional<TTmFormula> formula_from_cli_name(std::string_view name);
+
+// Salt of the "10x TrueStart Taq Buffer_Fermentas" buffer for Wetmur-Sninsky; also the
+// salt of every default path.
+inline constexpr double kBufferSaltMolar = 0.1868;
+// The same buffer's salt as the Bolton-McCarthy-Rychlik formula counts it.
+inline constexpr double kBmrBufferSaltMolar = 0.05;
+inline constexpr double kDefaultPrimerMillimolar = 0.0008;
+inline constexpr double kLowPrimerMillimolar = 0.0002;
+
+// The reaction a design window computes its melting temperatures for. An unset
+// concentration is a state of its own: a run start tests for it.
+struct TReactionConditions {
+    TTmFormula formula = TTmFormula::None;
+    std::optional<double> salt_molar;
+    std::optional<double> primer_millimolar;
+    bool confirmed = false;
+
+    bool operator==(const TReactionConditions&) const = default;
+};
+
+// What every default path sets: the buffer salt and the default primer, confirmed.
+void set_default_conditions(TReactionConditions& conditions);
+
+}  // namespace cytomarin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace cytomarin {
+
+// How a message box looks: a plain box with OK, or one with an information,
+// warning or error sign.
+enum class MessageKind { Plain, Information, Warning, Error };
+
+struct UserMessage {
+    MessageKind kind;
+    std::string text;
+
+    bool operator==(const UserMessage&) const = default;
+};
+
+}  // namespace cytomarin
