@@ -16,17 +16,25 @@ struct LimitsRow {
 // Rows in the order of TDesignVariant.
 constexpr std::array<LimitsRow, 4> kLimits = {{
     // PlantSelective
-    {{25, 8, 2, 5, kTightHairpins}, {25, 8, 2, 5, kTightHairpins},
-     {20, 6, 1, 5, kTightHairpins}, {20, 6, 1, 5, kTightHairpins}},
+    {{25, 8, 2, 5, kTightHairpins},
+     {25, 8, 2, 5, kTightHairpins},
+     {20, 6, 1, 5, kTightHairpins},
+     {20, 6, 1, 5, kTightHairpins}},
     // PlantNonSelective
-    {{25, 2.5, 0, 0, kTightHairpins}, {25, 2.5, 0, 0, kTightHairpins},
-     {20, 5, 0, 1, kLooseForwardHairpins}, {20, 5, 0, 1, kLooseReverseHairpins}},
+    {{25, 2.5, 0, 0, kTightHairpins},
+     {25, 2.5, 0, 0, kTightHairpins},
+     {20, 5, 0, 1, kLooseForwardHairpins},
+     {20, 5, 0, 1, kLooseReverseHairpins}},
     // MammalSelective
-    {{25, 8, 2, 5, kTightHairpins}, {25, 8, 2, 5, kTightHairpins},
-     {20, 5, 1, 5, kTightHairpins}, {20, 5, 1, 5, kTightHairpins}},
+    {{25, 8, 2, 5, kTightHairpins},
+     {25, 8, 2, 5, kTightHairpins},
+     {20, 5, 1, 5, kTightHairpins},
+     {20, 5, 1, 5, kTightHairpins}},
     // MammalNonSelective
-    {{25, 2.5, 0, 0, kTightHairpins}, {25, 2.5, 0, 0, kTightHairpins},
-     {20, 5, 0, 1, kLooseForwardHairpins}, {20, 4, 0, 1, kLooseReverseHairpins}},
+    {{25, 2.5, 0, 0, kTightHairpins},
+     {25, 2.5, 0, 0, kTightHairpins},
+     {20, 5, 0, 1, kLooseForwardHairpins},
+     {20, 4, 0, 1, kLooseReverseHairpins}},
 }};
 
 }  // namespace

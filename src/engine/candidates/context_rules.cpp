@@ -55,7 +55,8 @@ const ContextRule& rule_for(TDesignVariant variant, SearchStrictness strictness)
 
 int count_all(std::string& working, std::span<const std::string_view> patterns) {
     int count = 0;
-    for (const auto pattern : patterns) count += count_by_removal(working, pattern);
+    for (const auto pattern : patterns)
+        count += count_by_removal(working, pattern);
     return count;
 }
 

@@ -34,7 +34,8 @@ int end3_count(const TemplateReading& t, std::ptrdiff_t terminal, std::ptrdiff_t
                TDesignVariant variant) {
     const bool plant = is_plant(variant);
     const bool selective = is_selective(variant);
-    if (methylation_dependent(t, terminal, plant)) return selective ? 0 : 5;
+    if (methylation_dependent(t, terminal, plant))
+        return selective ? 0 : 5;
     const int tested = selective ? 5 : 3;
     int count = 0;
     for (int k = 0; k < tested; ++k) {
@@ -52,8 +53,8 @@ int End3_forw(std::size_t site_start, std::size_t length, const PreparedSequence
               TDesignVariant variant) {
     // Selective primers are judged on the unconverted template, non-selective ones on the
     // template as bisulfite leaves it under the model.
-    const std::string_view source = is_selective(variant) ? sequences.cleaned_sequence
-                                                          : sequences.modified_sequence;
+    const std::string_view source =
+        is_selective(variant) ? sequences.cleaned_sequence : sequences.modified_sequence;
     const std::size_t from = std::min(site_start - 1, source.size());
     const std::size_t extra = static_cast<std::size_t>(variant_constants(variant).context_bases);
     const TemplateReading d{source.substr(from, length + extra), 'C', 'G'};

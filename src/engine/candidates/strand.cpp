@@ -6,11 +6,16 @@ namespace cytomarin {
 
 char complement_base(char base) {
     switch (base) {
-        case 'A': return 'T';
-        case 'T': return 'A';
-        case 'C': return 'G';
-        case 'G': return 'C';
-        default: return base;
+        case 'A':
+            return 'T';
+        case 'T':
+            return 'A';
+        case 'C':
+            return 'G';
+        case 'G':
+            return 'C';
+        default:
+            return base;
     }
 }
 

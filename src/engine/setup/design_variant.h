@@ -9,7 +9,12 @@ namespace cytomarin {
 // One design engine serves four variants: a methylation model (plants: CG, CHG and CHH
 // cytosines may be methylated; mammals: CG only) times a selectivity (selective primers
 // prefer the converted template, non-selective ones bind all templates alike).
-enum class TDesignVariant { PlantSelective, PlantNonSelective, MammalSelective, MammalNonSelective };
+enum class TDesignVariant {
+    PlantSelective,
+    PlantNonSelective,
+    MammalSelective,
+    MammalNonSelective
+};
 
 inline constexpr std::array<TDesignVariant, 4> kAllVariants = {
     TDesignVariant::PlantSelective, TDesignVariant::PlantNonSelective,
@@ -22,10 +27,10 @@ enum class Selectivity { Selective, NonSelective };
 struct VariantConstants {
     TDesignVariant variant;
     std::string_view cli_name;
-    std::string_view window_name;       // object name of the design window
+    std::string_view window_name;  // object name of the design window
     std::string_view window_caption;
     std::string_view report_heading;
-    std::string_view conditions_name;   // object name of its conditions dialog
+    std::string_view conditions_name;  // object name of its conditions dialog
     std::string_view conditions_caption;
     MethylationModel model;
     Selectivity selectivity;

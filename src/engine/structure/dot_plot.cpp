@@ -8,7 +8,9 @@
 namespace cytomarin {
 namespace {
 
-char upper_letter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upper_letter(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Where each oligo starts in the register's drawing; equally, the offsets that put facing
 // letters into the same column.
@@ -18,7 +20,8 @@ struct Placement {
 };
 
 Placement placement(std::size_t n, std::size_t k) {
-    if (k < n) return {0, k};
+    if (k < n)
+        return {0, k};
     return {k - n + 1, 0};
 }
 
@@ -35,8 +38,10 @@ RegisterScore score_register(std::string_view s1, std::string_view s2, std::size
     for (std::size_t c = first; c < last; ++c) {
         const int points =
             pair_points(upper_letter(s1[c - p.s1_column]), upper_letter(s2[c - p.s2_column]));
-        if (points == 2) ++score.at_pairs;
-        if (points == 4) ++score.gc_pairs;
+        if (points == 2)
+            ++score.at_pairs;
+        if (points == 4)
+            ++score.gc_pairs;
         score.points += points;
     }
     return score;
@@ -54,11 +59,11 @@ std::string_view reference_strand(std::string_view s1, std::string_view s2) {
     return s2.size() < s1.size() ? s2 : s1;
 }
 
-std::array<std::string, 3> draw_register(std::string_view s1, std::string_view s2,
-                                         std::size_t k) {
+std::array<std::string, 3> draw_register(std::string_view s1, std::string_view s2, std::size_t k) {
     const Placement p = placement(s1.size(), k);
     std::array<std::string, 3> rows;
-    for (auto& row : rows) row.assign(kAlignmentColumns, ' ');
+    for (auto& row : rows)
+        row.assign(kAlignmentColumns, ' ');
     auto place = [](std::string& row, std::size_t column, std::string_view letters) {
         for (std::size_t i = 0; i < letters.size() && column + i < row.size(); ++i) {
             row[column + i] = letters[i];
@@ -68,7 +73,8 @@ std::array<std::string, 3> draw_register(std::string_view s1, std::string_view s
     place(rows[2], p.s2_column, s2);
     const std::size_t last = std::min(p.s1_column + kAlignmentMarkedColumns, kAlignmentColumns);
     for (std::size_t c = p.s1_column; c < last; ++c) {
-        if (complementary(rows[0][c], rows[2][c])) rows[1][c] = '|';
+        if (complementary(rows[0][c], rows[2][c]))
+            rows[1][c] = '|';
     }
     return rows;
 }
@@ -79,9 +85,16 @@ TPairingRatio Pairing_ratio(std::string_view reference_strand, int gained_points
     int max_points = 0;
     for (const char c : reference_strand) {
         switch (upper_letter(c)) {
-            case 'G': case 'C': max_points += 3; break;
-            case 'A': case 'T': max_points += 2; break;
-            default: break;
+            case 'G':
+            case 'C':
+                max_points += 3;
+                break;
+            case 'A':
+            case 'T':
+                max_points += 2;
+                break;
+            default:
+                break;
         }
     }
     const double ratio =
@@ -106,7 +119,8 @@ TDotPlotResult dot_plot(std::string_view s1, std::string_view s2) {
         result.dot_message = std::string(kNotAnnealingMessage);
     } else {
         for (std::size_t k = 0; k < result.dot_points.size(); ++k) {
-            if (result.dot_points[k].points != result.top_points) continue;
+            if (result.dot_points[k].points != result.top_points)
+                continue;
             result.best_registers.push_back(k);
             result.best_alignment_grid.push_back(draw_register(first, second, k));
         }

@@ -6,7 +6,8 @@ namespace cytomarin {
 namespace {
 
 bool pairs(std::string_view s, const FoldPair& p) {
-    if (p.above < 0 || p.below < 0) return false;
+    if (p.above < 0 || p.below < 0)
+        return false;
     return complementary(s[p.above], s[p.below]);
 }
 
@@ -17,7 +18,8 @@ int joined_run(std::string_view s, int k, int first, int last) {
     int run = 0;
     for (int i = first;; i += step) {
         run = pairs(s, fold_pair(s.size(), k, i)) ? run + 1 : 0;
-        if (i == last) return run;
+        if (i == last)
+            return run;
     }
 }
 
@@ -28,7 +30,8 @@ struct FoldRows {
 constexpr FoldRows kFolds[] = {{5, 0}, {4, 5}, {3, 9}};
 
 void put(std::string& row, std::ptrdiff_t column, char c) {
-    if (column >= 0 && column < std::ptrdiff_t(row.size())) row[column] = c;
+    if (column >= 0 && column < std::ptrdiff_t(row.size()))
+        row[column] = c;
 }
 
 }  // namespace
@@ -45,18 +48,22 @@ HairpinCounts Hairpin_3end_counts(std::string_view oligo) {
 THairpinResult Hairpin_3end(std::string_view oligo) {
     THairpinResult result;
     result.counts = Hairpin_3end_counts(oligo);
-    for (auto& row : result.hairpin_grid) row.assign(kHairpinGridColumns, ' ');
+    for (auto& row : result.hairpin_grid)
+        row.assign(kHairpinGridColumns, ' ');
     for (const auto& fold : kFolds) {
         std::string& letters = result.hairpin_grid[fold.letters_row];
         std::string& marks = result.hairpin_grid[fold.letters_row + 1];
         std::string& folded = result.hairpin_grid[fold.letters_row + 2];
         const std::ptrdiff_t before_fold = std::ptrdiff_t(oligo.size()) - fold.k;
-        for (std::ptrdiff_t c = 0; c < before_fold; ++c) put(letters, c, oligo[c]);
+        for (std::ptrdiff_t c = 0; c < before_fold; ++c)
+            put(letters, c, oligo[c]);
         for (int i = 0; i < fold.k; ++i) {
             const FoldPair p = fold_pair(oligo.size(), fold.k, i);
             // Each folded letter stands under its partner.
-            if (p.below >= 0) put(folded, p.above, oligo[p.below]);
-            if (pairs(oligo, p)) put(marks, p.above, '|');
+            if (p.below >= 0)
+                put(folded, p.above, oligo[p.below]);
+            if (pairs(oligo, p))
+                put(marks, p.above, '|');
         }
     }
     return result;

@@ -28,7 +28,8 @@ HairpinToolResult hairpin_tool_analysis(std::string_view typed_text) {
     const std::string s = to_upper(typed_text.substr(0, kHairpinToolLongestInput));
     const auto length = std::ptrdiff_t(s.size());
     HairpinToolResult result;
-    for (std::ptrdiff_t c = 0; c < length - 5; ++c) put(result, 0, c, std::to_string(c + 1));
+    for (std::ptrdiff_t c = 0; c < length - 5; ++c)
+        put(result, 0, c, std::to_string(c + 1));
 
     for (const auto& fold : kToolFolds) {
         for (std::ptrdiff_t c = 0; c < length - fold.k; ++c) {
@@ -36,7 +37,8 @@ HairpinToolResult hairpin_tool_analysis(std::string_view typed_text) {
         }
         for (int i = 0; i < fold.k; ++i) {
             const FoldPair p = fold_pair(s.size(), fold.k, i);
-            if (p.below >= 0) put(result, fold.letters_row + 2, p.above, std::string(1, s[p.below]));
+            if (p.below >= 0)
+                put(result, fold.letters_row + 2, p.above, std::string(1, s[p.below]));
             if (p.above >= 0 && complementary(s[p.above], s[p.below])) {
                 put(result, fold.letters_row + 1, p.above, "|");
                 ++(result.*fold.count);

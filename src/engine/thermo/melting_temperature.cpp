@@ -11,11 +11,20 @@ namespace {
 
 int base_index(char c) {
     switch (c) {
-        case 'A': case 'a': return 0;
-        case 'C': case 'c': return 1;
-        case 'G': case 'g': return 2;
-        case 'T': case 't': return 3;
-        default: return -1;
+        case 'A':
+        case 'a':
+            return 0;
+        case 'C':
+        case 'c':
+            return 1;
+        case 'G':
+        case 'g':
+            return 2;
+        case 'T':
+        case 't':
+            return 3;
+        default:
+            return -1;
     }
 }
 
@@ -37,19 +46,23 @@ constexpr std::array<std::array<int, 4>, 4> kFreeEnergy100 = {{
 
 // An unset concentration reads as empty text, which is no number.
 double read_concentration(const std::optional<double>& value) {
-    if (!value) throw ActionError(invalid_float_message(""));
+    if (!value)
+        throw ActionError(invalid_float_message(""));
     return *value;
 }
 
 // The logarithm's own failures: of zero a division by zero, of a negative number an
 // invalid operation.
 void check_log_argument(double x) {
-    if (x == 0) throw_division_by_zero();
-    if (x < 0 || std::isnan(x)) throw_invalid_operation();
+    if (x == 0)
+        throw_division_by_zero();
+    if (x < 0 || std::isnan(x))
+        throw_invalid_operation();
 }
 
 double divide(double numerator, double denominator) {
-    if (denominator == 0) throw_division_by_zero();
+    if (denominator == 0)
+        throw_division_by_zero();
     return numerator / denominator;
 }
 
@@ -60,13 +73,23 @@ struct BaseCounts {
 BaseCounts count_upper_bases(std::string_view oligo, bool fold_case) {
     BaseCounts n;
     for (char ch : oligo) {
-        if (fold_case && ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        if (fold_case && ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
         switch (ch) {
-            case 'A': ++n.a; break;
-            case 'C': ++n.c; break;
-            case 'G': ++n.g; break;
-            case 'T': ++n.t; break;
-            default: break;
+            case 'A':
+                ++n.a;
+                break;
+            case 'C':
+                ++n.c;
+                break;
+            case 'G':
+                ++n.g;
+                break;
+            case 'T':
+                ++n.t;
+                break;
+            default:
+                break;
         }
     }
     return n;
@@ -80,7 +103,8 @@ double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) 
     for (std::size_t i = 0; i + 1 < oligo.size(); ++i) {
         const int first = base_index(oligo[i]);
         const int second = base_index(oligo[i + 1]);
-        if (first < 0 || second < 0) continue;
+        if (first < 0 || second < 0)
+            continue;
         sum_h += kEnthalpy100[first][second];
         sum_g += kFreeEnergy100[first][second];
     }
@@ -94,8 +118,9 @@ double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) 
     // 592.5234 = 1.987 cal/(K mol) x 298.2 K.
     const double nearest_neighbour =
         298.2 * divide(delta_h, delta_h - delta_g + 592.5234 * std::log(primer_molar));
-    const double salt_term = divide(salt_molar, 1 + 0.7 * salt_molar);
-    check_log_argument(salt_term);
+    // A negative salt must fail even where the quotient below would turn positive.
+    check_log_argument(salt_molar);
+    const double salt_term = salt_molar / (1 + 0.7 * salt_molar);
     return nearest_neighbour + 16.6 * std::log10(salt_term) - 269.3;
 }
 

@@ -7,12 +7,17 @@ namespace cytomarin {
 
 // The "Temperature" group of a design window; None is no item selected. The numbers are
 // the items' places in the group.
-enum class TTmFormula { WetmurSninsky = 0, BoltonMcCarthyRychlik = 1, WallaceIkatura = 2,
-                        ChanHenJac = 3, None };
+enum class TTmFormula {
+    WetmurSninsky = 0,
+    BoltonMcCarthyRychlik = 1,
+    WallaceIkatura = 2,
+    ChanHenJac = 3,
+    None
+};
 
 struct FormulaInfo {
     TTmFormula formula;
-    std::string_view caption;   // the item's caption
+    std::string_view caption;  // the item's caption
     std::string_view cli_name;
 };
 

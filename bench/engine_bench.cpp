@@ -1,0 +1,72 @@
+// The routines a design run calls for every candidate and every pair.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "engine/candidates/context_rules.h"
+#include "engine/candidates/runs_filter.h"
+#include "engine/setup/bisulfite_conversion.h"
+#include "engine/structure/dot_plot.h"
+#include "engine/structure/hairpin_3end.h"
+#include "engine/thermo/melting_temperature.h"
+
+namespace {
+
+using namespace cytomarin;
+
+std::string plant_like(std::size_t length, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::discrete_distribution<int> base({31, 19, 19, 31});
+    std::string s(length, 'A');
+    for (char& c : s)
+        c = "ACGT"[base(rng)];
+    return s;
+}
+
+const std::string kPrimer = "GATTTGGTTAGTATTGAGGTTGAATTAGG";
+
+void BM_Temp1_W_S(benchmark::State& state) {
+    const TReactionConditions conditions{TTmFormula::WetmurSninsky, 0.1868, 0.0008, true};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Temp1_W_S(kPrimer, conditions));
+}
+BENCHMARK(BM_Temp1_W_S);
+
+void BM_Runs_filter(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Runs_filter(kPrimer));
+}
+BENCHMARK(BM_Runs_filter);
+
+void BM_CG_CHG_CHH_forw(benchmark::State& state) {
+    const std::string context = plant_like(42, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CG_CHG_CHH_forw(context, TDesignVariant::PlantSelective));
+    }
+}
+BENCHMARK(BM_CG_CHG_CHH_forw);
+
+void BM_Hairpin_3end_counts(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Hairpin_3end_counts(kPrimer));
+}
+BENCHMARK(BM_Hairpin_3end_counts);
+
+void BM_pairing_ratio_value(benchmark::State& state) {
+    const std::string backwards(kPrimer.rbegin(), kPrimer.rend());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pairing_ratio_value(kPrimer, backwards));
+}
+BENCHMARK(BM_pairing_ratio_value);
+
+void BM_Bis_conversion_PlantSelective(benchmark::State& state) {
+    const std::string sequence = plant_like(static_cast<std::size_t>(state.range(0)), 2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            Bis_conversion(sequence, TDesignVariant::PlantSelective, sequence.size()));
+    }
+}
+BENCHMARK(BM_Bis_conversion_PlantSelective)->Arg(600)->Arg(3000);
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace cytomarin::cli {
+
+// Each adds its subcommand to the program; the subcommand's callback runs the action and
+// lets an ActionError escape to main, which reports it.
+void add_tm_command(CLI::App& app);
+void add_convert_command(CLI::App& app);
+void add_structure_commands(CLI::App& app);
+
+}  // namespace cytomarin::cli

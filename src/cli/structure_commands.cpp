@@ -1,0 +1,108 @@
+#include <iostream>
+#include <string>
+
+#include "cli/commands.h"
+#include "engine/action_error.h"
+#include "engine/structure/align_grid.h"
+#include "engine/structure/base_pairing.h"
+#include "engine/structure/dot_plot.h"
+#include "engine/structure/hairpin_3end.h"
+#include "engine/structure/hairpin_tool.h"
+
+namespace cytomarin::cli {
+namespace {
+
+// The folds of the last five letters reach ten letters back.
+constexpr std::size_t kShortestHairpinOligo = 10;
+// The comparison matrix of the pairing score holds 100 letters in all.
+constexpr std::size_t kLongestPairingInput = 100;
+
+struct HairpinOptions {
+    std::string oligo;
+    bool tool = false;
+};
+
+struct PairOptions {
+    std::string first;
+    std::string second;
+};
+
+// A tool-window cell is a letter, a mark or a column number of up to two digits.
+constexpr std::size_t kToolCellWidth = 3;
+
+void run_hairpin(const HairpinOptions& options) {
+    if (options.oligo.size() < kShortestHairpinOligo) {
+        throw ActionError("The sequence must hold at least 10 letters.");
+    }
+    if (options.tool) {
+        const HairpinToolResult r = hairpin_tool_analysis(options.oligo);
+        std::cout << r.count_5n << " " << r.count_4n << " " << r.count_3n << "\n";
+        for (const auto& row : r.grid) {
+            std::string line;
+            for (const auto& cell : row)
+                line += cell + std::string(kToolCellWidth - cell.size(), ' ');
+            std::cout << line << "\n";
+        }
+        return;
+    }
+    const THairpinResult r = Hairpin_3end(to_upper(options.oligo));
+    std::cout << r.counts.hairpin_5n << " " << r.counts.hairpin_4n << " " << r.counts.hairpin_3n
+              << "\n";
+    for (const auto& row : r.hairpin_grid)
+        std::cout << row << "\n";
+}
+
+void run_pairing(const PairOptions& options) {
+    if (options.first.size() + options.second.size() > kLongestPairingInput) {
+        throw ActionError("The two sequences may hold at most 100 letters together.");
+    }
+    const TDotPlotResult r = dot_plot(options.first, options.second);
+    std::cout << r.pairing.max_points << " " << r.pairing.best_points << " "
+              << r.pairing.pairing_ratio << "\n";
+    if (r.best_alignment_grid.empty()) {
+        std::cout << r.dot_message << "\n";
+        return;
+    }
+    for (const auto& row : r.best_alignment_grid.front())
+        std::cout << row << "\n";
+}
+
+void run_align(const PairOptions& options) {
+    for (const auto& row : Align_grid(options.first, options.second))
+        std::cout << row << "\n";
+}
+
+void add_pair_arguments(CLI::App* command, PairOptions& options) {
+    command->add_option("S1", options.first, "first sequence")->required();
+    command->add_option("S2", options.second, "second sequence")->required();
+}
+
+}  // namespace
+
+void add_structure_commands(CLI::App& app) {
+    auto hairpin_options = std::make_shared<HairpinOptions>();
+    auto* hairpin = app.add_subcommand(
+        "hairpin", "3'-end hairpins: the counts of the 5-, 4- and 3-letter folds, then the folds");
+    hairpin->add_option("OLIGO", hairpin_options->oligo, "oligonucleotide, 5' to 3'")->required();
+    hairpin->add_flag("--tool", hairpin_options->tool,
+                      "count as the Hairpins window does (every complementary pair of a fold)");
+    hairpin->callback([hairpin_options] { run_hairpin(*hairpin_options); });
+
+    auto pairing_options = std::make_shared<PairOptions>();
+    auto* pairing = app.add_subcommand(
+        "pairing",
+        "Pairing score: max points, best points and pairing ratio, then the best "
+        "alignment (pass S2 backwards to test antiparallel pairing)");
+    add_pair_arguments(pairing, *pairing_options);
+    pairing->callback([pairing_options] { run_pairing(*pairing_options); });
+
+    auto align_options = std::make_shared<PairOptions>();
+    auto* align =
+        app.add_subcommand("align",
+                           "Two sequences side by side from their first letters, complementary "
+                           "positions marked");
+    add_pair_arguments(align, *align_options);
+    align->callback([align_options] { run_align(*align_options); });
+}
+
+}  // namespace cytomarin::cli

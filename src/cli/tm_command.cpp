@@ -1,0 +1,67 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/choice_names.h"
+#include "cli/commands.h"
+#include "engine/structure/base_pairing.h"
+#include "engine/text/number_format.h"
+#include "engine/text/number_parse.h"
+#include "engine/thermo/melting_temperature.h"
+
+namespace cytomarin::cli {
+namespace {
+
+struct TmOptions {
+    std::string formula = "none";
+    std::string salt_molar;
+    std::string primer_millimolar;
+    std::vector<std::string> oligos;
+};
+
+// The design window's default path: buffer salt (the Bolton-McCarthy-Rychlik formula
+// counts the same buffer as 0.05 mol/L) and the default primer.
+TReactionConditions conditions_from(const TmOptions& options) {
+    TReactionConditions conditions;
+    conditions.formula = *formula_from_cli_name(options.formula);
+    conditions.salt_molar = conditions.formula == TTmFormula::BoltonMcCarthyRychlik
+                                ? kBmrBufferSaltMolar
+                                : kBufferSaltMolar;
+    conditions.primer_millimolar = kDefaultPrimerMillimolar;
+    if (!options.salt_molar.empty()) {
+        conditions.salt_molar = parse_concentration(options.salt_molar);
+    }
+    if (!options.primer_millimolar.empty()) {
+        conditions.primer_millimolar = parse_concentration(options.primer_millimolar);
+    }
+    conditions.confirmed = true;
+    return conditions;
+}
+
+void run_tm(const TmOptions& options) {
+    const TReactionConditions conditions = conditions_from(options);
+    for (const auto& oligo : options.oligos) {
+        std::cout << format_general(Tm_by_formula(to_upper(oligo), conditions)) << "\n"
+                  << std::flush;
+    }
+}
+
+}  // namespace
+
+void add_tm_command(CLI::App& app) {
+    auto options = std::make_shared<TmOptions>();
+    auto* tm = app.add_subcommand("tm", "Melting temperature of oligos, one line each");
+    tm->add_option("--formula", options->formula,
+                   listed(formula_names()) + " (none computes by Wetmur-Sninsky)")
+        ->check(CLI::IsMember(formula_names()))
+        ->capture_default_str();
+    tm->add_option("--salt", options->salt_molar,
+                   "salt concentration in mol/L (default 0.1868; 0.05 for "
+                   "bolton-mccarthy-rychlik)");
+    tm->add_option("--primer", options->primer_millimolar,
+                   "primer concentration in mmol/L (default 0.0008)");
+    tm->add_option("OLIGO", options->oligos, "oligonucleotides, 5' to 3'")->required();
+    tm->callback([options] { run_tm(*options); });
+}
+
+}  // namespace cytomarin::cli

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs cytomarin-cli with `arguments` (shell words) and `input` on standard input.
+Outcome run_cli(const std::string& arguments, const std::string& input = "") {
+    // ctest runs tests in parallel processes: the file names must not meet.
+    static int calls = 0;
+    const std::string stem =
+        ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
+    const std::string in_path = stem + "_in.txt";
+    const std::string err_path = stem + "_err.txt";
+    std::ofstream(in_path, std::ios::binary) << input;
+    const std::string command =
+        std::string(CYTOMARIN_CLI) + " " + arguments + " <" + in_path + " 2>" + err_path;
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        outcome.out.append(buffer, got);
+    const int status = pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.err = slurp(err_path);
+    std::remove(in_path.c_str());
+    std::remove(err_path.c_str());
+    return outcome;
+}
+
+constexpr const char* kOligo = "GATTTGGTTAGTATTGAGGTTGAAT";
+
+TEST(Cli, PrintsResultsAndExitsZero) {
+    struct Case {
+        std::string arguments;
+        std::string input;
+        std::string out;
+    };
+    const std::string tm = std::string("tm ") + kOligo;
+    const Case cases[] = {
+        {"tm --formula wetmur-sninsky --salt 0.1868 --primer 0.0008 " + std::string(kOligo), "",
+         "59.7686792098655\n"},
+        {"tm --formula bolton-mccarthy-rychlik --salt 0.05 " + std::string(kOligo), "",
+         "46.0229020719779\n"},
+        {"tm --formula wallace-ikatura " + std::string(kOligo), "", "66\n"},
+        {"tm --formula chan-hen-jac " + std::string(kOligo), "", "51.124\n"},
+        // Default conditions, a comma as decimal separator, oligos upper-cased first.
+        {tm + " gatttgg", "",
+         "59.7686792098655\n"
+         "18.1097758337785\n"},
+        {"tm --salt 0,1868 --primer 0,0008 " + std::string(kOligo), "", "59.7686792098655\n"},
+        {"convert --variant plant-selective", "CCAG", "CCAG\nTTAG\nTTAG\n"},
+        {"convert --variant mammal-selective -", "1 caac\r\n", "CAAC\nTAAT\nTAAT\n"},
+        {"align acgt TG", "", "ACGT\n||  \nTG\n"},
+        {"pairing AAAA AGAG", "", "8.00 0.00 0.00\nThese two primers are not annealing.\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run_cli(c.arguments, c.input);
+        EXPECT_EQ(o.out, c.out) << c.arguments;
+        EXPECT_EQ(o.err, "") << c.arguments;
+        EXPECT_EQ(o.status, 0) << c.arguments;
+    }
+}
+
+TEST(Cli, PairingAndHairpinPrintTheirValuesThenTheDrawing) {
+    const Outcome pairing = run_cli("pairing GCAT GCAT");
+    const std::string pad(87, ' ');
+    EXPECT_EQ(pairing.out, "10.00 6.00 60.00\nGCAT" + pad + "\n | |" + pad + "\n GCAT" +
+                               std::string(86, ' ') + "\n");
+
+    const Outcome hairpin = run_cli("hairpin ACGAATTAATTC");
+    EXPECT_EQ(hairpin.out.substr(0, hairpin.out.find('\n')), "5 0 0");
+    EXPECT_EQ(std::count(hairpin.out.begin(), hairpin.out.end(), '\n'), 13);
+    EXPECT_EQ(hairpin.out.substr(6, 47), "ACGAATT" + std::string(39, ' ') + "\n");
+
+    const Outcome tool = run_cli("hairpin --tool ACGAATTAATTC");
+    EXPECT_EQ(tool.out.substr(0, tool.out.find('\n')), "5 0 2");
+}
+
+TEST(Cli, ErrorsStopWithTheirMessageAndStatus) {
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string err_start;
+    };
+    const Case cases[] = {
+        {"tm --formula wetmur-sninsky --salt 0 GATTTGG", 1,
+         "error: Floating point division by zero\n"},
+        {"tm --salt -1 GATTTGG", 1, "error: Invalid floating point operation\n"},
+        {"tm --primer abc GATTTGG", 1, "error: 'abc' is not a valid floating point value\n"},
+        {"tm --formula bolton-mccarthy-rychlik ''", 1, "error: Floating point division by zero\n"},
+        {"convert /nonexistent/sequence.txt", 1,
+         "error: /nonexistent/sequence.txt: No such file or directory\n"},
+        {"convert /", 1, "error: /: Is a directory\n"},
+        {"hairpin ACGT", 1, "error: The sequence must hold at least 10 letters.\n"},
+        {"pairing " + std::string(60, 'A') + " " + std::string(41, 'T'), 1,
+         "error: The two sequences may hold at most 100 letters together.\n"},
+        {"tm --formula nonsense GATTTGG", 2, "error: "},
+        {"tm", 2, "error: "},
+        {"convert --variant plant", 2, "error: "},
+        {"frobnicate", 2, "error: "},
+        {"", 2, "error: "},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run_cli(c.arguments);
+        EXPECT_EQ(o.status, c.status) << c.arguments;
+        EXPECT_EQ(o.err.substr(0, c.err_start.size()), c.err_start) << c.arguments << "\n" << o.err;
+        if (c.status == 2) {
+            EXPECT_NE(o.err.find("--help"), std::string::npos) << c.arguments;
+        }
+    }
+}
+
+TEST(Cli, ResultsBeforeAnErrorStay) {
+    const Outcome o = run_cli("tm --formula bolton-mccarthy-rychlik GATTTGG '' GATTTGG");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.out, "-18.954240785165\n");
+}
+
+TEST(Cli, HelpAndVersion) {
+    for (const char* arguments : {"--help", "tm --help", "convert --help", "hairpin --help",
+                                  "pairing --help", "align --help"}) {
+        const Outcome o = run_cli(arguments);
+        EXPECT_EQ(o.status, 0) << arguments;
+        EXPECT_NE(o.out.find("Usage"), std::string::npos) << arguments;
+    }
+    const Outcome version = run_cli("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("cytomarin-cli ", 0), 0u);
+}
+
+}  // namespace

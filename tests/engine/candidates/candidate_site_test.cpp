@@ -1,0 +1,66 @@
+#include "engine/candidates/candidate_site.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/candidates/strand.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+TEST(CandidateSite, ForwardSiteIsTheFirstOccurrenceWithTheFollowingBases) {
+    //                          1234567890123456789012
+    const std::string cleaned = "GACCAGTTGACCAGTTCAGGCA";
+    const auto s = prepare_sequences(cleaned, V::PlantSelective, cleaned.size());
+    // GACCAGTT occurs at 1 and at 9; the first occurrence is used.
+    const std::string line = s.converted_sequence.substr(8, 8);
+    const auto site = locate_candidate(line, Strand::Forward, s, V::PlantSelective);
+    ASSERT_TRUE(site.has_value());
+    EXPECT_EQ(site->site_start, 1u);
+    EXPECT_EQ(site->site_converted, line);
+    EXPECT_EQ(site->site_cleaned, "GACCAGTT");
+    EXPECT_EQ(site->site_modified, s.modified_sequence.substr(0, 8));
+    EXPECT_EQ(site->site_context, "GACCAGTTGA");
+
+    const auto mammal = prepare_sequences(cleaned, V::MammalSelective, cleaned.size());
+    EXPECT_EQ(locate_candidate(line, Strand::Forward, mammal, V::MammalSelective)->site_context,
+              "GACCAGTTG");
+    EXPECT_FALSE(locate_candidate("CCCC", Strand::Forward, s, V::PlantSelective).has_value());
+}
+
+TEST(CandidateSite, ReverseSiteIsFoundThroughItsReverseComplement) {
+    const std::string cleaned = "GACCAGTTGACCAGTTCAGGCA";
+    const auto s = prepare_sequences(cleaned, V::PlantSelective, cleaned.size());
+    const std::string line = Rev_compl(s.converted_sequence.substr(12, 8));
+    const auto site = locate_candidate(line, Strand::Reverse, s, V::PlantSelective);
+    ASSERT_TRUE(site.has_value());
+    EXPECT_EQ(site->site_start, 13u);
+    EXPECT_EQ(site->site_cleaned, "AGTTCAGG");
+    EXPECT_EQ(site->site_context, "CCAGTTCAGG");  // two preceding bases
+}
+
+TEST(CandidateSite, ReverseContextAtTheSequenceStartIsTheFirstBases) {
+    const std::string cleaned = "ACGTACGTAC";
+    struct Case {
+        V variant;
+        std::size_t site_start;
+        const char* context;
+    };
+    const Case cases[] = {
+        {V::PlantSelective, 3, "ACGTAC"},  // both preceding bases exist
+        {V::PlantSelective, 2, "ACGTAC"},  // only one: the first L + 2 bases
+        {V::PlantSelective, 1, "ACGTAC"},
+        {V::MammalSelective, 1, "ACGTA"},
+        {V::MammalSelective, 2, "ACGTA"},
+        {V::PlantSelective, 8, "CGTAC"},  // cut at the sequence end
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(site_context(cleaned, c.site_start, 4, Strand::Reverse, c.variant), c.context)
+            << c.site_start;
+    }
+    EXPECT_EQ(site_context(cleaned, 8, 4, Strand::Forward, V::PlantSelective), "TAC");
+}
+
+}  // namespace
+}  // namespace cytomarin
