@@ -24,19 +24,16 @@ std::string read_all(std::FILE* file, const std::string& name) {
     std::size_t got = 0;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         text.append(buffer, got);
-    if (std::ferror(file))
-        fail(name, errno);
+    if (std::ferror(file)) fail(name, errno);
     return text;
 }
 
 }  // namespace
 
 std::string read_input_text(const std::string& path) {
-    if (path.empty() || path == "-")
-        return read_all(stdin, "standard input");
+    if (path.empty() || path == "-") return read_all(stdin, "standard input");
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        fail(path, errno);
+    if (!file) fail(path, errno);
     return read_all(file.get(), path);
 }
 

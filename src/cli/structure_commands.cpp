@@ -4,10 +4,10 @@
 #include "cli/commands.h"
 #include "engine/action_error.h"
 #include "engine/structure/align_grid.h"
-#include "engine/structure/base_pairing.h"
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
 #include "engine/structure/hairpin_tool.h"
+#include "engine/text/letter_case.h"
 
 namespace cytomarin::cli {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "cli/choice_names.h"
 #include "cli/commands.h"
-#include "engine/structure/base_pairing.h"
+#include "engine/text/letter_case.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 #include "engine/thermo/melting_temperature.h"

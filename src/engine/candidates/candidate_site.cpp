@@ -8,10 +8,8 @@ std::string_view site_context(std::string_view cleaned_sequence, std::size_t sit
                               std::size_t length, Strand strand, TDesignVariant variant) {
     const std::size_t extra = static_cast<std::size_t>(variant_constants(variant).context_bases);
     std::size_t from = site_start - 1;  // 0-based
-    if (strand == Strand::Reverse)
-        from = from >= extra ? from - extra : 0;
-    if (from > cleaned_sequence.size())
-        return {};
+    if (strand == Strand::Reverse) from = from >= extra ? from - extra : 0;
+    if (from > cleaned_sequence.size()) return {};
     return cleaned_sequence.substr(from, length + extra);
 }
 
@@ -21,8 +19,7 @@ std::optional<CandidateSite> locate_candidate(std::string_view line, Strand stra
     const std::string_view converted = sequences.converted_sequence;
     const std::size_t at =
         strand == Strand::Forward ? converted.find(line) : converted.find(Rev_compl(line));
-    if (at == std::string_view::npos || line.empty())
-        return std::nullopt;
+    if (at == std::string_view::npos || line.empty()) return std::nullopt;
     CandidateSite site;
     site.site_start = at + 1;
     site.site_converted = converted.substr(at, line.size());

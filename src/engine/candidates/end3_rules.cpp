@@ -34,8 +34,7 @@ int end3_count(const TemplateReading& t, std::ptrdiff_t terminal, std::ptrdiff_t
                TDesignVariant variant) {
     const bool plant = is_plant(variant);
     const bool selective = is_selective(variant);
-    if (methylation_dependent(t, terminal, plant))
-        return selective ? 0 : 5;
+    if (methylation_dependent(t, terminal, plant)) return selective ? 0 : 5;
     const int tested = selective ? 5 : 3;
     int count = 0;
     for (int k = 0; k < tested; ++k) {

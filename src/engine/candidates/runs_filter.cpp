@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/count_by_removal.h"
+#include "engine/text/letter_case.h"
 
 namespace cytomarin {
 namespace {
@@ -30,19 +31,10 @@ constexpr std::array<RunRule, 9> kShortRuns = {{
 constexpr std::array<std::string_view, 4> kRunsOfEight = {"AAAAAAAA", "TTTTTTTT", "CCCCCCCC",
                                                           "GGGGGGGG"};
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return result;
-}
-
 }  // namespace
 
 bool Runs_filter(std::string_view candidate) {
-    const std::string bases = upper(candidate);
+    const std::string bases = to_upper(candidate);
 
     std::string working = bases;
     int runs_of_eight = 0;
@@ -52,18 +44,15 @@ bool Runs_filter(std::string_view candidate) {
     int gc = 0;
     int length = 0;
     for (const char c : bases) {
-        if (c == 'C' || c == 'G')
-            ++gc;
-        if (c == 'A' || c == 'C' || c == 'G' || c == 'T')
-            ++length;
+        if (c == 'C' || c == 'G') ++gc;
+        if (c == 'A' || c == 'C' || c == 'G' || c == 'T') ++length;
     }
 
     working = bases;
     bool short_runs_pass = true;
     for (const auto& rule : kShortRuns) {
         const int count = count_by_removal(working, rule.run);
-        if (count > 0 && count * rule.weight / length >= rule.limit)
-            short_runs_pass = false;
+        if (count > 0 && count * rule.weight / length >= rule.limit) short_runs_pass = false;
     }
 
     const double gc_share = gc == 0 ? 0.0 : gc * 100.0 / length;

@@ -17,8 +17,7 @@ double Tm_gap(double tm_first, double tm_second) {
 
 GapTemplates gap_templates(std::string_view line, const CandidateSite& site,
                            TDesignVariant variant) {
-    if (is_selective(variant))
-        return {site.site_cleaned, site.site_modified};
+    if (is_selective(variant)) return {site.site_cleaned, site.site_modified};
     return {line, site.site_modified};
 }
 

@@ -67,16 +67,14 @@ std::string rewrite_by_patterns(std::string_view sequence, std::span<const Rewri
     };
     for (std::size_t j = 0; j < table.size(); ++j) {
         for (std::size_t pos = 0; pos < text.size(); ++pos) {
-            if (occurs_at(j, pos))
-                occurrences[j].insert(pos);
+            if (occurs_at(j, pos)) occurrences[j].insert(pos);
         }
     }
 
     for (std::size_t pass = 0; pass < passes; ++pass) {
         bool changed = false;
         for (std::size_t i = 0; i < table.size(); ++i) {
-            if (occurrences[i].empty())
-                continue;
+            if (occurrences[i].empty()) continue;
             const std::size_t at = *occurrences[i].begin();
             const std::string_view replacement = table[i].replacement;
             std::copy(replacement.begin(), replacement.end(), text.begin() + at);
@@ -93,8 +91,7 @@ std::string rewrite_by_patterns(std::string_view sequence, std::span<const Rewri
                 }
             }
         }
-        if (!changed)
-            break;
+        if (!changed) break;
     }
     return text;
 }

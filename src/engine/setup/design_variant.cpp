@@ -42,8 +42,7 @@ bool is_plant(TDesignVariant variant) {
 
 std::optional<TDesignVariant> variant_from_cli_name(std::string_view name) {
     for (const auto& constants : kVariants) {
-        if (constants.cli_name == name)
-            return constants.variant;
+        if (constants.cli_name == name) return constants.variant;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/structure/base_pairing.h"
+#include "engine/text/letter_case.h"
 
 namespace cytomarin {
 
@@ -11,8 +12,7 @@ std::array<std::string, 3> Align_grid(std::string_view s1, std::string_view s2) 
     std::string second = to_upper(s2);
     std::string marks(std::max(first.size(), second.size()), ' ');
     for (std::size_t i = 0; i < std::min(first.size(), second.size()); ++i) {
-        if (complementary(first[i], second[i]))
-            marks[i] = '|';
+        if (complementary(first[i], second[i])) marks[i] = '|';
     }
     return {std::move(first), std::move(marks), std::move(second)};
 }

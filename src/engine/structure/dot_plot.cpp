@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "engine/structure/base_pairing.h"
+#include "engine/text/letter_case.h"
 #include "engine/text/number_format.h"
 
 namespace cytomarin {
 namespace {
-
-char upper_letter(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
 
 // Where each oligo starts in the register's drawing; equally, the offsets that put facing
 // letters into the same column.
@@ -20,8 +17,7 @@ struct Placement {
 };
 
 Placement placement(std::size_t n, std::size_t k) {
-    if (k < n)
-        return {0, k};
+    if (k < n) return {0, k};
     return {k - n + 1, 0};
 }
 
@@ -38,10 +34,8 @@ RegisterScore score_register(std::string_view s1, std::string_view s2, std::size
     for (std::size_t c = first; c < last; ++c) {
         const int points =
             pair_points(upper_letter(s1[c - p.s1_column]), upper_letter(s2[c - p.s2_column]));
-        if (points == 2)
-            ++score.at_pairs;
-        if (points == 4)
-            ++score.gc_pairs;
+        if (points == 2) ++score.at_pairs;
+        if (points == 4) ++score.gc_pairs;
         score.points += points;
     }
     return score;
@@ -73,8 +67,7 @@ std::array<std::string, 3> draw_register(std::string_view s1, std::string_view s
     place(rows[2], p.s2_column, s2);
     const std::size_t last = std::min(p.s1_column + kAlignmentMarkedColumns, kAlignmentColumns);
     for (std::size_t c = p.s1_column; c < last; ++c) {
-        if (complementary(rows[0][c], rows[2][c]))
-            rows[1][c] = '|';
+        if (complementary(rows[0][c], rows[2][c])) rows[1][c] = '|';
     }
     return rows;
 }
@@ -119,8 +112,7 @@ TDotPlotResult dot_plot(std::string_view s1, std::string_view s2) {
         result.dot_message = std::string(kNotAnnealingMessage);
     } else {
         for (std::size_t k = 0; k < result.dot_points.size(); ++k) {
-            if (result.dot_points[k].points != result.top_points)
-                continue;
+            if (result.dot_points[k].points != result.top_points) continue;
             result.best_registers.push_back(k);
             result.best_alignment_grid.push_back(draw_register(first, second, k));
         }

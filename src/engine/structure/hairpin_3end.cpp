@@ -6,8 +6,7 @@ namespace cytomarin {
 namespace {
 
 bool pairs(std::string_view s, const FoldPair& p) {
-    if (p.above < 0 || p.below < 0)
-        return false;
+    if (p.above < 0 || p.below < 0) return false;
     return complementary(s[p.above], s[p.below]);
 }
 
@@ -18,8 +17,7 @@ int joined_run(std::string_view s, int k, int first, int last) {
     int run = 0;
     for (int i = first;; i += step) {
         run = pairs(s, fold_pair(s.size(), k, i)) ? run + 1 : 0;
-        if (i == last)
-            return run;
+        if (i == last) return run;
     }
 }
 
@@ -30,8 +28,7 @@ struct FoldRows {
 constexpr FoldRows kFolds[] = {{5, 0}, {4, 5}, {3, 9}};
 
 void put(std::string& row, std::ptrdiff_t column, char c) {
-    if (column >= 0 && column < std::ptrdiff_t(row.size()))
-        row[column] = c;
+    if (column >= 0 && column < std::ptrdiff_t(row.size())) row[column] = c;
 }
 
 }  // namespace
@@ -60,10 +57,8 @@ THairpinResult Hairpin_3end(std::string_view oligo) {
         for (int i = 0; i < fold.k; ++i) {
             const FoldPair p = fold_pair(oligo.size(), fold.k, i);
             // Each folded letter stands under its partner.
-            if (p.below >= 0)
-                put(folded, p.above, oligo[p.below]);
-            if (pairs(oligo, p))
-                put(marks, p.above, '|');
+            if (p.below >= 0) put(folded, p.above, oligo[p.below]);
+            if (pairs(oligo, p)) put(marks, p.above, '|');
         }
     }
     return result;

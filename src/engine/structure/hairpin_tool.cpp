@@ -2,6 +2,7 @@
 
 #include "engine/structure/base_pairing.h"
 #include "engine/structure/hairpin_3end.h"
+#include "engine/text/letter_case.h"
 
 namespace cytomarin {
 namespace {

@@ -11,8 +11,7 @@ namespace cytomarin {
 // list never fails, whatever the box holds.
 
 void filter2(std::vector<std::string>& lines, std::string_view pairing_limit) {
-    if (lines.empty())
-        return;
+    if (lines.empty()) return;
     const double limit = parse_decimal(pairing_limit);
     std::erase_if(lines, [&](const std::string& line) {
         const std::string backwards(line.rbegin(), line.rend());
@@ -23,13 +22,11 @@ void filter2(std::vector<std::string>& lines, std::string_view pairing_limit) {
 void filter(std::vector<std::string>& first, std::vector<std::string>& second,
             std::string_view pairing_limit) {
     const std::size_t pairs = std::min(first.size(), second.size());
-    if (pairs == 0)
-        return;
+    if (pairs == 0) return;
     const double limit = parse_decimal(pairing_limit);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs; ++i) {
-        if (pairing_ratio_value(first[i], second[i]) > limit)
-            continue;
+        if (pairing_ratio_value(first[i], second[i]) > limit) continue;
         first[kept] = std::move(first[i]);
         second[kept] = std::move(second[i]);
         ++kept;

@@ -7,8 +7,7 @@ namespace cytomarin {
 // been leftmost already). A single left-to-right pass that drops a match as soon as it
 // completes therefore removes exactly the same occurrences, in linear time.
 int count_by_removal(std::string& working_copy, std::string_view pattern) {
-    if (pattern.empty())
-        return 0;
+    if (pattern.empty()) return 0;
     const std::size_t n = pattern.size();
     std::size_t kept = 0;
     int count = 0;

@@ -31,12 +31,10 @@ DecimalDigits decimal_digits(double value) {
     }
     const auto e = text.find('e');
     for (char c : text.substr(0, e)) {
-        if (c != '.')
-            result.digits.push_back(c);
+        if (c != '.') result.digits.push_back(c);
     }
     std::string_view exponent = text.substr(e + 1);
-    if (exponent.front() == '+')
-        exponent.remove_prefix(1);
+    if (exponent.front() == '+') exponent.remove_prefix(1);
     std::from_chars(exponent.data(), exponent.data() + exponent.size(), result.exponent);
     return result;
 }
@@ -70,30 +68,25 @@ double read_back(const std::string& text) {
 }
 
 std::string non_finite(double value) {
-    if (std::isnan(value))
-        return "NAN";
+    if (std::isnan(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
 }  // namespace
 
 std::string format_general(double value) {
-    if (!std::isfinite(value))
-        return non_finite(value);
-    if (value == 0)
-        return "0";
+    if (!std::isfinite(value)) return non_finite(value);
+    if (value == 0) return "0";
     std::string text = general_text(value);
     const auto e = text.find('e');
-    if (e == std::string::npos)
-        return text;
+    if (e == std::string::npos) return text;
     // Scientific form as "1.5E-7": capital E, no plus sign, no leading zeros.
     const int exponent = std::stoi(text.substr(e + 1));
     return text.substr(0, e) + "E" + std::to_string(exponent);
 }
 
 std::string format_fixed(double value, int decimals) {
-    if (!std::isfinite(value))
-        return non_finite(value);
+    if (!std::isfinite(value)) return non_finite(value);
     const DecimalDigits d = decimal_digits(value);
     // value = digits x 10^scale, digits read as an integer.
     const int scale = d.exponent - (kSignificantDigits - 1);
@@ -107,8 +100,7 @@ std::string format_fixed(double value, int decimals) {
         } else {
             const int keep = kSignificantDigits - dropped;
             kept = keep > 0 ? d.digits.substr(0, keep) : "0";
-            if (dropped > 0 && d.digits[keep] >= '5')
-                increment(kept);
+            if (dropped > 0 && d.digits[keep] >= '5') increment(kept);
         }
     }
     // kept now holds round(|value| x 10^decimals); place the point.
@@ -117,14 +109,12 @@ std::string format_fixed(double value, int decimals) {
     if (kept.size() < static_cast<std::size_t>(decimals) + 1) {
         kept.insert(0, decimals + 1 - kept.size(), '0');
     }
-    if (decimals > 0)
-        kept.insert(kept.size() - decimals, ".");
+    if (decimals > 0) kept.insert(kept.size() - decimals, ".");
     return (d.negative && !is_zero) ? "-" + kept : kept;
 }
 
 double round_through_text(double value) {
-    if (!std::isfinite(value))
-        return value;
+    if (!std::isfinite(value)) return value;
     return read_back(general_text(value));
 }
 

@@ -15,8 +15,7 @@ bool is_digit(char c) {
 
 std::string_view trim_blanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
 }
@@ -30,21 +29,17 @@ bool is_decimal_syntax(std::string_view s) {
             ++i;
         return i - start;
     };
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t mantissa_digits = digits();
     if (i < s.size() && s[i] == '.') {
         ++i;
         mantissa_digits += digits();
     }
-    if (mantissa_digits == 0)
-        return false;
+    if (mantissa_digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) return false;
     }
     return i == s.size();
 }
@@ -61,11 +56,9 @@ std::string invalid_integer_message(std::string_view text) {
 
 double parse_decimal(std::string_view text) {
     std::string_view s = trim_blanks(text);
-    if (!is_decimal_syntax(s))
-        throw ActionError(invalid_float_message(text));
+    if (!is_decimal_syntax(s)) throw ActionError(invalid_float_message(text));
     // from_chars takes no leading plus sign.
-    if (s.front() == '+')
-        s.remove_prefix(1);
+    if (s.front() == '+') s.remove_prefix(1);
     // from_chars ignores the locale, which a desktop toolkit may have set to a comma.
     // A value beyond the range of a double is no number either.
     double value = 0;
@@ -84,8 +77,7 @@ double parse_concentration(std::string_view text) {
 
 int parse_integer(std::string_view text) {
     std::string_view s = text.substr(std::min(text.find_first_not_of(' '), text.size()));
-    if (s.size() > 1 && s.front() == '+' && is_digit(s[1]))
-        s.remove_prefix(1);
+    if (s.size() > 1 && s.front() == '+' && is_digit(s[1])) s.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (s.empty() || error != std::errc() || end != s.data() + s.size()) {

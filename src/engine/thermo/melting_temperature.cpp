@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action_error.h"
+#include "engine/text/letter_case.h"
 #include "engine/text/number_parse.h"
 
 namespace cytomarin {
@@ -46,23 +47,19 @@ constexpr std::array<std::array<int, 4>, 4> kFreeEnergy100 = {{
 
 // An unset concentration reads as empty text, which is no number.
 double read_concentration(const std::optional<double>& value) {
-    if (!value)
-        throw ActionError(invalid_float_message(""));
+    if (!value) throw ActionError(invalid_float_message(""));
     return *value;
 }
 
 // The logarithm's own failures: of zero a division by zero, of a negative number an
 // invalid operation.
 void check_log_argument(double x) {
-    if (x == 0)
-        throw_division_by_zero();
-    if (x < 0 || std::isnan(x))
-        throw_invalid_operation();
+    if (x == 0) throw_division_by_zero();
+    if (x < 0 || std::isnan(x)) throw_invalid_operation();
 }
 
 double divide(double numerator, double denominator) {
-    if (denominator == 0)
-        throw_division_by_zero();
+    if (denominator == 0) throw_division_by_zero();
     return numerator / denominator;
 }
 
@@ -73,8 +70,7 @@ struct BaseCounts {
 BaseCounts count_upper_bases(std::string_view oligo, bool fold_case) {
     BaseCounts n;
     for (char ch : oligo) {
-        if (fold_case && ch >= 'a' && ch <= 'z')
-            ch = static_cast<char>(ch - 'a' + 'A');
+        if (fold_case) ch = upper_letter(ch);
         switch (ch) {
             case 'A':
                 ++n.a;
@@ -103,8 +99,7 @@ double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) 
     for (std::size_t i = 0; i + 1 < oligo.size(); ++i) {
         const int first = base_index(oligo[i]);
         const int second = base_index(oligo[i + 1]);
-        if (first < 0 || second < 0)
-            continue;
+        if (first < 0 || second < 0) continue;
         sum_h += kEnthalpy100[first][second];
         sum_g += kFreeEnergy100[first][second];
     }

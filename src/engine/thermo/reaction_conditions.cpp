@@ -21,8 +21,7 @@ const FormulaInfo& formula_info(TTmFormula formula) {
 
 std::optional<TTmFormula> formula_from_cli_name(std::string_view name) {
     for (const auto& info : kFormulas) {
-        if (info.cli_name == name)
-            return info.formula;
+        if (info.cli_name == name) return info.formula;
     }
     return std::nullopt;
 }

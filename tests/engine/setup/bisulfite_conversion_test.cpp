@@ -65,13 +65,11 @@ std::string rewrite_pass_by_pass(std::string text, std::span<const RewritePatter
         bool changed = false;
         for (const auto& p : table) {
             const auto at = text.find(p.pattern);
-            if (at == std::string::npos)
-                continue;
+            if (at == std::string::npos) continue;
             text.replace(at, p.pattern.size(), p.replacement);
             changed = true;
         }
-        if (!changed)
-            break;
+        if (!changed) break;
     }
     return text;
 }
