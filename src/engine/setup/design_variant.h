@@ -42,6 +42,8 @@ struct VariantConstants {
     std::string_view length_group_caption;
     std::string_view pairing_limit_caption;
     std::string_view bmr_salt_item_caption;  // second item of the "C salt" group
+    // The most primer pairs a run keeps; later combinations are never tried.
+    std::size_t pair_limit;
 };
 
 const VariantConstants& variant_constants(TDesignVariant variant);

@@ -1,0 +1,124 @@
+#include "engine/candidates/candidate_search.h"
+
+#include <algorithm>
+
+#include "engine/candidates/candidate_limits.h"
+#include "engine/candidates/context_rules.h"
+#include "engine/candidates/end3_rules.h"
+#include "engine/candidates/runs_filter.h"
+#include "engine/candidates/strand.h"
+#include "engine/candidates/tm_gap.h"
+#include "engine/structure/pairing_filters.h"
+
+namespace cytomarin {
+namespace {
+
+struct SearchRules {
+    Strand strand;
+    SearchStrictness strictness;
+    const DesignContext& context;
+    const CandidateLimits& limits;
+};
+
+// The stretch the runs and composition rule judges.
+std::string_view runs_input(std::string_view line, const CandidateSite& site,
+                            const SearchRules& rules) {
+    // The strict forward search of the plant non-selective variant judges the primer.
+    if (rules.strand == Strand::Forward && rules.strictness == SearchStrictness::Strict &&
+        rules.context.variant == TDesignVariant::PlantNonSelective) {
+        return line;
+    }
+    return site.site_modified;
+}
+
+// The oligo whose 3' end must not fold back: the primer as it binds the template the
+// variant designs for, read 5' to 3' (a reverse site's complement, read backwards).
+std::string hairpin_input(std::string_view line, const CandidateSite& site,
+                          const SearchRules& rules) {
+    const bool selective = is_selective(rules.context.variant);
+    if (rules.strand == Strand::Forward) {
+        return std::string(selective ? site.site_modified : line);
+    }
+    return Compl(selective ? site.site_modified : site.site_converted);
+}
+
+int end3_count(const CandidateSite& site, std::size_t length, const SearchRules& rules) {
+    if (rules.strand == Strand::Forward) {
+        return End3_forw(site.site_start, length, rules.context.sequences, rules.context.variant);
+    }
+    return End3_rev(Compl(site.site_cleaned), rules.context.variant);
+}
+
+bool context_passes(const CandidateSite& site, const SearchRules& rules) {
+    return rules.strictness == SearchStrictness::Strict
+               ? CG_CHG_CHH_forw(site.site_context, rules.context.variant)
+               : CG_CHG_CHH_forw2(site.site_context, rules.context.variant);
+}
+
+bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    const double gap =
+        candidate_tm_gap(line, site, rules.context.variant, rules.context.conditions);
+    return gap_within(rules.limits, rules.context.variant, gap);
+}
+
+// The verdict does not depend on the order of the tests, so the cheap ones go first.
+bool accepts(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    const bool filters_on = !rules.context.settings.filters_off;
+    if (filters_on && !Runs_filter(runs_input(line, site, rules))) return false;
+    if (!context_passes(site, rules)) return false;
+    if (!end3_within(rules.limits, end3_count(site, line.size(), rules))) return false;
+    if (filters_on &&
+        !hairpins_within(rules.limits, Hairpin_3end_counts(hairpin_input(line, site, rules)))) {
+        return false;
+    }
+    return gap_passes(line, site, rules);
+}
+
+}  // namespace
+
+std::vector<std::string> search_candidates(std::string_view region, Strand strand,
+                                           SearchStrictness strictness,
+                                           const DesignContext& context) {
+    const SearchRules rules{strand, strictness, context,
+                            candidate_limits(context.variant, strictness, strand)};
+    const std::size_t shortest = static_cast<std::size_t>(rules.limits.shortest_length);
+    const std::size_t longest =
+        static_cast<std::size_t>(longest_primer_length(context.settings.length_choice));
+    std::vector<std::string> accepted;
+    bool first = true;
+    for (std::size_t start = 0; start + shortest <= region.size(); ++start) {
+        const std::size_t last_length = std::min(longest, region.size() - start);
+        for (std::size_t length = shortest; length <= last_length; ++length) {
+            const std::string_view line = region.substr(start, length);
+            const auto site = locate_candidate(line, strand, context.sequences, context.variant);
+            if (!site) continue;
+            // A Tm formula that cannot compute under these conditions stops the search
+            // at its first candidate, whatever the other tests would say.
+            if (first) {
+                first = false;
+                gap_passes(line, *site, rules);
+            }
+            if (accepts(line, *site, rules)) accepted.emplace_back(line);
+        }
+    }
+    if (!context.settings.filters_off) filter2(accepted, context.settings.pairing_limit);
+    return accepted;
+}
+
+std::vector<std::string> Forw_group1(std::string_view region, const DesignContext& context) {
+    return search_candidates(region, Strand::Forward, SearchStrictness::Strict, context);
+}
+
+std::vector<std::string> Forw_group2(std::string_view region, const DesignContext& context) {
+    return search_candidates(region, Strand::Forward, SearchStrictness::LessStrict, context);
+}
+
+std::vector<std::string> Reverse_group1(std::string_view region, const DesignContext& context) {
+    return search_candidates(region, Strand::Reverse, SearchStrictness::Strict, context);
+}
+
+std::vector<std::string> Reverse_group2(std::string_view region, const DesignContext& context) {
+    return search_candidates(region, Strand::Reverse, SearchStrictness::LessStrict, context);
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/setup/bisulfite_conversion.h"
+#include "engine/setup/design_settings.h"
+#include "engine/setup/design_variant.h"
+#include "engine/thermo/reaction_conditions.h"
+
+namespace cytomarin {
+
+// What the searches, the pairing and the report of one design read: the variant, the
+// user's settings, the reaction conditions and the sequence being designed on.
+struct DesignContext {
+    TDesignVariant variant;
+    const TDesignSettings& settings;
+    const TReactionConditions& conditions;
+    const PreparedSequences& sequences;
+};
+
+}  // namespace cytomarin

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/candidates/design_context.h"
+
+namespace cytomarin {
+
+struct TPrimerPair {
+    std::string forward;
+    std::string reverse;  // the reverse primer written 5' to 3'
+
+    bool operator==(const TPrimerPair&) const = default;
+};
+
+// The pairs of a run as two parallel lists, line i of one paired with line i of the
+// other: the form the complementarity filter works on.
+struct PrimerPairs {
+    std::vector<std::string> forward;
+    std::vector<std::string> reverse;
+
+    std::size_t size() const { return forward.size(); }
+    bool empty() const { return forward.empty(); }
+    TPrimerPair operator[](std::size_t i) const { return {forward[i], reverse[i]}; }
+    bool operator==(const PrimerPairs&) const = default;
+};
+
+// An amplicon of 150 to 500 bases, both Tm above 50 and below 75 degrees Celsius, less
+// than 5 degrees apart.
+inline constexpr int kShortestAmplicon = 150;
+inline constexpr int kLongestAmplicon = 500;
+inline constexpr double kLowestTm = 50;
+inline constexpr double kHighestTm = 75;
+inline constexpr double kLargestTmDifference = 5;
+
+// Every forward candidate with every reverse candidate, forward-major, keeping the
+// combinations that make a good pair (and, with the filters on, whose junction does not
+// fold back), until the variant's pair limit is reached. The pair count is the number of
+// pairs kept, before the complementarity filter.
+PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
+                          const std::vector<std::string>& reverse_candidates,
+                          const DesignContext& context);
+
+// The 13 letters whose folding is checked: the forward primer's last eight and the
+// reverse primer's first five, backwards.
+std::string junction_string(const std::string& forward, const std::string& reverse);
+
+// 1-based position of a forward primer's site, or of a reverse primer's site (its reverse
+// complement) in the converted sequence; 0 when it does not occur.
+std::size_t forward_site_position(std::string_view converted, std::string_view forward);
+std::size_t reverse_site_position(std::string_view converted, std::string_view reverse);
+
+}  // namespace cytomarin

@@ -1,0 +1,182 @@
+#include "engine/run/region_run.h"
+
+#include <algorithm>
+
+#include "engine/candidates/candidate_site.h"
+#include "engine/run/candidate_sides.h"
+#include "engine/run/report_pair.h"
+#include "engine/run/run_kind.h"
+#include "engine/setup/batch_records.h"
+#include "engine/setup/search_regions.h"
+#include "engine/setup/sequence_cleaning.h"
+#include "engine/structure/pairing_filters.h"
+#include "engine/text/number_parse.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+constexpr std::size_t kReportedPairs = 5;
+constexpr std::size_t kShortestRecord = 150;
+
+constexpr std::string_view kNotSuitableMessage =
+    "The sequence is not suitable for filter\xB4s settings.  An amount of hypothetical primers "
+    "is too small and result from annealling filter showed too high complementarity. Please "
+    "try to optimize the lengths of searching area.";
+constexpr std::string_view kNoPairLine = "There is no primer pair with correct properties.";
+
+// The mammal selective window names 200 bases although it checks for 150.
+std::string_view short_record_line(V variant) {
+    return variant == V::MammalSelective ? "The sequence is shorter than 200 base pairs."
+                                         : "The sequence is shorter than 150 base pairs.";
+}
+
+void append_no_pair_line(bool empty_line_first, Reports& reports) {
+    reports.short_only(kNoPairLine);
+    if (empty_line_first) reports.long_only("");
+    reports.long_only(kNoPairLine);
+}
+
+// The forward and the reverse candidates, and the pairs they make (filtered unless the
+// filters are off). A side without candidates leaves both lists as they are and no pairs.
+struct Design {
+    std::vector<std::string> forward;
+    std::vector<std::string> reverse;
+    PrimerPairs pairs;
+    std::optional<std::size_t> pair_count;
+    bool both_sides() const { return !forward.empty() && !reverse.empty(); }
+};
+
+Design design_pairs(const DesignContext& context, std::string_view forward_region,
+                    std::string_view reverse_region, Reports& reports, RunObserver* observer) {
+    Design d;
+    d.forward = find_side_candidates(forward_region, Strand::Forward, context, reports, observer);
+    d.reverse = find_side_candidates(reverse_region, Strand::Reverse, context, reports, observer);
+    if (d.both_sides()) {
+        d.pairs = Tmelt_btw_f_r(d.forward, d.reverse, context);
+        d.pair_count = d.pairs.size();
+    }
+    return d;
+}
+
+void filter_unless_off(const DesignContext& context, PrimerPairs& pairs) {
+    if (!context.settings.filters_off) {
+        filter(pairs.forward, pairs.reverse, context.settings.pairing_limit);
+    }
+}
+
+void report_first_pairs(const PrimerPairs& pairs, RunMode mode, const DesignContext& context,
+                        Reports& reports) {
+    const std::size_t shown = std::min(pairs.size(), kReportedPairs);
+    for (std::size_t k = 0; k < shown; ++k) {
+        Report_pair(static_cast<int>(k + 1), pairs[k], RunOption::RegionSelected, mode, context,
+                    reports);
+    }
+}
+
+}  // namespace
+
+void append_run_heading(TDesignVariant variant, Reports& reports) {
+    reports.both(report_heading(variant));
+    reports.both("");
+}
+
+void append_record_header(std::size_t number, std::string_view header, Reports& reports) {
+    reports.both("");
+    reports.both(std::string(kRecordHeaderLabel) + std::to_string(number));
+    reports.both(header);
+}
+
+void write_and_empty(Reports& reports, ResultSink& sink) {
+    sink.append_short(reports.short_report);
+    reports.short_report.clear();
+    sink.append_long(reports.long_report);
+    reports.long_report.clear();
+}
+
+bool searches_allowed(const TReactionConditions& conditions) {
+    return conditions.formula == TTmFormula::WallaceIkatura || conditions.confirmed;
+}
+
+RunOutcome run_region_single(const DesignContext& context, std::string_view forward_region,
+                             std::string_view reverse_region, const RegionBounds& bounds,
+                             Reports& reports, RunObserver& observer) {
+    RunOutcome outcome;
+    if (!searches_allowed(context.conditions)) return outcome;
+
+    Design d = design_pairs(context, forward_region, reverse_region, reports, &observer);
+    if (!d.both_sides()) {
+        if (!context.settings.quiet_start) {
+            observer.show_message({MessageKind::Plain, std::string(kNotSuitableMessage)});
+        }
+        reports.short_report += "We are sorry but the selected  part of input sequence from " +
+                                bounds.forward_from + ". nucleotide to " + bounds.reverse_to +
+                                ". nucleotide is not suitable for primer design.";
+        outcome.reset = true;
+        outcome.input_box_text = context.sequences.modified_sequence;
+        return outcome;
+    }
+    filter_unless_off(context, d.pairs);
+    if (d.pairs.empty()) {
+        append_no_pair_line(context.variant == V::MammalNonSelective, reports);
+        reports.short_only("");
+        reports.short_only(
+            "We are sorry but you need to push the clear_sequence button, change parameters "
+            "and start again.");
+    } else {
+        report_first_pairs(d.pairs, RunMode::Single, context, reports);
+    }
+    outcome.forward_candidates = std::move(d.forward);
+    outcome.reverse_candidates = std::move(d.reverse);
+    outcome.primer_pairs = std::move(d.pairs);
+    outcome.pair_count = d.pair_count;
+    return outcome;
+}
+
+RunOutcome run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
+                            const TReactionConditions& conditions, std::string_view batch_text,
+                            const RegionBounds& bounds, Reports& reports, ResultSink& sink,
+                            RunObserver& observer) {
+    RunOutcome outcome;
+    BatchRecordReader records(batch_text);
+    for (std::size_t i = 1; i <= records.record_count(); ++i) {
+        observer.record_started(i, records.record_count());
+        const BatchRecord record = records.next();
+        append_record_header(i, record.header, reports);
+        std::string cleaned = Clean_sequence(record.body);
+        if (cleaned.size() < kShortestRecord) {
+            reports.both_raw(kLineEnd);
+            reports.both_raw(short_record_line(variant));
+            outcome = RunOutcome{};
+            continue;
+        }
+        const std::size_t passes = cleaned.size();
+        const PreparedSequences sequences = prepare_sequences(cleaned, variant, passes);
+        const DesignContext context{variant, settings, conditions, sequences};
+        const std::string forward_region =
+            cut_region(sequences.converted_sequence, parse_integer(bounds.forward_from),
+                       parse_integer(bounds.forward_to));
+        const std::string reverse_region =
+            cut_reverse_region(sequences.converted_sequence, parse_integer(bounds.reverse_from),
+                               parse_integer(bounds.reverse_to));
+        outcome = RunOutcome{};
+        outcome.input_box_text = sequences.converted_sequence;
+        if (!searches_allowed(conditions)) continue;
+
+        Design d = design_pairs(context, forward_region, reverse_region, reports, nullptr);
+        filter_unless_off(context, d.pairs);
+        if (d.pairs.empty() && d.both_sides()) {
+            append_no_pair_line(variant == V::PlantNonSelective, reports);
+            reports.short_only("");
+            reports.short_only("Current search revealed no suitable primer pair.");
+        }
+        report_first_pairs(d.pairs, RunMode::Batch, context, reports);
+        outcome = RunOutcome{};
+        outcome.reset = true;
+        write_and_empty(reports, sink);
+    }
+    return outcome;
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,267 @@
+#include "engine/run/report_pair.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/candidates/strand.h"
+#include "engine/structure/align_grid.h"
+#include "engine/structure/dot_plot.h"
+#include "engine/structure/hairpin_3end.h"
+#include "engine/text/number_format.h"
+#include "engine/thermo/melting_temperature.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+constexpr std::string_view kShowDetailsHint =
+    "If you want to see details press the Show_details button on right site of this window.";
+
+// The file the short result file points to for the details, per variant and option (a
+// name unlike that of the long result file itself).
+struct DetailsFiles {
+    std::string_view region_selected;
+    std::string_view step_by_step;
+};
+constexpr std::array<DetailsFiles, 4> kDetailsFiles = {{
+    {"RegionSel_Long_results_Pl_sel.txt", "StepByStep_Long_results_Sel_Pl.txt"},
+    {"RegSel_Long_results1_nonsel_Pl_nonsel.txt", "StepByStep_Long_results_nonsel_Pl.txt"},
+    {"RegionSel_Long_results_sel_An.txt", "StepByStep_Long_results_Sel_An.txt"},
+    {"RegSel_Long_results_nonsel_An.txt", "StepByStep_Long_results_Nonsel_An.txt"},
+}};
+
+// How one block is written: the forms differ by run option and mode, and by variant.
+struct BlockStyle {
+    bool numbered_heading = true;            // "CYTOMARIN - Primer Design" + number
+    bool long_forward_two_spaces = true;     // "Forward  (5 - 3 direction): " in the long
+    bool colon_labels = false;               // "Length F: " rather than "Length F "
+    std::string_view length_r_label = "Length R ";
+    bool empty_between_tms = true;
+    bool short_empty_at_marked = false;      // an empty line where the long report marks
+    bool long_empty_after_marked = false;
+    bool amplicon_on_two_lines = false;      // "...nucleotide." / " It means that..."
+    std::string hint;
+    bool empty_before_max_points = true;
+    std::string_view last_pairing_heading =
+        "Best pairing of forward and reverse primers (F 5-3 / R 3-5): ";
+};
+
+bool is_one_of(V variant, std::initializer_list<V> variants) {
+    return std::find(variants.begin(), variants.end(), variant) != variants.end();
+}
+
+std::string single_hint(V variant) {
+    // The non-selective windows drop the final full stop.
+    const bool full_stop = is_selective(variant);
+    return std::string(full_stop ? kShowDetailsHint : kShowDetailsHint.substr(0, kShowDetailsHint.size() - 1));
+}
+
+std::string batch_hint(V variant, RunOption option) {
+    const DetailsFiles& files = kDetailsFiles[static_cast<std::size_t>(variant)];
+    const std::string_view file =
+        option == RunOption::RegionSelected ? files.region_selected : files.step_by_step;
+    return "If you want to see details open file " + std::string(file) + ".";
+}
+
+void use_colon_labels(BlockStyle& style) {
+    style.colon_labels = true;
+    style.length_r_label = "Length R: ";
+    style.empty_between_tms = false;
+}
+
+BlockStyle block_style(V variant, RunOption option, RunMode mode) {
+    BlockStyle style;
+    if (option == RunOption::RegionSelected && mode == RunMode::Single) {
+        if (!is_selective(variant)) use_colon_labels(style);
+        style.hint = single_hint(variant);
+        style.empty_before_max_points = variant != V::PlantSelective;
+        if (variant == V::PlantNonSelective) {
+            style.last_pairing_heading =
+                "Best pairing of forward and reverse  primers (F 5-3 / R 3-5): ";
+        }
+        return style;
+    }
+    use_colon_labels(style);
+    style.hint = batch_hint(variant, option);
+    if (option == RunOption::RegionSelected) return style;
+
+    style.long_forward_two_spaces = false;
+    if (mode == RunMode::Single) {
+        style.hint = single_hint(variant);
+        if (is_selective(variant)) {
+            style.length_r_label = "Length R:  ";
+            style.amplicon_on_two_lines = true;
+        }
+        style.short_empty_at_marked = variant == V::PlantSelective;
+    } else {
+        style.numbered_heading = false;
+        style.short_empty_at_marked = variant == V::PlantSelective;
+        style.long_empty_after_marked = variant == V::PlantSelective;
+    }
+    return style;
+}
+
+const std::string& display_source(const DesignContext& context, RunOption option) {
+    const PreparedSequences& s = context.sequences;
+    const bool cleaned =
+        option == RunOption::RegionSelected
+            ? context.variant == V::PlantNonSelective
+            : is_one_of(context.variant, {V::PlantNonSelective, V::MammalSelective});
+    return cleaned ? s.cleaned_sequence : s.modified_sequence;
+}
+
+std::string substr_at(std::string_view s, std::size_t from_1based, std::size_t length) {
+    if (from_1based == 0 || from_1based > s.size()) return {};
+    return std::string(s.substr(from_1based - 1, length));
+}
+
+void write_hairpin_rows(const std::string& oligo, Reports& reports) {
+    const THairpinResult r = Hairpin_3end(oligo);
+    const auto& g = r.hairpin_grid;
+    for (const std::size_t row : {0, 1, 2}) reports.long_only(g[row]);
+    reports.long_only("");
+    for (const std::size_t row : {5, 6, 7}) reports.long_only(g[row]);
+    reports.long_only("");
+    for (const std::size_t row : {9, 10, 11}) reports.long_only(g[row]);
+}
+
+void write_best_pairing(std::string_view heading, const std::string& s1, const std::string& s2,
+                        const BlockStyle& style, Reports& reports) {
+    reports.long_only(heading);
+    reports.long_only("");
+    const TDotPlotResult r = dot_plot(s1, s2);
+    if (r.best_alignment_grid.empty()) {
+        reports.long_only(r.dot_message);
+        reports.long_only("");
+    } else {
+        for (const auto& row : r.best_alignment_grid.front()) reports.long_only(row);
+    }
+    if (style.empty_before_max_points) reports.long_only("");
+    reports.long_only("Max pairing points (counted by shorter strand, if there it is): " +
+                      r.pairing.max_points +
+                      ", gained pairing points: " + r.pairing.best_points);
+    reports.long_only("Relative pairing ratio (gained points divided by maximal points): " +
+                      r.pairing.pairing_ratio + "%");
+    reports.long_only("");
+}
+
+std::string backwards(const std::string& s) { return std::string(s.rbegin(), s.rend()); }
+
+std::string last_letters(const std::string& s, std::size_t n) {
+    return s.substr(s.size() > n ? s.size() - n : 0);
+}
+
+}  // namespace
+
+PairPlacement place_pair(const TPrimerPair& pair, std::string_view converted_sequence) {
+    PairPlacement p{};
+    p.forward_from = forward_site_position(converted_sequence, pair.forward);
+    p.forward_to = p.forward_from + pair.forward.size();
+    p.reverse_from = reverse_site_position(converted_sequence, pair.reverse);
+    p.reverse_to = p.reverse_from + pair.reverse.size();
+    p.amplicon = static_cast<long>(p.reverse_to) - static_cast<long>(p.forward_from);
+    return p;
+}
+
+DisplayedPrimers displayed_primers(const TPrimerPair& pair, const PairPlacement& placement,
+                                   const DesignContext& context, RunOption option) {
+    const std::string& source = display_source(context, option);
+    DisplayedPrimers shown;
+    shown.forward = substr_at(source, placement.forward_from, pair.forward.size());
+    std::replace(shown.forward.begin(), shown.forward.end(), 'C', 'Y');
+    shown.reverse = Rev_compl(substr_at(source, placement.reverse_from, pair.reverse.size()));
+    std::replace(shown.reverse.begin(), shown.reverse.end(), 'G', 'R');
+    return shown;
+}
+
+std::string marked_sequence(std::string_view cleaned_sequence, const PairPlacement& placement) {
+    std::string marked;
+    marked.reserve(cleaned_sequence.size() + 8);
+    // Markers before the letter at 1-based position i; a site's closing marker comes before
+    // an opening one at the same place.
+    for (std::size_t i = 1; i <= cleaned_sequence.size() + 1; ++i) {
+        if (i == placement.forward_to) marked += "~>";
+        if (i == placement.reverse_to) marked += "<~";
+        if (i == placement.forward_from) marked += "~>";
+        if (i == placement.reverse_from) marked += "<~";
+        if (i <= cleaned_sequence.size()) marked.push_back(cleaned_sequence[i - 1]);
+    }
+    return marked;
+}
+
+void Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
+                 const DesignContext& context, Reports& reports) {
+    const BlockStyle style = block_style(context.variant, option, mode);
+    const PairPlacement at = place_pair(pair, context.sequences.converted_sequence);
+    const DisplayedPrimers shown = displayed_primers(pair, at, context, option);
+    const std::string tm_f = format_fixed(Tm_by_formula(pair.forward, context.conditions), 1);
+    const std::string tm_r = format_fixed(Tm_by_formula(pair.reverse, context.conditions), 1);
+    const auto n = [](auto value) { return std::to_string(value); };
+
+    if (style.numbered_heading) {
+        reports.both("");
+        reports.both("CYTOMARIN - Primer Design" + n(number));
+    }
+    reports.both("");
+    reports.short_only("Forward (5 - 3 direction): " + shown.forward);
+    reports.long_only((style.long_forward_two_spaces ? "Forward  (5 - 3 direction): "
+                                                     : "Forward (5 - 3 direction): ") +
+                      shown.forward);
+    reports.both("Revers (5 - 3 direction): " + shown.reverse);
+    reports.both("");
+    const std::string colon = style.colon_labels ? ": " : " ";
+    reports.both("Length F" + colon + n(pair.forward.size()) + " bp.");
+    reports.both(std::string(style.length_r_label) + n(pair.reverse.size()) + " bp.");
+    reports.both("Tm F" + colon + tm_f + " degrees of Celsius");
+    if (style.empty_between_tms) reports.both("");
+    reports.both("Tm R" + colon + tm_r + " degrees of Celsius");
+    reports.both("");
+    reports.long_only("");
+    if (style.short_empty_at_marked) reports.short_only("");
+    reports.long_only(marked_sequence(context.sequences.cleaned_sequence, at));
+    if (style.long_empty_after_marked) reports.long_only("");
+    reports.both("Position of F: from " + n(at.forward_from) + ". nucleotide to " +
+                 n(at.forward_to) + ". nucleotide.");
+    reports.both("Position of R: from " + n(at.reverse_from) + ". nucleotide to " +
+                 n(at.reverse_to) + ". nucleotide.");
+    reports.both("Position of amplified part of sequence of your interest is from " +
+                 n(at.forward_from) + ". nucleotide to " + n(at.reverse_to) + ". nucleotide.");
+    if (style.amplicon_on_two_lines) {
+        reports.both(" It means that the length of amplicon is " + n(at.amplicon) + " bp.");
+        reports.short_only("");
+    } else {
+        reports.both("It means that the length of amplicon is " + n(at.amplicon) + " bp.");
+    }
+    reports.short_only(style.hint);
+    for (int i = 0; i < 4; ++i) reports.long_only("");
+
+    reports.long_only("F (5-3), hairpins analysis of 3' end: ");
+    reports.long_only("");
+    write_hairpin_rows(pair.forward, reports);
+    reports.long_only("");
+    reports.long_only("R (5-3), hairpins analysis of 3' end: ");
+    reports.long_only("");
+    write_hairpin_rows(backwards(pair.reverse), reports);
+    reports.long_only("");
+    reports.long_only("");
+    reports.long_only(
+        "Hairpins analysis of annealing 5 nucleotides from F (5-3) and first five nucleotides "
+        "from R (3-5): ");
+    reports.long_only("");
+    for (const std::size_t letters : {5, 4, 3}) {
+        for (const auto& row : Align_grid(last_letters(pair.forward, letters),
+                                          pair.reverse.substr(0, letters))) {
+            reports.long_only(row);
+        }
+        reports.long_only("");
+    }
+    write_best_pairing("Best pairing of forward primers (F 5-3 / F 3-5): ", pair.forward,
+                       backwards(pair.forward), style, reports);
+    write_best_pairing("Best pairing of revers primers (R 5-3 / R 3-5): ", backwards(pair.reverse),
+                       pair.reverse, style, reports);
+    write_best_pairing(style.last_pairing_heading, pair.forward, backwards(pair.reverse), style,
+                       reports);
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,145 @@
+#include "engine/run/step_run.h"
+
+#include "engine/candidates/candidate_site.h"
+#include "engine/run/candidate_sides.h"
+#include "engine/run/pair_selection.h"
+#include "engine/run/region_run.h"
+#include "engine/run/report_pair.h"
+#include "engine/setup/batch_records.h"
+#include "engine/setup/search_regions.h"
+#include "engine/setup/sequence_cleaning.h"
+#include "engine/structure/pairing_filters.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+std::string window_line(std::size_t k, std::size_t last) {
+    return "We are sorry but a part of input sequence from " + std::to_string(150 * k - 149) +
+           ". nucleotide to " + std::to_string(last) +
+           ". nucleotide is not suitable for primer design.";
+}
+
+// Searches and pairs one window; returns whether both sides found candidates.
+struct WindowDesign {
+    bool both_sides = false;
+    PrimerPairs pairs;
+};
+
+WindowDesign design_window(const DesignContext& context, std::size_t k, RunMode mode,
+                           Reports& reports) {
+    const WindowRegions regions = window_regions(context.sequences.converted_sequence, k, mode);
+    WindowDesign w;
+    const auto forward =
+        find_side_candidates(regions.forward, Strand::Forward, context, reports, nullptr);
+    const auto reverse =
+        find_side_candidates(regions.reverse, Strand::Reverse, context, reports, nullptr);
+    w.both_sides = !forward.empty() && !reverse.empty();
+    if (w.both_sides) w.pairs = Tmelt_btw_f_r(forward, reverse, context);
+    return w;
+}
+
+void filter_unless_off(const DesignContext& context, PrimerPairs& pairs) {
+    if (!context.settings.filters_off) {
+        filter(pairs.forward, pairs.reverse, context.settings.pairing_limit);
+    }
+}
+
+}  // namespace
+
+std::size_t window_count(std::size_t length, RunMode mode) {
+    if (length < kShortestStepSequence) return 0;
+    const std::size_t beyond = length - 300;
+    const std::size_t whole = beyond / kWindowStep;
+    if (mode == RunMode::Single) return whole;
+    // The fraction (beyond / 150 - whole) below one half adds a window.
+    return 2 * (beyond % kWindowStep) < kWindowStep ? whole + 1 : whole;
+}
+
+WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode mode) {
+    const long first = static_cast<long>(150 * k - 149);
+    WindowRegions r;
+    r.forward = cut_region(converted, first, first + 150);
+    // A single run on exactly 450 bases takes the reverse region from 150 to 450.
+    if (mode == RunMode::Single && converted.size() == kShortestStepSequence) {
+        r.reverse = cut_reverse_region(converted, 150, 451);
+    } else {
+        r.reverse = cut_reverse_region(converted, first + 299, first + 449);
+    }
+    return r;
+}
+
+RunOutcome run_step_single(const DesignContext& context, Reports& reports) {
+    RunOutcome outcome;
+    const bool own_line = !is_selective(context.variant);
+    auto append_window_line = [&](std::size_t k) {
+        const std::string line = window_line(k, 150 * k + 300);
+        if (own_line) {
+            reports.short_only("");
+            reports.short_only(line);
+        } else {
+            reports.short_report += line;
+        }
+    };
+    const std::size_t windows = window_count(context.sequences.converted_sequence.size(),
+                                             RunMode::Single);
+    for (std::size_t k = 1; k <= windows; ++k) {
+        if (!searches_allowed(context.conditions)) continue;
+        WindowDesign w = design_window(context, k, RunMode::Single, reports);
+        if (!w.both_sides) append_window_line(k);
+        filter_unless_off(context, w.pairs);
+        if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
+        if (!w.pairs.empty()) {
+            Report_pair(static_cast<int>(k), w.pairs[0], RunOption::StepByStep, RunMode::Single,
+                        context, reports);
+        }
+    }
+    return outcome;
+}
+
+RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
+                          const TReactionConditions& conditions, std::string_view batch_text,
+                          Reports& reports, ResultSink& sink, RunObserver& observer) {
+    RunOutcome outcome;
+    BatchRecordReader records(batch_text);
+    for (std::size_t i = 1; i <= records.record_count(); ++i) {
+        observer.record_started(i, records.record_count());
+        const BatchRecord record = records.next();
+        append_record_header(i, record.header, reports);
+        std::string cleaned = Clean_sequence(record.body);
+        if (cleaned.size() < kShortestStepSequence) {
+            reports.both_raw(kLineEnd);
+            reports.both_raw("The sequence is shorter than 450 base pairs.");
+            continue;
+        }
+        const std::size_t passes = cleaned.size();
+        const PreparedSequences sequences = prepare_sequences(cleaned, variant, passes);
+        const DesignContext context{variant, settings, conditions, sequences};
+        const std::size_t length = sequences.converted_sequence.size();
+        for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
+            if (searches_allowed(conditions)) {
+                WindowDesign w = design_window(context, k, RunMode::Batch, reports);
+                const std::string line =
+                    window_line(k, std::min(length, 150 * k + 300));
+                if (!w.both_sides) {
+                    reports.short_only("");
+                    reports.short_only(line);
+                }
+                filter_unless_off(context, w.pairs);
+                if (w.both_sides && w.pairs.empty()) {
+                    reports.short_only("");
+                    reports.short_only(line);
+                }
+                if (!w.pairs.empty()) {
+                    Report_pair(static_cast<int>(k), w.pairs[0], RunOption::StepByStep,
+                                RunMode::Batch, context, reports);
+                }
+            }
+            write_and_empty(reports, sink);
+        }
+    }
+    return outcome;
+}
+
+}  // namespace cytomarin

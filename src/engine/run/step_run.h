@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/candidates/design_context.h"
+#include "engine/run/reports.h"
+#include "engine/run/result_sink.h"
+#include "engine/run/run_kind.h"
+#include "engine/run/run_observer.h"
+#include "engine/run/run_outcome.h"
+
+namespace cytomarin {
+
+inline constexpr std::size_t kWindowStep = 150;
+inline constexpr std::size_t kShortestStepSequence = 450;
+
+// The windows of a sequence of `length` bases: a single run takes the whole quotient,
+// a batch run rounds it half down.
+std::size_t window_count(std::size_t length, RunMode mode);
+
+// The forward and reverse search regions of window k (1-based).
+struct WindowRegions {
+    std::string forward;
+    std::string reverse;
+};
+WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode mode);
+
+// Option B on the one sequence of the window: every window searched and paired as in
+// option A; its first surviving pair reported, numbered with the window.
+RunOutcome run_step_single(const DesignContext& context, Reports& reports);
+
+// Option B on every record of a loaded text; the reports go to `sink` after every window.
+RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
+                          const TReactionConditions& conditions, std::string_view batch_text,
+                          Reports& reports, ResultSink& sink, RunObserver& observer);
+
+}  // namespace cytomarin

@@ -1,0 +1,21 @@
+#include "engine/setup/search_regions.h"
+
+#include <algorithm>
+
+#include "engine/candidates/strand.h"
+
+namespace cytomarin {
+
+std::string cut_region(std::string_view sequence, long from, long to) {
+    const long length = to - from;
+    if (length <= 0) return {};
+    const auto start = static_cast<std::size_t>(std::max(from, 1L) - 1);
+    if (start >= sequence.size()) return {};
+    return std::string(sequence.substr(start, static_cast<std::size_t>(length)));
+}
+
+std::string cut_reverse_region(std::string_view sequence, long from, long to) {
+    return Rev_compl(cut_region(sequence, from, to));
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace cytomarin {
+
+inline constexpr std::size_t kShortestRegion = 30;
+
+// The stretch of `sequence` from position `from` (1-based) that is to - from bases long:
+// positions from to to - 1. A from below 1 counts as 1 while the length stays to - from;
+// a stretch past the end stops at the last base; a reversed pair gives nothing.
+std::string cut_region(std::string_view sequence, long from, long to);
+
+// The reverse search region: the other strand of the stretch, read 5' to 3', as the
+// reverse primers read it.
+std::string cut_reverse_region(std::string_view sequence, long from, long to);
+
+}  // namespace cytomarin
