@@ -9,5 +9,11 @@ namespace cytomarin::cli {
 void add_tm_command(CLI::App& app);
 void add_convert_command(CLI::App& app);
 void add_structure_commands(CLI::App& app);
+void add_design_command(CLI::App& app);
+
+// Ends the program with this status once the action has reported what stopped it.
+struct ExitStatus {
+    int code;
+};
 
 }  // namespace cytomarin::cli

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     cytomarin::cli::add_tm_command(app);
     cytomarin::cli::add_convert_command(app);
     cytomarin::cli::add_structure_commands(app);
+    cytomarin::cli::add_design_command(app);
 
     try {
         app.parse(argc, argv);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         std::cerr << "error: " << e.what() << "\n"
                   << "Run '" << argv[0] << " --help' for more information.\n";
         return 2;
+    } catch (const cytomarin::cli::ExitStatus& e) {
+        return e.code;
     } catch (const cytomarin::ActionError& e) {
         std::cout.flush();
         std::cerr << "error: " << e.what() << "\n";

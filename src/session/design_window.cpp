@@ -1,0 +1,222 @@
+#include "session/design_window.h"
+
+#include <algorithm>
+
+#include "engine/action_error.h"
+
+namespace cytomarin {
+namespace {
+
+constexpr std::string_view kFiltersOffHelp =
+    "Switch analysis of hairpins, self-complementarity, forward/reverse complementarity and "
+    "long single base stretches OFF";
+constexpr std::string_view kGoodbye = "Have a nice day. We will be happy if You join us again.";
+
+}  // namespace
+
+DesignWindow::DesignWindow(TDesignVariant variant, Dialogs& dialogs,
+                           std::filesystem::path results_directory)
+    : conditions_dialog(variant, conditions, dialogs),
+      variant_(variant),
+      dialogs_(dialogs),
+      results_directory_(std::move(results_directory)) {
+    // The mammal selective window shows its empty original-sequence box from the start.
+    view.original_box_visible = variant == TDesignVariant::MammalSelective;
+}
+
+void DesignWindow::show_message(MessageKind kind, std::string_view text) {
+    dialogs_.show_message({kind, std::string(text)});
+}
+
+void DesignWindow::length_of_pasted_sequence() {
+    // Counted after upper-casing in every window (the mammal selective window once
+    // counted upper-case letters only, half of a lower-case paste).
+    const auto n = std::count_if(view.input_box.begin(), view.input_box.end(), [](char c) {
+        switch (c) {
+            case 'A': case 'C': case 'G': case 'T':
+            case 'a': case 'c': case 'g': case 't':
+                return true;
+            default:
+                return false;
+        }
+    });
+    show_message(MessageKind::Information,
+                 "The length of pasted sequence is " + std::to_string(n) + " base pairs.");
+}
+
+void DesignWindow::explain_filters_off() { show_message(MessageKind::Information, kFiltersOffHelp); }
+
+void DesignWindow::choose_option_a() {
+    settings.region_option = RegionOption::A;
+    view.region_frame_visible = false;
+    view.option_a_controls_visible = true;
+    view.region_boxes_visible = !batch_mode();
+    view.clear_setting_buttons_visible = true;
+    view.confirm_button_visible = true;
+    view.start_visible = true;
+    view.step_start_visible = false;
+}
+
+void DesignWindow::clear_forward_setting() {
+    view.bounds.forward_from.clear();
+    view.bounds.forward_to.clear();
+    forward_region.clear();
+    reverse_region.clear();
+    forward_candidates.clear();
+    reverse_candidates.clear();
+    primer_pairs = {};
+    conditions.confirmed = false;
+}
+
+void DesignWindow::clear_reverse_setting() {
+    view.bounds.reverse_from.clear();
+    view.bounds.reverse_to.clear();
+    forward_region.clear();
+    reverse_region.clear();
+    forward_candidates.clear();
+    reverse_candidates.clear();
+    primer_pairs = {};
+    conditions.confirmed = false;
+}
+
+void DesignWindow::show_details() {
+    view.details_box_visible = true;
+    view.report_box_visible = false;
+}
+
+void DesignWindow::close_details() {
+    view.details_box_visible = false;
+    view.report_box_visible = true;
+}
+
+void DesignWindow::load_batch_text(std::string text) {
+    view.batch_box = std::move(text);
+    view.batch_box_visible = true;
+    view.input_box_visible = false;
+    view.length_button_visible = false;
+    view.original_box_visible = false;
+    view.region_boxes_visible = false;
+    settings.quiet_start = true;
+}
+
+// What the three resets share: sequences, stores, reports and most controls emptied.
+void DesignWindow::reset_common() {
+    view.input_box.clear();
+    view.modified_box.clear();
+    view.modified_box_visible = false;
+    view.modified_caption_visible = false;
+    conversion_done = false;
+    sequences = {};
+    reports = {};
+    view.report_box_visible = false;
+    view.details_box_visible = false;
+    view.tested_pairs.clear();
+    settings.length_choice = LengthChoice::None;
+    settings.pairing_limit = std::string(kDefaultPairingLimit);
+    settings.region_option = RegionOption::None;
+    view.option_b_picture_visible = false;
+    view.start_visible = false;
+    view.step_start_visible = false;
+    view.still_computing_visible = false;
+    conditions.formula = TTmFormula::None;
+    conditions.salt_molar.reset();
+    forward_candidates.clear();
+    reverse_candidates.clear();
+    primer_pairs = {};
+}
+
+void DesignWindow::Clear_sequence() {
+    reset_common();
+    view.input_box_visible = true;
+    view.batch_box.clear();
+    view.batch_box_visible = false;
+    view.original_box.clear();
+    view.original_box_visible = false;
+    view.original_caption_visible = false;
+    view.detail_buttons_visible = false;
+    view.tested_pairs_visible = false;
+    view.length_button_visible = true;
+    settings.quiet_start = false;
+    settings.filters_off = false;
+    view.region_frame_visible = true;
+    view.option_a_controls_visible = false;
+    view.region_boxes_visible = false;
+    view.bounds = {};
+    forward_region.clear();
+    reverse_region.clear();
+    view.confirm_button_visible = false;
+    view.clear_setting_buttons_visible = false;
+    view.option_b_explanation_visible = false;
+    view.progress_bar_visible = false;
+    view.results_button_visible = false;
+    conditions_dialog.reset();
+    conditions.confirmed = false;
+    conditions.primer_millimolar.reset();
+}
+
+void DesignWindow::Close() {
+    show_message(MessageKind::Plain, kGoodbye);
+    reset_common();
+    view.input_box_visible = true;
+    view.batch_box.clear();
+    view.batch_box_visible = false;
+    view.original_box.clear();
+    view.original_box_visible = false;
+    view.original_caption_visible = false;
+    if (is_plant(variant_)) view.detail_buttons_visible = false;
+    view.tested_pairs_visible = false;
+    settings.quiet_start = false;
+    settings.filters_off = false;
+    view.region_frame_visible = true;
+    view.option_a_controls_visible = false;
+    view.region_boxes_visible = false;
+    view.bounds = {};
+    forward_region.clear();
+    reverse_region.clear();
+    view.confirm_button_visible = false;
+    view.option_b_explanation_visible = false;
+    view.progress_bar_visible = false;
+    view.results_button_visible = false;
+    conditions_dialog.reset();
+    view.window_visible = false;
+}
+
+void DesignWindow::menu_close() {
+    show_message(MessageKind::Plain, kGoodbye);
+    reset_common();
+    if (variant_ == TDesignVariant::PlantSelective || variant_ == TDesignVariant::MammalSelective) {
+        view.original_box.clear();
+    }
+    view.window_visible = false;
+}
+
+// Returns the window to its state before a run, keeping the reports, the settings, the
+// typed bounds and the reaction conditions.
+void DesignWindow::cleaningRE5() {
+    view.input_box.clear();
+    view.input_box_visible = true;
+    view.modified_box.clear();
+    view.original_box.clear();
+    sequences = {};
+    forward_region.clear();
+    reverse_region.clear();
+    forward_candidates.clear();
+    reverse_candidates.clear();
+    primer_pairs = {};
+    view.tested_pairs.clear();
+    view.report_box_visible = false;
+    view.modified_box_visible = false;
+    view.modified_caption_visible = false;
+    view.original_box_visible = false;
+    view.original_caption_visible = false;
+    view.region_frame_visible = false;
+    view.option_a_controls_visible = false;
+    view.region_boxes_visible = false;
+    view.clear_setting_buttons_visible = false;
+    view.confirm_button_visible = false;
+    view.option_b_explanation_visible = false;
+    view.tested_pairs_visible = false;
+    view.detail_buttons_visible = false;
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/action_error.h"
+#include "engine/run/pair_selection.h"
+#include "engine/run/region_run.h"
+#include "engine/run/reports.h"
+#include "engine/run/run_kind.h"
+#include "engine/run/run_observer.h"
+#include "engine/setup/bisulfite_conversion.h"
+#include "engine/setup/design_settings.h"
+#include "engine/setup/design_variant.h"
+#include "engine/thermo/reaction_conditions.h"
+#include "session/conditions_dialog.h"
+#include "session/dialogs.h"
+
+namespace cytomarin {
+
+// What the design window shows: the texts of its boxes and which controls are visible.
+struct DesignWindowView {
+    bool window_visible = false;
+
+    // Input area: the input box, the modified-sequence box and the batch box share one
+    // place; the window is in batch mode exactly while the batch box is shown.
+    std::string input_box;
+    bool input_box_visible = true;
+    std::string modified_box;
+    bool modified_box_visible = false;
+    bool modified_caption_visible = false;
+    std::string batch_box;
+    bool batch_box_visible = false;
+    bool length_button_visible = true;
+
+    std::string original_box;
+    bool original_box_visible = false;
+    bool original_caption_visible = false;
+
+    // Option A: the four position boxes and the two region sequences.
+    bool region_frame_visible = true;
+    bool option_a_controls_visible = false;  // captions, position boxes, region boxes
+    bool region_boxes_visible = false;
+    bool clear_setting_buttons_visible = false;
+    bool confirm_button_visible = false;
+    RegionBounds bounds;
+    bool start_visible = false;       // "Start!" (option A)
+    bool step_start_visible = false;  // "START!" (option B)
+    bool option_b_picture_visible = false;
+    bool option_b_explanation_visible = false;
+
+    // Output area.
+    bool report_box_visible = false;
+    bool details_box_visible = false;
+    bool detail_buttons_visible = false;
+    bool help_box_visible = false;
+    std::string tested_pairs;
+    bool tested_pairs_visible = false;
+    bool still_computing_visible = false;
+    bool progress_bar_visible = false;
+    bool results_button_visible = false;
+    std::string results_caption;
+};
+
+// One design window of a variant, headless: its controls, stores and handlers. Every
+// message goes through `dialogs`; an error that stops an action is shown there too, as an
+// error box, and the action ends.
+class DesignWindow {
+public:
+    DesignWindow(TDesignVariant variant, Dialogs& dialogs, std::filesystem::path results_directory);
+    DesignWindow(const DesignWindow&) = delete;
+    DesignWindow& operator=(const DesignWindow&) = delete;
+
+    TDesignVariant variant() const { return variant_; }
+    std::string_view caption() const { return variant_constants(variant_).window_caption; }
+    const std::filesystem::path& results_directory() const { return results_directory_; }
+
+    DesignWindowView view;
+    TDesignSettings settings;
+    TReactionConditions conditions;
+    ConditionsDialog conditions_dialog;
+
+    // The stores the routines hand results through.
+    bool conversion_done = false;
+    PreparedSequences sequences;
+    std::string forward_region;
+    std::string reverse_region;
+    std::vector<std::string> forward_candidates;
+    std::vector<std::string> reverse_candidates;
+    PrimerPairs primer_pairs;
+    Reports reports;
+
+    bool batch_mode() const { return view.batch_box_visible; }
+
+    // Controls.
+    void length_of_pasted_sequence();
+    void explain_filters_off();  // the "?" beside "filters off"
+    void choose_option_a();
+    void RadioButton2Click();  // option B chosen
+    void BitBtn1Click();       // "Confirm regions for primers"
+    void clear_forward_setting();
+    void clear_reverse_setting();
+    void BitBtn7Click();  // "Start!"
+    void Button5Click();  // "START!"
+    void show_details();
+    void close_details();
+    void Clear_sequence();
+    void Close();
+    void menu_close();
+
+    // A multi-record text loaded from a file or the built-in examples: batch mode.
+    void load_batch_text(std::string text);
+
+    // Run by the confirmations and by the run start.
+    void Apply_conditions();
+    void Ensure_conditions();
+
+    // Set when a run observer wants to follow the batch records.
+    RunObserver* progress = nullptr;
+
+private:
+    class MessageRelay;
+
+    template <typename Action>
+    void guarded(Action&& action);
+
+    void paste_conversion(bool hide_input_box);
+    void delete_blank_input_lines();
+    void region_steps();
+    void number_checks();
+    void clear_forward_fields(bool region_too);
+    void clear_reverse_fields(bool region_too);
+    bool run_start(bool busy_at_press);
+    void end_of_run(bool option_a, bool batch);
+    void cleaningRE5();
+    void reset_common();
+    void show_message(MessageKind kind, std::string_view text);
+
+    TDesignVariant variant_;
+    Dialogs& dialogs_;
+    std::filesystem::path results_directory_;
+};
+
+// An error that stops an action is shown as an error box; the action ends there and
+// what it did before stays. A run that fails gives the windows back.
+template <typename Action>
+void DesignWindow::guarded(Action&& action) {
+    try {
+        action();
+    } catch (const ActionError& error) {
+        view.window_visible = true;
+        view.still_computing_visible = false;
+        view.progress_bar_visible = false;
+        show_message(MessageKind::Error, error.what());
+    }
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,126 @@
+// "Start!" and "START!": the two run drivers as the window sees them.
+#include "engine/run/region_run.h"
+#include "engine/run/result_files.h"
+#include "engine/run/step_run.h"
+#include "session/design_window.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+constexpr std::string_view kPatienceNotice =
+    "The analysis could take a while, in case of big amount of primer combinations. Please, "
+    "have a patience.";
+
+}  // namespace
+
+// The run's messages go to the window's dialogs; batch progress to whoever follows it.
+class DesignWindow::MessageRelay : public RunObserver {
+public:
+    explicit MessageRelay(DesignWindow& window) : window_(window) {}
+    void show_message(const UserMessage& message) override {
+        window_.dialogs_.show_message(message);
+    }
+    void record_started(std::size_t index, std::size_t total) override {
+        if (window_.progress) window_.progress->record_started(index, total);
+    }
+
+private:
+    DesignWindow& window_;
+};
+
+// The common start of both drivers; false when the run cannot go on because the
+// conditions dialog has just been opened and waits for "OK".
+bool DesignWindow::run_start(bool busy_at_press) {
+    if (busy_at_press) view.still_computing_visible = true;
+    append_run_heading(variant_, reports);
+    Ensure_conditions();
+    if (!conditions.primer_millimolar) return false;
+    view.still_computing_visible = true;
+    view.help_box_visible = false;
+    if (!settings.quiet_start) show_message(MessageKind::Information, kPatienceNotice);
+    return true;
+}
+
+void DesignWindow::end_of_run(bool option_a, bool batch) {
+    view.window_visible = true;
+    view.still_computing_visible = false;
+    view.progress_bar_visible = false;
+    if (!reports.short_report.empty()) {
+        view.report_box_visible = true;
+        view.details_box_visible = false;
+        view.detail_buttons_visible = true;
+        if (option_a) {
+            view.tested_pairs_visible = true;
+            view.original_box_visible = false;
+            view.original_caption_visible = false;
+        } else {
+            view.option_b_explanation_visible = false;
+        }
+        return;
+    }
+    if (batch) {
+        view.results_caption = "Results are saved in location: " + results_directory_.string() +
+                               "\r\nIt is recommended to change the names of files with results.";
+        view.results_button_visible = true;
+        view.option_b_explanation_visible = false;
+    }
+}
+
+void DesignWindow::BitBtn7Click() {
+    guarded([&] {
+        const bool busy_at_press = is_selective(variant_);
+        if (!run_start(busy_at_press)) return;
+        MessageRelay relay(*this);
+        if (batch_mode()) {
+            view.progress_bar_visible =
+                variant_ == V::PlantSelective || variant_ == V::MammalNonSelective;
+            settings.quiet_start = true;
+            ResultFiles files(results_directory_, variant_, RunOption::RegionSelected);
+            run_region_batch(variant_, settings, conditions, view.batch_box, view.bounds, reports,
+                             files, relay);
+            cleaningRE5();
+            end_of_run(true, true);
+            return;
+        }
+        forward_candidates.clear();
+        reverse_candidates.clear();
+        primer_pairs = {};
+        const DesignContext context{variant_, settings, conditions, sequences};
+        RunOutcome outcome = run_region_single(context, forward_region, reverse_region,
+                                               view.bounds, reports, relay);
+        if (outcome.reset) {
+            cleaningRE5();
+            view.input_box = std::move(outcome.input_box_text);
+        } else {
+            forward_candidates = std::move(outcome.forward_candidates);
+            reverse_candidates = std::move(outcome.reverse_candidates);
+            primer_pairs = std::move(outcome.primer_pairs);
+            view.tested_pairs =
+                outcome.pair_count ? std::to_string(*outcome.pair_count) : std::string();
+        }
+        end_of_run(true, false);
+    });
+}
+
+void DesignWindow::Button5Click() {
+    guarded([&] {
+        if (!run_start(false)) return;
+        view.option_b_explanation_visible = true;
+        MessageRelay relay(*this);
+        if (batch_mode()) {
+            settings.quiet_start = true;
+            ResultFiles files(results_directory_, variant_, RunOption::StepByStep);
+            run_step_batch(variant_, settings, conditions, view.batch_box, reports, files, relay);
+            cleaningRE5();
+            end_of_run(false, true);
+            return;
+        }
+        const DesignContext context{variant_, settings, conditions, sequences};
+        run_step_single(context, reports);
+        end_of_run(false, false);
+    });
+}
+
+}  // namespace cytomarin

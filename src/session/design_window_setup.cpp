@@ -1,0 +1,297 @@
+// "Confirm regions for primers", the option-B set-up and the reaction conditions they
+// establish.
+#include "engine/action_error.h"
+#include "engine/candidates/strand.h"
+#include "engine/setup/paste_length_check.h"
+#include "engine/setup/search_regions.h"
+#include "engine/setup/sequence_cleaning.h"
+#include "engine/text/number_parse.h"
+#include "session/design_window.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+constexpr std::string_view kUnsetRegion = "You did not set a correct region for position of primer!";
+constexpr std::string_view kForwardOrder =
+    "Second number for forward primer setting is smaller than first one! Correct it, please.";
+constexpr std::string_view kForwardLength =
+    "Length of sequence of your interest is shorter than 30 bp that is a minimal length for "
+    "seting a forward primer.";
+constexpr std::string_view kReverseOrder =
+    "Second number for reverse primer setting is smaller than first one! Correct it, please.";
+constexpr std::string_view kReverseLength =
+    "Length of sequence is shorter than 30 bp that is a minimal length for seting a reverse "
+    "primer. Change the parameters!";
+constexpr std::string_view kWallaceQuestion =
+    "Formula by Wallace and Ikatura is frequently used for hybridization probes. The calculated "
+    "melting temperature of oligos can be different from real temperature! Do You want to "
+    "change this option?";
+// Names the values that are set (the message once spoke of 300 mM salt and 100 nM primer).
+constexpr std::string_view kNoFormulaNotice =
+    "You did not choose any option for temperature counting. Default setting is counting by "
+    "Wetmur Sninsky at default concentation of salts (186.8 mM) and primer (0.000 8 mM).";
+
+// The plant selective and mammal selective windows take an empty box for an unset region;
+// the others a box holding one blank. The conversion gate is the other way round for the
+// mammal selective window only.
+bool box_unset(V variant, const std::string& box) {
+    const bool empty_means_unset = variant == V::PlantSelective || variant == V::MammalSelective;
+    return empty_means_unset ? box.empty() : box == " ";
+}
+
+bool box_blocks_conversion(V variant, const std::string& box) {
+    return variant == V::MammalSelective ? box.empty() : box == " ";
+}
+
+template <typename Test>
+bool any_box(const RegionBounds& b, Test test) {
+    return test(b.forward_from) || test(b.forward_to) || test(b.reverse_from) ||
+           test(b.reverse_to);
+}
+
+}  // namespace
+
+void DesignWindow::paste_conversion(bool hide_input_box) {
+    if (conversion_done) return;
+    const std::string raw = view.input_box;
+    sequences = prepare_sequences(raw, variant_, raw.size());
+    view.original_box = sequences.cleaned_sequence;
+    view.modified_box = sequences.modified_sequence;
+    view.modified_box_visible = true;
+    view.input_box = sequences.converted_sequence;
+    if (hide_input_box) view.input_box_visible = false;
+    conversion_done = true;
+}
+
+void DesignWindow::delete_blank_input_lines() {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < view.input_box.size()) {
+        auto end = view.input_box.find("\r\n", start);
+        const bool last = end == std::string::npos;
+        if (last) end = view.input_box.size();
+        const std::string_view line = std::string_view(view.input_box).substr(start, end - start);
+        if (line.find_first_not_of(' ') != std::string_view::npos) {
+            kept += line;
+            if (!last) kept += "\r\n";
+        }
+        start = last ? end : end + 2;
+    }
+    view.input_box = std::move(kept);
+}
+
+void DesignWindow::clear_forward_fields(bool region_too) {
+    view.bounds.forward_from.clear();
+    view.bounds.forward_to.clear();
+    forward_region.clear();
+    if (region_too) reverse_region.clear();
+}
+
+void DesignWindow::clear_reverse_fields(bool region_too) {
+    view.bounds.reverse_from.clear();
+    view.bounds.reverse_to.clear();
+    reverse_region.clear();
+    if (region_too) forward_region.clear();
+}
+
+void DesignWindow::region_steps() {
+    const std::string& converted = sequences.converted_sequence;
+    const int forward_from = parse_integer(view.bounds.forward_from);
+    const int forward_to = parse_integer(view.bounds.forward_to);
+    const bool forward_reversed = forward_to < forward_from;
+    if (forward_reversed) {
+        show_message(MessageKind::Warning, kForwardOrder);
+        clear_forward_fields(false);
+    }
+    const std::string forward = cut_region(converted, forward_from, forward_to);
+    if (forward.size() < kShortestRegion) {
+        show_message(MessageKind::Warning, kForwardLength);
+        clear_forward_fields(true);
+    } else {
+        forward_region = forward;
+    }
+    const int reverse_from = parse_integer(view.bounds.reverse_from);
+    const int reverse_to = parse_integer(view.bounds.reverse_to);
+    if (reverse_to < reverse_from) {
+        show_message(MessageKind::Warning, kReverseOrder);
+        clear_reverse_fields(false);
+    }
+    if (reverse_from < reverse_to && forward_reversed) clear_reverse_fields(false);
+    const std::string reverse = cut_region(converted, reverse_from, reverse_to);
+    if (reverse.size() < kShortestRegion) {
+        show_message(MessageKind::Warning, kReverseLength);
+        clear_reverse_fields(true);
+    }
+    if (forward.size() < kShortestRegion && reverse.size() >= kShortestRegion) {
+        view.bounds.forward_to.clear();
+    }
+    if (forward.size() >= kShortestRegion && reverse.size() >= kShortestRegion) {
+        reverse_region = Rev_compl(reverse);
+    }
+}
+
+// In batch mode the regions are cut from every record by the run; here only the numbers.
+void DesignWindow::number_checks() {
+    const int forward_from = parse_integer(view.bounds.forward_from);
+    const int forward_to = parse_integer(view.bounds.forward_to);
+    const bool forward_reversed = forward_to < forward_from;
+    if (forward_reversed) {
+        show_message(MessageKind::Warning, kForwardOrder);
+        clear_forward_fields(false);
+    }
+    if (forward_to - forward_from < static_cast<int>(kShortestRegion)) {
+        show_message(MessageKind::Warning, kForwardLength);
+        clear_forward_fields(true);
+    }
+    const int reverse_from = parse_integer(view.bounds.reverse_from);
+    const int reverse_to = parse_integer(view.bounds.reverse_to);
+    if (reverse_to < reverse_from) {
+        show_message(MessageKind::Warning, kReverseOrder);
+        clear_reverse_fields(false);
+    }
+    if (reverse_from < reverse_to && forward_reversed) clear_reverse_fields(false);
+    if (reverse_to - reverse_from < static_cast<int>(kShortestRegion)) {
+        show_message(MessageKind::Warning, kReverseLength);
+        clear_reverse_fields(true);
+    }
+}
+
+void DesignWindow::BitBtn1Click() {
+    guarded([&] {
+        if (batch_mode()) view.region_boxes_visible = false;
+        if (!batch_mode()) {
+            PasteLengthCheck check = check_paste_length(view.input_box);
+            view.input_box = std::move(check.text);
+            for (const auto& message : check.messages) dialogs_.show_message(message);
+            if (check.too_short) {
+                forward_region.clear();
+                reverse_region.clear();
+                view.bounds = {};
+            }
+        }
+        if (any_box(view.bounds, [&](const std::string& b) { return box_unset(variant_, b); })) {
+            show_message(MessageKind::Error, kUnsetRegion);
+        }
+        std::size_t check_length = 0;
+        if (!batch_mode() && !any_box(view.bounds, [&](const std::string& b) {
+                return box_blocks_conversion(variant_, b);
+            })) {
+            check_length = view.input_box.size();
+            paste_conversion(true);
+        }
+        Apply_conditions();
+        forward_region.clear();
+        reverse_region.clear();
+        if (!batch_mode()) {
+            delete_blank_input_lines();
+            view.original_box_visible = true;
+            view.original_caption_visible = true;
+            view.modified_caption_visible = true;
+            if (check_length >= kShortestPaste) region_steps();
+        } else {
+            number_checks();
+        }
+    });
+}
+
+void DesignWindow::RadioButton2Click() {
+    guarded([&] {
+        settings.region_option = RegionOption::B;
+        bool long_enough = false;
+        if (!batch_mode()) {
+            PasteLengthCheck check = check_paste_length(view.input_box);
+            view.input_box = std::move(check.text);
+            for (const auto& message : check.messages) dialogs_.show_message(message);
+            if (check.too_short) {
+                forward_region.clear();
+                reverse_region.clear();
+                settings.region_option = RegionOption::None;
+            }
+            long_enough = !check.too_short;
+        }
+        if (batch_mode() || long_enough) {
+            view.region_frame_visible = false;
+            view.option_b_picture_visible = true;
+            view.option_b_explanation_visible = true;
+            if (!batch_mode()) paste_conversion(false);
+        }
+        Apply_conditions();
+        forward_region.clear();
+        reverse_region.clear();
+        if (!batch_mode()) {
+            delete_blank_input_lines();
+            view.modified_box_visible = true;
+            view.modified_caption_visible = true;
+            view.original_caption_visible = true;
+        }
+        view.start_visible = false;
+        view.step_start_visible = true;
+    });
+}
+
+void DesignWindow::Apply_conditions() {
+    conditions.confirmed = false;
+    conditions.salt_molar.reset();
+    conditions.primer_millimolar.reset();
+    switch (conditions.formula) {
+        case TTmFormula::WetmurSninsky:
+            conditions_dialog.open_for(TTmFormula::WetmurSninsky);
+            break;
+        case TTmFormula::BoltonMcCarthyRychlik:
+            conditions.primer_millimolar = kDefaultPrimerMillimolar;
+            conditions_dialog.open_for(TTmFormula::BoltonMcCarthyRychlik);
+            break;
+        case TTmFormula::WallaceIkatura:
+            switch (dialogs_.ask({MessageKind::Warning, std::string(kWallaceQuestion)})) {
+                case Answer::Yes:
+                    conditions.formula = TTmFormula::None;
+                    break;
+                case Answer::No:
+                    set_default_conditions(conditions);
+                    break;
+                case Answer::Cancel:
+                    conditions.formula = TTmFormula::WetmurSninsky;
+                    if (conditions_dialog.visible) {
+                        conditions_dialog.salt_group = SaltGroup::WetmurSninsky;
+                        conditions_dialog.primer_group_visible = true;
+                        conditions_dialog.wetmur_salt_item.reset();
+                        conditions_dialog.primer_item.reset();
+                    }
+                    break;
+            }
+            break;
+        case TTmFormula::ChanHenJac:
+            set_default_conditions(conditions);
+            break;
+        case TTmFormula::None:
+            show_message(MessageKind::Information, kNoFormulaNotice);
+            set_default_conditions(conditions);
+            break;
+    }
+}
+
+void DesignWindow::Ensure_conditions() {
+    if (conditions.salt_molar || conditions.primer_millimolar) return;
+    conditions.confirmed = false;
+    switch (conditions.formula) {
+        case TTmFormula::WetmurSninsky:
+            conditions_dialog.open_for(TTmFormula::WetmurSninsky);
+            break;
+        case TTmFormula::BoltonMcCarthyRychlik:
+            conditions.primer_millimolar = kDefaultPrimerMillimolar;
+            conditions_dialog.open_for(TTmFormula::BoltonMcCarthyRychlik);
+            break;
+        case TTmFormula::WallaceIkatura:
+        case TTmFormula::ChanHenJac:
+            set_default_conditions(conditions);
+            break;
+        case TTmFormula::None:
+            if (!settings.quiet_start) show_message(MessageKind::Information, kNoFormulaNotice);
+            set_default_conditions(conditions);
+            break;
+    }
+}
+
+}  // namespace cytomarin
