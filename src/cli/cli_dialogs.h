@@ -10,7 +10,7 @@ namespace cytomarin::cli {
 // "error: "), questions answered with the documented default (No). `quiet` drops the
 // information lines.
 class CliDialogs : public Dialogs {
-public:
+  public:
     CliDialogs(std::ostream& out, bool quiet) : out_(out), quiet_(quiet) {}
 
     void show_message(const UserMessage& message) override;
@@ -19,7 +19,7 @@ public:
     // Whether an error box was shown: the action did not run to its end.
     bool error_shown() const { return error_shown_; }
 
-private:
+  private:
     std::ostream& out_;
     bool quiet_;
     bool error_shown_ = false;

@@ -50,10 +50,14 @@ std::filesystem::path default_results_directory() {
 
 LengthChoice length_choice(int max_length) {
     switch (max_length) {
-        case 30: return LengthChoice::Max30;
-        case 35: return LengthChoice::Max35;
-        case 40: return LengthChoice::Max40;
-        default: return LengthChoice::None;
+        case 30:
+            return LengthChoice::Max30;
+        case 35:
+            return LengthChoice::Max35;
+        case 40:
+            return LengthChoice::Max40;
+        default:
+            return LengthChoice::None;
     }
 }
 
@@ -114,9 +118,9 @@ int run_design(const DesignOptions& options) {
     validate(options);
     const TDesignVariant variant = *variant_from_cli_name(options.variant);
     CliDialogs dialogs(std::cerr, options.quiet);
-    const std::filesystem::path results_dir =
-        options.results_dir.empty() ? default_results_directory()
-                                    : std::filesystem::path(options.results_dir);
+    const std::filesystem::path results_dir = options.results_dir.empty()
+                                                  ? default_results_directory()
+                                                  : std::filesystem::path(options.results_dir);
     DesignWindow window(variant, dialogs, results_dir);
     window.view.window_visible = true;
 
@@ -205,7 +209,8 @@ void add_design_command(CLI::App& app) {
         ->check(CLI::NonNegativeNumber);
     design->add_flag("--quiet", o->quiet, "no info: lines; ticks \"Do not show notifications\"");
     design->add_flag("--example", o->example, "the built-in example records");
-    design->add_option("FILE", o->file, "the sequence or the multi-record text ('-': standard input)");
+    design->add_option("FILE", o->file,
+                       "the sequence or the multi-record text ('-': standard input)");
     design->callback([o] {
         const int status = run_design(*o);
         if (status != 0) throw ExitStatus(status);

@@ -1,5 +1,6 @@
 #include "session/conditions_dialog.h"
 
+#include "engine/action_error.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 
@@ -57,8 +58,8 @@ void ConditionsDialog::apply_salt() {
         salt_group = SaltGroup::BoltonMcCarthyRychlik;
         if (!bmr_salt_item) {
             // This message has no final point.
-            dialogs_.show_message(
-                {MessageKind::Plain, std::string(kNoSaltMessage.substr(0, kNoSaltMessage.size() - 1))});
+            dialogs_.show_message({MessageKind::Plain, std::string(kNoSaltMessage.substr(
+                                                           0, kNoSaltMessage.size() - 1))});
             conditions_.salt_molar = kBmrBufferSaltMolar;
         } else if (*bmr_salt_item == 0) {
             conditions_.salt_molar = kBmrBufferSaltMolar;
@@ -84,8 +85,13 @@ void ConditionsDialog::apply_primer() {
 
 void ConditionsDialog::Button1Click() {
     // A value that is no number stops here: what was set stays, the dialog stays open.
-    apply_salt();
-    apply_primer();
+    try {
+        apply_salt();
+        apply_primer();
+    } catch (const ActionError& error) {
+        dialogs_.show_message({MessageKind::Error, error.what()});
+        return;
+    }
     conditions_.confirmed = true;
     visible = false;
 }
@@ -96,7 +102,9 @@ void ConditionsDialog::Button2Click() {
     conditions_.primer_millimolar.reset();
 }
 
-void ConditionsDialog::Button3Click() { visible = false; }
+void ConditionsDialog::Button3Click() {
+    visible = false;
+}
 
 void ConditionsDialog::reset() {
     wetmur_salt_item.reset();

@@ -24,7 +24,7 @@ inline constexpr std::string_view kPrimerItems[] = {"0.000 8 mM", "0.000 2 mM", 
 // The reaction-conditions dialog of one design window (not modal): salt of the current
 // formula and primer concentration, applied to the window's conditions by "OK".
 class ConditionsDialog {
-public:
+  public:
     ConditionsDialog(TDesignVariant variant, TReactionConditions& conditions, Dialogs& dialogs);
 
     std::string_view caption() const;
@@ -51,7 +51,7 @@ public:
     // Selections removed and fields emptied, as the window's resets do.
     void reset();
 
-private:
+  private:
     void apply_salt();
     void apply_primer();
 

@@ -33,8 +33,14 @@ void DesignWindow::length_of_pasted_sequence() {
     // counted upper-case letters only, half of a lower-case paste).
     const auto n = std::count_if(view.input_box.begin(), view.input_box.end(), [](char c) {
         switch (c) {
-            case 'A': case 'C': case 'G': case 'T':
-            case 'a': case 'c': case 'g': case 't':
+            case 'A':
+            case 'C':
+            case 'G':
+            case 'T':
+            case 'a':
+            case 'c':
+            case 'g':
+            case 't':
                 return true;
             default:
                 return false;
@@ -44,7 +50,9 @@ void DesignWindow::length_of_pasted_sequence() {
                  "The length of pasted sequence is " + std::to_string(n) + " base pairs.");
 }
 
-void DesignWindow::explain_filters_off() { show_message(MessageKind::Information, kFiltersOffHelp); }
+void DesignWindow::explain_filters_off() {
+    show_message(MessageKind::Information, kFiltersOffHelp);
+}
 
 void DesignWindow::choose_option_a() {
     settings.region_option = RegionOption::A;

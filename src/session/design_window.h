@@ -68,7 +68,7 @@ struct DesignWindowView {
 // message goes through `dialogs`; an error that stops an action is shown there too, as an
 // error box, and the action ends.
 class DesignWindow {
-public:
+  public:
     DesignWindow(TDesignVariant variant, Dialogs& dialogs, std::filesystem::path results_directory);
     DesignWindow(const DesignWindow&) = delete;
     DesignWindow& operator=(const DesignWindow&) = delete;
@@ -120,7 +120,7 @@ public:
     // Set when a run observer wants to follow the batch records.
     RunObserver* progress = nullptr;
 
-private:
+  private:
     class MessageRelay;
 
     template <typename Action>

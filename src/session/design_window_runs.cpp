@@ -17,7 +17,7 @@ constexpr std::string_view kPatienceNotice =
 
 // The run's messages go to the window's dialogs; batch progress to whoever follows it.
 class DesignWindow::MessageRelay : public RunObserver {
-public:
+  public:
     explicit MessageRelay(DesignWindow& window) : window_(window) {}
     void show_message(const UserMessage& message) override {
         window_.dialogs_.show_message(message);
@@ -26,7 +26,7 @@ public:
         if (window_.progress) window_.progress->record_started(index, total);
     }
 
-private:
+  private:
     DesignWindow& window_;
 };
 
@@ -88,8 +88,8 @@ void DesignWindow::BitBtn7Click() {
         reverse_candidates.clear();
         primer_pairs = {};
         const DesignContext context{variant_, settings, conditions, sequences};
-        RunOutcome outcome = run_region_single(context, forward_region, reverse_region,
-                                               view.bounds, reports, relay);
+        RunOutcome outcome =
+            run_region_single(context, forward_region, reverse_region, view.bounds, reports, relay);
         if (outcome.reset) {
             cleaningRE5();
             view.input_box = std::move(outcome.input_box_text);

@@ -13,7 +13,8 @@ namespace {
 
 using V = TDesignVariant;
 
-constexpr std::string_view kUnsetRegion = "You did not set a correct region for position of primer!";
+constexpr std::string_view kUnsetRegion =
+    "You did not set a correct region for position of primer!";
 constexpr std::string_view kForwardOrder =
     "Second number for forward primer setting is smaller than first one! Correct it, please.";
 constexpr std::string_view kForwardLength =
@@ -47,8 +48,7 @@ bool box_blocks_conversion(V variant, const std::string& box) {
 
 template <typename Test>
 bool any_box(const RegionBounds& b, Test test) {
-    return test(b.forward_from) || test(b.forward_to) || test(b.reverse_from) ||
-           test(b.reverse_to);
+    return test(b.forward_from) || test(b.forward_to) || test(b.reverse_from) || test(b.reverse_to);
 }
 
 }  // namespace
@@ -164,7 +164,8 @@ void DesignWindow::BitBtn1Click() {
         if (!batch_mode()) {
             PasteLengthCheck check = check_paste_length(view.input_box);
             view.input_box = std::move(check.text);
-            for (const auto& message : check.messages) dialogs_.show_message(message);
+            for (const auto& message : check.messages)
+                dialogs_.show_message(message);
             if (check.too_short) {
                 forward_region.clear();
                 reverse_region.clear();
@@ -203,7 +204,8 @@ void DesignWindow::RadioButton2Click() {
         if (!batch_mode()) {
             PasteLengthCheck check = check_paste_length(view.input_box);
             view.input_box = std::move(check.text);
-            for (const auto& message : check.messages) dialogs_.show_message(message);
+            for (const auto& message : check.messages)
+                dialogs_.show_message(message);
             if (check.too_short) {
                 forward_region.clear();
                 reverse_region.clear();

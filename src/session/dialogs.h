@@ -10,7 +10,7 @@ enum class Answer { Yes, No, Cancel };
 // shows real boxes, the command line writes to standard error and answers with its
 // documented defaults, tests script the answers.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // A modal box with an OK button; returns when it is dismissed.
     virtual void show_message(const UserMessage& message) = 0;

@@ -31,3 +31,26 @@ inline std::string random_text(std::mt19937& rng, std::string_view alphabet, std
 }
 
 }  // namespace cytomarin::testing
+
+#include <fstream>
+#include <sstream>
+
+namespace cytomarin::testing {
+
+// A file of tests/data, as it stands.
+inline std::string test_data(const std::string& name) {
+    std::ifstream in(std::string(CYTOMARIN_TEST_DATA) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// How often `part` occurs in `text`.
+inline std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace cytomarin::testing

@@ -76,6 +76,18 @@ bool accepts(std::string_view line, const CandidateSite& site, const SearchRules
 
 }  // namespace
 
+std::vector<Stretch> candidate_stretches(std::size_t region_length, std::size_t shortest,
+                                         std::size_t longest) {
+    std::vector<Stretch> stretches;
+    for (std::size_t start = 0; start + shortest <= region_length; ++start) {
+        const std::size_t last_length = std::min(longest, region_length - start);
+        for (std::size_t length = shortest; length <= last_length; ++length) {
+            stretches.push_back({start, length});
+        }
+    }
+    return stretches;
+}
+
 std::vector<std::string> search_candidates(std::string_view region, Strand strand,
                                            SearchStrictness strictness,
                                            const DesignContext& context) {
@@ -86,20 +98,17 @@ std::vector<std::string> search_candidates(std::string_view region, Strand stran
         static_cast<std::size_t>(longest_primer_length(context.settings.length_choice));
     std::vector<std::string> accepted;
     bool first = true;
-    for (std::size_t start = 0; start + shortest <= region.size(); ++start) {
-        const std::size_t last_length = std::min(longest, region.size() - start);
-        for (std::size_t length = shortest; length <= last_length; ++length) {
-            const std::string_view line = region.substr(start, length);
-            const auto site = locate_candidate(line, strand, context.sequences, context.variant);
-            if (!site) continue;
-            // A Tm formula that cannot compute under these conditions stops the search
-            // at its first candidate, whatever the other tests would say.
-            if (first) {
-                first = false;
-                gap_passes(line, *site, rules);
-            }
-            if (accepts(line, *site, rules)) accepted.emplace_back(line);
+    for (const Stretch& stretch : candidate_stretches(region.size(), shortest, longest)) {
+        const std::string_view line = region.substr(stretch.start, stretch.length);
+        const auto site = locate_candidate(line, strand, context.sequences, context.variant);
+        if (!site) continue;
+        // A Tm formula that cannot compute under these conditions stops the search at its
+        // first candidate, whatever the other tests would say.
+        if (first) {
+            first = false;
+            gap_passes(line, *site, rules);
         }
+        if (accepts(line, *site, rules)) accepted.emplace_back(line);
     }
     if (!context.settings.filters_off) filter2(accepted, context.settings.pairing_limit);
     return accepted;

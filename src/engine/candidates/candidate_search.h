@@ -10,6 +10,18 @@
 
 namespace cytomarin {
 
+// A stretch of a search region: 0-based start and length.
+struct Stretch {
+    std::size_t start;
+    std::size_t length;
+    bool operator==(const Stretch&) const = default;
+};
+
+// The stretches a search tests, in its order: by start, and within a start from the
+// shortest length up to the longest the region allows.
+std::vector<Stretch> candidate_stretches(std::size_t region_length, std::size_t shortest,
+                                         std::size_t longest);
+
 // Every stretch of the region from the search's shortest length up to the chosen
 // longest one, grouped by start and shortest first, is tested against the rules of
 // runs, context, 3' end, hairpins and Tm gap; the accepted ones follow in that order, the

@@ -47,8 +47,7 @@ std::vector<std::string> find_side_candidates(std::string_view region, Strand st
                                               RunObserver* observer) {
     const SideTexts& texts = strand == Strand::Forward ? kForwardTexts : kReverseTexts;
     const std::string upper_region = to_upper(region);
-    auto candidates =
-        search_candidates(upper_region, strand, SearchStrictness::Strict, context);
+    auto candidates = search_candidates(upper_region, strand, SearchStrictness::Strict, context);
     if (!candidates.empty()) return candidates;
 
     if (observer && !context.settings.quiet_start) {

@@ -27,7 +27,9 @@ double tm_of(CandidateFacts& facts, const std::string& primer, const DesignConte
     return *facts.tm;
 }
 
-bool tm_in_range(double tm) { return tm > kLowestTm && tm < kHighestTm; }
+bool tm_in_range(double tm) {
+    return tm > kLowestTm && tm < kHighestTm;
+}
 
 }  // namespace
 

@@ -33,14 +33,14 @@ constexpr std::array<DetailsFiles, 4> kDetailsFiles = {{
 
 // How one block is written: the forms differ by run option and mode, and by variant.
 struct BlockStyle {
-    bool numbered_heading = true;            // "CYTOMARIN - Primer Design" + number
-    bool long_forward_two_spaces = true;     // "Forward  (5 - 3 direction): " in the long
-    bool colon_labels = false;               // "Length F: " rather than "Length F "
+    bool numbered_heading = true;         // "CYTOMARIN - Primer Design" + number
+    bool long_forward_two_spaces = true;  // "Forward  (5 - 3 direction): " in the long
+    bool colon_labels = false;            // "Length F: " rather than "Length F "
     std::string_view length_r_label = "Length R ";
     bool empty_between_tms = true;
-    bool short_empty_at_marked = false;      // an empty line where the long report marks
+    bool short_empty_at_marked = false;  // an empty line where the long report marks
     bool long_empty_after_marked = false;
-    bool amplicon_on_two_lines = false;      // "...nucleotide." / " It means that..."
+    bool amplicon_on_two_lines = false;  // "...nucleotide." / " It means that..."
     std::string hint;
     bool empty_before_max_points = true;
     std::string_view last_pairing_heading =
@@ -54,7 +54,8 @@ bool is_one_of(V variant, std::initializer_list<V> variants) {
 std::string single_hint(V variant) {
     // The non-selective windows drop the final full stop.
     const bool full_stop = is_selective(variant);
-    return std::string(full_stop ? kShowDetailsHint : kShowDetailsHint.substr(0, kShowDetailsHint.size() - 1));
+    return std::string(full_stop ? kShowDetailsHint
+                                 : kShowDetailsHint.substr(0, kShowDetailsHint.size() - 1));
 }
 
 std::string batch_hint(V variant, RunOption option) {
@@ -119,11 +120,14 @@ std::string substr_at(std::string_view s, std::size_t from_1based, std::size_t l
 void write_hairpin_rows(const std::string& oligo, Reports& reports) {
     const THairpinResult r = Hairpin_3end(oligo);
     const auto& g = r.hairpin_grid;
-    for (const std::size_t row : {0, 1, 2}) reports.long_only(g[row]);
+    for (const std::size_t row : {0, 1, 2})
+        reports.long_only(g[row]);
     reports.long_only("");
-    for (const std::size_t row : {5, 6, 7}) reports.long_only(g[row]);
+    for (const std::size_t row : {5, 6, 7})
+        reports.long_only(g[row]);
     reports.long_only("");
-    for (const std::size_t row : {9, 10, 11}) reports.long_only(g[row]);
+    for (const std::size_t row : {9, 10, 11})
+        reports.long_only(g[row]);
 }
 
 void write_best_pairing(std::string_view heading, const std::string& s1, const std::string& s2,
@@ -135,18 +139,20 @@ void write_best_pairing(std::string_view heading, const std::string& s1, const s
         reports.long_only(r.dot_message);
         reports.long_only("");
     } else {
-        for (const auto& row : r.best_alignment_grid.front()) reports.long_only(row);
+        for (const auto& row : r.best_alignment_grid.front())
+            reports.long_only(row);
     }
     if (style.empty_before_max_points) reports.long_only("");
     reports.long_only("Max pairing points (counted by shorter strand, if there it is): " +
-                      r.pairing.max_points +
-                      ", gained pairing points: " + r.pairing.best_points);
+                      r.pairing.max_points + ", gained pairing points: " + r.pairing.best_points);
     reports.long_only("Relative pairing ratio (gained points divided by maximal points): " +
                       r.pairing.pairing_ratio + "%");
     reports.long_only("");
 }
 
-std::string backwards(const std::string& s) { return std::string(s.rbegin(), s.rend()); }
+std::string backwards(const std::string& s) {
+    return std::string(s.rbegin(), s.rend());
+}
 
 std::string last_letters(const std::string& s, std::size_t n) {
     return s.substr(s.size() > n ? s.size() - n : 0);
@@ -234,7 +240,8 @@ void Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode 
         reports.both("It means that the length of amplicon is " + n(at.amplicon) + " bp.");
     }
     reports.short_only(style.hint);
-    for (int i = 0; i < 4; ++i) reports.long_only("");
+    for (int i = 0; i < 4; ++i)
+        reports.long_only("");
 
     reports.long_only("F (5-3), hairpins analysis of 3' end: ");
     reports.long_only("");
@@ -250,8 +257,8 @@ void Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode 
         "from R (3-5): ");
     reports.long_only("");
     for (const std::size_t letters : {5, 4, 3}) {
-        for (const auto& row : Align_grid(last_letters(pair.forward, letters),
-                                          pair.reverse.substr(0, letters))) {
+        for (const auto& row :
+             Align_grid(last_letters(pair.forward, letters), pair.reverse.substr(0, letters))) {
             reports.long_only(row);
         }
         reports.long_only("");

@@ -44,6 +44,8 @@ void ResultFiles::append_short(std::string_view text) {
     append(short_file_.get(), short_path_, text);
 }
 
-void ResultFiles::append_long(std::string_view text) { append(long_file_.get(), long_path_, text); }
+void ResultFiles::append_long(std::string_view text) {
+    append(long_file_.get(), long_path_, text);
+}
 
 }  // namespace cytomarin

@@ -14,7 +14,7 @@ namespace cytomarin {
 // if missing, the files are created empty, every append is flushed at once. Any failure
 // ends the run with the system's message; what was flushed before stays.
 class ResultFiles : public ResultSink {
-public:
+  public:
     ResultFiles(const std::filesystem::path& results_directory, TDesignVariant variant,
                 RunOption option);
 
@@ -24,7 +24,7 @@ public:
     const std::filesystem::path& short_path() const { return short_path_; }
     const std::filesystem::path& long_path() const { return long_path_; }
 
-private:
+  private:
     struct Closer {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };

@@ -82,8 +82,8 @@ RunOutcome run_step_single(const DesignContext& context, Reports& reports) {
             reports.short_report += line;
         }
     };
-    const std::size_t windows = window_count(context.sequences.converted_sequence.size(),
-                                             RunMode::Single);
+    const std::size_t windows =
+        window_count(context.sequences.converted_sequence.size(), RunMode::Single);
     for (std::size_t k = 1; k <= windows; ++k) {
         if (!searches_allowed(context.conditions)) continue;
         WindowDesign w = design_window(context, k, RunMode::Single, reports);
@@ -120,8 +120,7 @@ RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& setting
         for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
             if (searches_allowed(conditions)) {
                 WindowDesign w = design_window(context, k, RunMode::Batch, reports);
-                const std::string line =
-                    window_line(k, std::min(length, 150 * k + 300));
+                const std::string line = window_line(k, std::min(length, 150 * k + 300));
                 if (!w.both_sides) {
                     reports.short_only("");
                     reports.short_only(line);

@@ -9,6 +9,8 @@ namespace cytomarin {
 struct BatchRecord {
     std::string header;  // the first line, with its ">"
     std::string body;    // upper case, up to the next ">"
+
+    bool operator==(const BatchRecord&) const = default;
 };
 
 // Cuts a loaded multi-record text (line breaks as CR LF) into records as the batch runs
@@ -17,14 +19,14 @@ struct BatchRecord {
 // body runs up to the next ">" when that stands at the third character or later, and
 // takes all that is left otherwise.
 class BatchRecordReader {
-public:
+  public:
     explicit BatchRecordReader(std::string_view batch_text);
 
     std::size_t record_count() const { return count_; }
     // The next record; past the last one, empty records.
     BatchRecord next();
 
-private:
+  private:
     std::string working_copy_;
     std::size_t count_;
 };

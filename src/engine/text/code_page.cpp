@@ -63,7 +63,8 @@ std::size_t decode(std::string_view text, std::size_t at, char32_t& c) {
 std::string cp1252_to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text) append_utf8(out, code_point_of(static_cast<unsigned char>(ch)));
+    for (const char ch : text)
+        append_utf8(out, code_point_of(static_cast<unsigned char>(ch)));
     return out;
 }
 
@@ -77,10 +78,11 @@ std::string utf8_to_cp1252(std::string_view text) {
         if (length == 0) {
             out.push_back(text[i]);
             ++i;
-        } else {
-            out.push_back(byte_of(c));
-            i += length;
+            continue;
         }
+        // A byte-order mark (or zero-width no-break space) is no character of the text.
+        if (c != 0xFEFF) out.push_back(byte_of(c));
+        i += length;
     }
     return out;
 }

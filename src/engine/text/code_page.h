@@ -9,8 +9,8 @@ namespace cytomarin {
 // "filter´s" is the byte 0xB4. These convert at the edges of the program.
 std::string cp1252_to_utf8(std::string_view text);
 
-// Characters without a single-byte form become '?'; bytes that are no valid UTF-8 are
-// taken as Windows-1252 already, so no text is lost.
+// Characters without a single-byte form become '?' and a byte-order mark goes; bytes that
+// are no valid UTF-8 are taken as Windows-1252 already, so no text is lost.
 std::string utf8_to_cp1252(std::string_view text);
 
 // Every line break (CR LF, LF or a lone CR) as CR LF, the form a text box holds.

@@ -1,0 +1,130 @@
+#include "engine/run/pair_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/candidates/strand.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+// Wallace-Ikatura makes the Tm of a primer easy to set: 2 per A or T, 4 per G or C.
+// This forward primer has Tm 60 and ends with T.
+const std::string kForward = "GATTAGATTAGATTAGATTAGATTT";
+
+// A 25-letter reverse primer with Tm `tm` (between 50 and 100, even), starting "ATTTT".
+std::string reverse_with_tm(int tm) {
+    const int gc = (tm - 50) / 2;  // each G adds 2 over an A
+    std::string r = "ATTTT" + std::string(20, 'A');
+    for (int i = 0; i < gc; ++i)
+        r[5 + i] = 'G';
+    return r;
+}
+
+struct Fixture {
+    V variant = V::PlantSelective;
+    TDesignSettings settings;
+    TReactionConditions conditions{TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true};
+    PreparedSequences sequences;
+
+    // The forward site at position 1, the reverse site so that the amplicon has
+    // `amplicon` bases; C-free filler, so the converted sequence is the sequence.
+    void place(const std::string& forward, const std::string& reverse, std::size_t amplicon) {
+        const std::string site = Rev_compl(reverse);
+        const std::string filler(amplicon - forward.size() - site.size(), 'T');
+        const std::string s = forward + filler + site + "TTTTT";
+        sequences = {s, s, s};
+    }
+    PrimerPairs pair(const std::vector<std::string>& f, const std::vector<std::string>& r) const {
+        return Tmelt_btw_f_r(f, r, {variant, settings, conditions, sequences});
+    }
+};
+
+TEST(PairSelection, AmpliconAndTmRules) {
+    struct Case {
+        const char* name;
+        std::size_t amplicon;
+        int reverse_tm;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"amplicon 150", 150, 60, true},
+        {"amplicon 149", 149, 60, false},
+        {"amplicon 500", 500, 60, true},
+        {"amplicon 501", 501, 60, false},
+        {"difference 4", 300, 64, true},
+        {"difference 6", 300, 66, false},
+        {"reverse Tm 54 (difference 6)", 300, 54, false},
+        {"reverse Tm 56 (difference 4)", 300, 56, true},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        const std::string reverse = reverse_with_tm(c.reverse_tm);
+        f.place(kForward, reverse, c.amplicon);
+        EXPECT_EQ(f.pair({kForward}, {reverse}).size(), c.kept ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(PairSelection, TmLimitsAndDifferenceAreStrict) {
+    struct Case {
+        const char* name;
+        std::string forward;
+        int reverse_tm;
+        bool kept;
+    };
+    const std::string tm50 = "ATTTT" + std::string(20, 'A');
+    const std::string tm74 = "GGGGGGGGGGGGATTTTAAAAAAAT";
+    const std::string tm76 = "GGGGGGGGGGGGGTTTTAAAAAAAT";
+    const Case cases[] = {
+        {"both 50: not above 50", tm50, 50, false},   {"74 and 72", tm74, 72, true},
+        {"76 and 74: not below 75", tm76, 74, false}, {"74 and 70: difference 4", tm74, 70, true},
+        {"74 and 68: difference 6", tm74, 68, false},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        const std::string reverse = reverse_with_tm(c.reverse_tm);
+        f.place(c.forward, reverse, 300);
+        EXPECT_EQ(f.pair({c.forward}, {reverse}).size(), c.kept ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(PairSelection, JunctionThatFoldsBackIsRejectedUnlessFiltersAreOff) {
+    // The forward primer's last letter T pairs with the reverse primer's first A; its
+    // second and fifth letters and its third and fourth pair too: the three 3'-terminal
+    // letters of the junction fold completely.
+    std::string reverse = reverse_with_tm(60);
+    reverse[0] = 'A';
+    reverse[1] = 'T';
+    reverse[2] = 'G';
+    reverse[3] = 'C';
+    reverse[4] = 'A';
+    EXPECT_EQ(junction_string(kForward, reverse), "TTAGATTTACGTA");
+    Fixture f;
+    f.place(kForward, reverse, 300);
+    EXPECT_TRUE(f.pair({kForward}, {reverse}).empty());
+    f.settings.filters_off = true;
+    EXPECT_EQ(f.pair({kForward}, {reverse}).size(), 1u);
+}
+
+TEST(PairSelection, ForwardMajorOrderUpToTheVariantsPairLimit) {
+    Fixture f;
+    const std::string r1 = reverse_with_tm(60);
+    const std::string r2 = reverse_with_tm(62);
+    f.place(kForward, r1, 300);
+    // r2's site is not in the sequence: its amplicon is far too short.
+    PrimerPairs pairs = f.pair({kForward, kForward}, {r1, r2, r1});
+    EXPECT_EQ(pairs.forward, (std::vector<std::string>{kForward, kForward, kForward, kForward}));
+    EXPECT_EQ(pairs.reverse, (std::vector<std::string>{r1, r1, r1, r1}));
+
+    const std::vector<std::string> forwards(50, kForward);
+    const std::vector<std::string> reverses(50, r1);
+    for (const auto variant : kAllVariants) {
+        f.variant = variant;
+        EXPECT_EQ(f.pair(forwards, reverses).size(),
+                  std::min<std::size_t>(2500, variant_constants(variant).pair_limit));
+    }
+}
+
+}  // namespace
+}  // namespace cytomarin
