@@ -1,52 +1,14 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "run_cli.h"
 
 namespace {
 
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs cytomarin-cli with `arguments` (shell words) and `input` on standard input.
-Outcome run_cli(const std::string& arguments, const std::string& input = "") {
-    // ctest runs tests in parallel processes: the file names must not meet.
-    static int calls = 0;
-    const std::string stem =
-        ::testing::TempDir() + "cli_" + std::to_string(getpid()) + "_" + std::to_string(++calls);
-    const std::string in_path = stem + "_in.txt";
-    const std::string err_path = stem + "_err.txt";
-    std::ofstream(in_path, std::ios::binary) << input;
-    const std::string command =
-        std::string(CYTOMARIN_CLI) + " " + arguments + " <" + in_path + " 2>" + err_path;
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        outcome.out.append(buffer, got);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.err = slurp(err_path);
-    std::remove(in_path.c_str());
-    std::remove(err_path.c_str());
-    return outcome;
-}
+using cytomarin::testing::Outcome;
+using cytomarin::testing::run_cli;
 
 constexpr const char* kOligo = "GATTTGGTTAGTATTGAGGTTGAAT";
 

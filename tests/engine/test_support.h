@@ -37,12 +37,17 @@ inline std::string random_text(std::mt19937& rng, std::string_view alphabet, std
 
 namespace cytomarin::testing {
 
-// A file of tests/data, as it stands.
-inline std::string test_data(const std::string& name) {
-    std::ifstream in(std::string(CYTOMARIN_TEST_DATA) + "/" + name, std::ios::binary);
+// A whole file as it stands.
+inline std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A file of tests/data.
+inline std::string test_data(const std::string& name) {
+    return read_text(std::string(CYTOMARIN_TEST_DATA) + "/" + name);
 }
 
 // How often `part` occurs in `text`.

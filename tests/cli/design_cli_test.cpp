@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "run_cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cytomarin::testing::Outcome;
+using cytomarin::testing::run_cli;
+using cytomarin::testing::slurp;
+
+const std::string kSequence = std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt";
+
+fs::path fresh_directory(const std::string& name) {
+    const fs::path dir = fs::path(::testing::TempDir()) / name;
+    fs::remove_all(dir);
+    return dir;
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(DesignCli, ExampleStepByStepWritesTheResultFiles) {
+    const fs::path dir = fresh_directory("design_example");
+    const Outcome o = run_cli("design --example --step --quiet --results-dir " + dir.string());
+    ASSERT_EQ(o.status, 0) << o.err;
+    const fs::path short_file = dir / "StepByStep_Short_results_Sel_Pl.txt";
+    const fs::path long_file = dir / "StepByStep_Long_results_Sel_Pl.txt";
+    EXPECT_EQ(o.out, short_file.string() + "\n" + long_file.string() + "\n");
+    EXPECT_EQ(o.err, "");
+    for (const fs::path& file : {short_file, long_file}) {
+        const std::string text = slurp(file);
+        EXPECT_TRUE(text.starts_with("CG, CNG, CNN METHYLATION, SELECTIVE VARIANT\r\n"));
+        for (int i = 1; i <= 7; ++i) {
+            EXPECT_NE(text.find("SEQUENCE NUMBER " + std::to_string(i) + "\r\n"),
+                      std::string::npos);
+        }
+        // Every line break is CR LF.
+        EXPECT_EQ(count(text, "\n"), count(text, "\r\n"));
+    }
+    const std::string short_text = slurp(short_file);
+    ASSERT_NE(short_text.find("filter\xB4s settings"), std::string::npos);
+    EXPECT_EQ(short_text.find("filter\xC2\xB4s"), std::string::npos);
+}
+
+TEST(DesignCli, PasteModePrintsTheReport) {
+    const std::string regions = " --forward 1:200 --reverse 350:600 ";
+    const Outcome short_report = run_cli("design --quiet" + regions + kSequence);
+    ASSERT_EQ(short_report.status, 0) << short_report.err;
+    EXPECT_TRUE(short_report.out.starts_with("CG, CNG, CNN METHYLATION, SELECTIVE VARIANT\n\n"));
+    EXPECT_EQ(count(short_report.out, "CYTOMARIN - Primer Design"), 5u);
+    EXPECT_EQ(short_report.out.find('\r'), std::string::npos);
+    EXPECT_NE(short_report.out.find("Less strict parameters"), std::string::npos);
+
+    const Outcome long_report = run_cli("design --quiet --long" + regions + kSequence);
+    EXPECT_NE(long_report.out.find("F (5-3), hairpins analysis of 3' end: "), std::string::npos);
+
+    // The same text from standard input.
+    EXPECT_EQ(run_cli("design --quiet" + regions + "-", slurp(kSequence)).out, short_report.out);
+}
+
+TEST(DesignCli, MessagesOnStandardError) {
+    const std::string regions = " --forward 1:200 --reverse 350:600 ";
+    const Outcome o =
+        run_cli("design --formula wetmur-sninsky --max-length 30" + regions + kSequence);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_TRUE(o.err.starts_with(
+        "info: You did not choose any concentration of salt, so Csalt is equal to concentration "
+        "of salts in 10x TrueStart Taq Buffer made by Fermentas.\n"
+        "info: You did not choose any concentration of primer per one PCR reaction, so Cprimer "
+        "is equal 0.000 8 mM.\n"
+        "info: The analysis could take a while"))
+        << o.err;
+    EXPECT_NE(o.err.find("filter\xC2\xB4s"), std::string::npos);  // UTF-8 on the terminal
+
+    const Outcome wallace =
+        run_cli("design --quiet --formula wallace-ikatura" + regions + kSequence);
+    EXPECT_TRUE(wallace.err.starts_with("warning: Formula by Wallace and Ikatura")) << wallace.err;
+    EXPECT_EQ(wallace.status, 0);  // answered No: the formula stays
+}
+
+TEST(DesignCli, ErrorsAndUsage) {
+    const fs::path dir = fresh_directory("design_errors");
+    fs::create_directories(dir);
+    { std::ofstream(dir / "plain") << "x"; }
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string err;  // the last line, or its start for usage errors
+    };
+    const Case cases[] = {
+        {"design --forward x:200 --reverse 350:600 " + kSequence, 1,
+         "error: 'x' is not a valid integer value\n"},
+        {"design --quiet --step --pairing-limit abc " + kSequence, 1,
+         "error: 'abc' is not a valid floating point value\n"},
+        {"design --step /nonexistent", 1, "error: /nonexistent: No such file or directory\n"},
+        {"design --step --quiet --example --results-dir " + (dir / "plain" / "sub").string(), 1,
+         "error: " + (dir / "plain" / "sub").string() + ": Not a directory\n"},
+        {"design " + kSequence, 2, "error: "},
+        {"design --step --forward 1:200 --reverse 350:600 " + kSequence, 2, "error: "},
+        {"design --forward 1:200 " + kSequence, 2, "error: "},
+        {"design --step --variant mammal-selective --formula chan-hen-jac " + kSequence, 2,
+         "error: "},
+        {"design --step --max-length 33 " + kSequence, 2, "error: "},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run_cli(c.arguments);
+        EXPECT_EQ(o.status, c.status) << c.arguments << "\n" << o.err;
+        if (c.status == 1) {
+            EXPECT_TRUE(o.err.ends_with(c.err)) << c.arguments << "\n" << o.err;
+        } else {
+            EXPECT_TRUE(o.err.starts_with(c.err)) << c.arguments << "\n" << o.err;
+        }
+    }
+}
+
+}  // namespace
