@@ -17,6 +17,8 @@ struct RegionBounds {
     std::string forward_to;
     std::string reverse_from;
     std::string reverse_to;
+
+    bool operator==(const RegionBounds&) const = default;
 };
 
 // Appends the variant heading and an empty line to both reports: how every run starts.

@@ -1,0 +1,201 @@
+// What the design window shows and keeps after its handlers.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "scripted_dialogs.h"
+#include "session/design_window.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+std::string sequence_600() {
+    std::ifstream in(std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Window {
+    testing::ScriptedDialogs dialogs;
+    DesignWindow window;
+    explicit Window(V variant = V::PlantSelective)
+        : window(variant, dialogs, ::testing::TempDir() + "state_results") {}
+
+    void confirm(RegionBounds bounds) {
+        window.view.input_box = sequence_600();
+        window.choose_option_a();
+        window.view.bounds = std::move(bounds);
+        window.BitBtn1Click();
+    }
+};
+
+TEST(DesignWindowState, ConfirmingConvertsOnceAndCutsBothRegions) {
+    Window w;
+    w.confirm({"1", "31", "300", "350"});
+    const DesignWindow& d = w.window;
+    EXPECT_TRUE(d.conversion_done);
+    EXPECT_EQ(d.view.input_box, d.sequences.converted_sequence);
+    EXPECT_FALSE(d.view.input_box_visible);
+    EXPECT_EQ(d.view.modified_box, d.sequences.modified_sequence);
+    EXPECT_EQ(d.view.original_box, d.sequences.cleaned_sequence);
+    EXPECT_EQ(d.forward_region, d.sequences.converted_sequence.substr(0, 30));
+    EXPECT_EQ(d.reverse_region.size(), 50u);
+    EXPECT_EQ(d.reverse_region.find('G'), std::string::npos);
+    EXPECT_TRUE(d.conditions.confirmed);
+
+    // A second confirmation re-cuts from the converted sequence without converting again.
+    w.window.view.bounds = {"0", "40", "300", "350"};
+    w.window.BitBtn1Click();
+    EXPECT_EQ(w.window.forward_region, w.window.sequences.converted_sequence.substr(0, 40));
+    EXPECT_EQ(w.window.view.original_box, w.window.sequences.cleaned_sequence);
+}
+
+TEST(DesignWindowState, AFailedSideLeavesBothRegionsEmpty) {
+    Window w;
+    w.confirm({"100", "50", "300", "350"});
+    EXPECT_EQ(w.window.forward_region, "");
+    EXPECT_EQ(w.window.reverse_region, "");
+    EXPECT_EQ(w.window.view.bounds, (RegionBounds{"", "", "", ""}));
+}
+
+TEST(DesignWindowState, RunsShowTheirResults) {
+    Window w;
+    w.confirm({"1", "200", "350", "600"});
+    w.window.BitBtn7Click();
+    const DesignWindowView& v = w.window.view;
+    EXPECT_TRUE(v.window_visible);
+    EXPECT_TRUE(v.report_box_visible);
+    EXPECT_TRUE(v.detail_buttons_visible);
+    EXPECT_TRUE(v.tested_pairs_visible);
+    EXPECT_FALSE(v.tested_pairs.empty());
+    EXPECT_FALSE(v.still_computing_visible);
+    EXPECT_FALSE(w.window.primer_pairs.empty());
+    w.window.show_details();
+    EXPECT_TRUE(v.details_box_visible);
+    EXPECT_FALSE(v.report_box_visible);
+}
+
+TEST(DesignWindowState, ARunWithoutCandidatesPutsTheModifiedSequenceBack) {
+    Window w;
+    std::string bases = sequence_600();
+    w.window.view.input_box = std::string(220, 'A') + bases.substr(220);
+    w.window.choose_option_a();
+    w.window.view.bounds = {"1", "200", "350", "600"};
+    w.window.BitBtn1Click();
+    const std::string modified = w.window.sequences.modified_sequence;
+    w.window.BitBtn7Click();
+    EXPECT_EQ(w.window.view.input_box, modified);
+    EXPECT_TRUE(w.window.view.input_box_visible);
+    EXPECT_EQ(w.window.forward_region, "");
+    EXPECT_TRUE(w.window.view.report_box_visible);  // the short report holds text
+}
+
+TEST(DesignWindowState, ConditionsThroughTheWallaceQuestion) {
+    {
+        // Yes: no formula; the run start applies the defaults and runs.
+        Window w;
+        w.window.conditions.formula = TTmFormula::WallaceIkatura;
+        w.dialogs.answers = {Answer::Yes};
+        w.confirm({"1", "200", "350", "600"});
+        EXPECT_EQ(w.window.conditions.formula, TTmFormula::None);
+        EXPECT_FALSE(w.window.conditions.confirmed);
+        w.window.BitBtn7Click();
+        EXPECT_EQ(w.window.conditions,
+                  (TReactionConditions{TTmFormula::None, 0.1868, 0.0008, true}));
+    }
+    {
+        // Cancel: Wetmur-Sninsky with nothing confirmed; the run start opens the dialog
+        // and does not run, beyond the heading.
+        Window w;
+        w.window.conditions.formula = TTmFormula::WallaceIkatura;
+        w.dialogs.answers = {Answer::Cancel};
+        w.confirm({"1", "200", "350", "600"});
+        EXPECT_EQ(w.window.conditions.formula, TTmFormula::WetmurSninsky);
+        w.window.BitBtn7Click();
+        EXPECT_TRUE(w.window.conditions_dialog.visible);
+        EXPECT_EQ(w.window.reports.short_report,
+                  "CG, CNG, CNN METHYLATION, SELECTIVE VARIANT\r\n\r\n");
+        // "OK" with typed values, then the run goes on.
+        w.window.conditions_dialog.wetmur_salt_item = 1;
+        w.window.conditions_dialog.wetmur_salt_text = "186,8";
+        w.window.conditions_dialog.primer_item = 2;
+        w.window.conditions_dialog.primer_text = "0,5";
+        w.window.conditions_dialog.Button1Click();
+        EXPECT_EQ(w.window.conditions.salt_molar, 0.1868);
+        EXPECT_EQ(w.window.conditions.primer_millimolar, 0.5);
+        EXPECT_FALSE(w.window.conditions_dialog.visible);
+    }
+}
+
+TEST(DesignWindowState, BoltonMcCarthyRychlikFixesThePrimer) {
+    Window w(V::MammalNonSelective);
+    w.window.conditions.formula = TTmFormula::BoltonMcCarthyRychlik;
+    w.confirm({"1", "200", "350", "600"});
+    const ConditionsDialog& dialog = w.window.conditions_dialog;
+    EXPECT_TRUE(dialog.visible);
+    EXPECT_EQ(dialog.salt_group, SaltGroup::BoltonMcCarthyRychlik);
+    EXPECT_FALSE(dialog.primer_group_visible);
+    EXPECT_EQ(dialog.primer_item, 0);
+    EXPECT_EQ(w.window.conditions.primer_millimolar, 0.0008);
+    w.window.conditions_dialog.Button1Click();
+    EXPECT_EQ(w.window.conditions.salt_molar, 0.05);
+    w.window.conditions_dialog.Button2Click();  // "Clear"
+    EXPECT_FALSE(w.window.conditions.salt_molar.has_value());
+    EXPECT_FALSE(w.window.conditions.primer_millimolar.has_value());
+    EXPECT_TRUE(w.window.conditions.confirmed);  // "Clear" leaves it
+}
+
+TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
+    const auto used = [] {
+        auto w = std::make_unique<Window>(V::MammalSelective);
+        w->window.load_batch_text(">a\r\nACGT\r\n");
+        w->window.settings.filters_off = true;
+        w->window.settings.pairing_limit = "30";
+        w->window.choose_option_a();
+        w->window.view.bounds = {"1", "200", "350", "600"};
+        w->window.conditions = {TTmFormula::WallaceIkatura, 0.1868, 0.0008, true};
+        return w;
+    };
+    {
+        auto w = used();
+        w->window.Clear_sequence();
+        const DesignWindow& d = w->window;
+        EXPECT_FALSE(d.batch_mode());
+        EXPECT_TRUE(d.view.input_box_visible);
+        EXPECT_TRUE(d.view.length_button_visible);
+        EXPECT_EQ(d.settings, TDesignSettings{});
+        EXPECT_EQ(d.conditions, TReactionConditions{});
+        EXPECT_EQ(d.view.bounds, RegionBounds{});
+        EXPECT_TRUE(d.view.region_frame_visible);
+    }
+    {
+        auto w = used();
+        w->window.Close();
+        const DesignWindow& d = w->window;
+        EXPECT_FALSE(d.view.window_visible);
+        EXPECT_FALSE(d.batch_mode());
+        EXPECT_FALSE(d.settings.filters_off);
+        EXPECT_EQ(d.settings.pairing_limit, "45");
+        // The primer concentration and the confirmation stay; formula and salt go.
+        EXPECT_EQ(d.conditions,
+                  (TReactionConditions{TTmFormula::None, std::nullopt, 0.0008, true}));
+    }
+    {
+        auto w = used();
+        w->window.menu_close();
+        const DesignWindow& d = w->window;
+        EXPECT_FALSE(d.view.window_visible);
+        EXPECT_TRUE(d.batch_mode());  // the batch box is left as it was
+        EXPECT_TRUE(d.settings.filters_off);
+        EXPECT_EQ(d.settings.pairing_limit, "45");
+        EXPECT_EQ(d.view.bounds.forward_to, "200");
+        EXPECT_EQ(d.settings.region_option, RegionOption::None);
+    }
+}
+
+}  // namespace
+}  // namespace cytomarin
