@@ -165,12 +165,8 @@ int run_design(const DesignOptions& options) {
         dialogs.show_message({MessageKind::Error, error.what()});
     }
 
-    if (batch && window.view.results_button_visible) {
-        const auto names = result_file_names(
-            variant, options.step ? RunOption::StepByStep : RunOption::RegionSelected);
-        std::cout << (results_dir / names.short_file).string() << "\n"
-                  << (results_dir / names.long_file).string() << "\n";
-    }
+    for (const auto& file : window.result_files)
+        std::cout << file.string() << "\n";
     print_report(options.long_report ? window.reports.long_report : window.reports.short_report);
     return dialogs.error_shown() ? 1 : 0;
 }

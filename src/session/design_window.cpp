@@ -65,9 +65,11 @@ void DesignWindow::choose_option_a() {
     view.step_start_visible = false;
 }
 
-void DesignWindow::clear_forward_setting() {
-    view.bounds.forward_from.clear();
-    view.bounds.forward_to.clear();
+// Either side's "Clear setting" empties its positions, both regions and what was found in
+// them, and asks for the conditions again.
+void DesignWindow::clear_side_setting(std::string& from, std::string& to) {
+    from.clear();
+    to.clear();
     forward_region.clear();
     reverse_region.clear();
     forward_candidates.clear();
@@ -76,15 +78,12 @@ void DesignWindow::clear_forward_setting() {
     conditions.confirmed = false;
 }
 
+void DesignWindow::clear_forward_setting() {
+    clear_side_setting(view.bounds.forward_from, view.bounds.forward_to);
+}
+
 void DesignWindow::clear_reverse_setting() {
-    view.bounds.reverse_from.clear();
-    view.bounds.reverse_to.clear();
-    forward_region.clear();
-    reverse_region.clear();
-    forward_candidates.clear();
-    reverse_candidates.clear();
-    primer_pairs = {};
-    conditions.confirmed = false;
+    clear_side_setting(view.bounds.reverse_from, view.bounds.reverse_to);
 }
 
 void DesignWindow::show_details() {
@@ -133,7 +132,9 @@ void DesignWindow::reset_common() {
     primer_pairs = {};
 }
 
-void DesignWindow::Clear_sequence() {
+// What "Clear_sequence" and "Close" both reset beyond the common part: back to paste
+// mode with no regions, both check boxes cleared, the dialog's fields emptied.
+void DesignWindow::reset_for_clear_and_close() {
     reset_common();
     view.input_box_visible = true;
     view.batch_box.clear();
@@ -141,9 +142,7 @@ void DesignWindow::Clear_sequence() {
     view.original_box.clear();
     view.original_box_visible = false;
     view.original_caption_visible = false;
-    view.detail_buttons_visible = false;
     view.tested_pairs_visible = false;
-    view.length_button_visible = true;
     settings.quiet_start = false;
     settings.filters_off = false;
     view.region_frame_visible = true;
@@ -153,39 +152,27 @@ void DesignWindow::Clear_sequence() {
     forward_region.clear();
     reverse_region.clear();
     view.confirm_button_visible = false;
-    view.clear_setting_buttons_visible = false;
     view.option_b_explanation_visible = false;
     view.progress_bar_visible = false;
     view.results_button_visible = false;
     conditions_dialog.reset();
+}
+
+void DesignWindow::Clear_sequence() {
+    reset_for_clear_and_close();
+    view.detail_buttons_visible = false;
+    view.length_button_visible = true;
+    view.clear_setting_buttons_visible = false;
     conditions.confirmed = false;
     conditions.primer_millimolar.reset();
 }
 
+// "Close" keeps the primer concentration and the confirmation, and the mammal windows
+// their detail buttons.
 void DesignWindow::Close() {
     show_message(MessageKind::Plain, kGoodbye);
-    reset_common();
-    view.input_box_visible = true;
-    view.batch_box.clear();
-    view.batch_box_visible = false;
-    view.original_box.clear();
-    view.original_box_visible = false;
-    view.original_caption_visible = false;
+    reset_for_clear_and_close();
     if (is_plant(variant_)) view.detail_buttons_visible = false;
-    view.tested_pairs_visible = false;
-    settings.quiet_start = false;
-    settings.filters_off = false;
-    view.region_frame_visible = true;
-    view.option_a_controls_visible = false;
-    view.region_boxes_visible = false;
-    view.bounds = {};
-    forward_region.clear();
-    reverse_region.clear();
-    view.confirm_button_visible = false;
-    view.option_b_explanation_visible = false;
-    view.progress_bar_visible = false;
-    view.results_button_visible = false;
-    conditions_dialog.reset();
     view.window_visible = false;
 }
 

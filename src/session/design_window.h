@@ -91,6 +91,8 @@ class DesignWindow {
     std::vector<std::string> reverse_candidates;
     PrimerPairs primer_pairs;
     Reports reports;
+    // The result files the last batch run created (short, then long).
+    std::vector<std::filesystem::path> result_files;
 
     bool batch_mode() const { return view.batch_box_visible; }
 
@@ -128,8 +130,19 @@ class DesignWindow {
 
     void paste_conversion(bool hide_input_box);
     void delete_blank_input_lines();
+    struct PositionPair {
+        long from;
+        long to;
+        bool reversed() const { return to < from; }
+        long length() const { return to - from; }
+    };
+    PositionPair read_forward_positions();
+    PositionPair read_reverse_positions(bool forward_reversed);
     void region_steps();
     void number_checks();
+    bool open_conditions_dialog();
+    void clear_side_setting(std::string& from, std::string& to);
+    void reset_for_clear_and_close();
     void clear_forward_fields(bool region_too);
     void clear_reverse_fields(bool region_too);
     bool run_start(bool busy_at_press);

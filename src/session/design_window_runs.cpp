@@ -78,6 +78,7 @@ void DesignWindow::BitBtn7Click() {
                 variant_ == V::PlantSelective || variant_ == V::MammalNonSelective;
             settings.quiet_start = true;
             ResultFiles files(results_directory_, variant_, RunOption::RegionSelected);
+            result_files = {files.short_path(), files.long_path()};
             run_region_batch(variant_, settings, conditions, view.batch_box, view.bounds, reports,
                              files, relay);
             cleaningRE5();
@@ -112,6 +113,7 @@ void DesignWindow::Button5Click() {
         if (batch_mode()) {
             settings.quiet_start = true;
             ResultFiles files(results_directory_, variant_, RunOption::StepByStep);
+            result_files = {files.short_path(), files.long_path()};
             run_step_batch(variant_, settings, conditions, view.batch_box, reports, files, relay);
             cleaningRE5();
             end_of_run(false, true);

@@ -96,30 +96,42 @@ void DesignWindow::clear_reverse_fields(bool region_too) {
     if (region_too) forward_region.clear();
 }
 
-void DesignWindow::region_steps() {
-    const std::string& converted = sequences.converted_sequence;
-    const int forward_from = parse_integer(view.bounds.forward_from);
-    const int forward_to = parse_integer(view.bounds.forward_to);
-    const bool forward_reversed = forward_to < forward_from;
-    if (forward_reversed) {
+// Reads one side's pair of positions; a reversed pair is announced and its fields
+// emptied.
+DesignWindow::PositionPair DesignWindow::read_forward_positions() {
+    const PositionPair p{parse_integer(view.bounds.forward_from),
+                         parse_integer(view.bounds.forward_to)};
+    if (p.reversed()) {
         show_message(MessageKind::Warning, kForwardOrder);
         clear_forward_fields(false);
     }
-    const std::string forward = cut_region(converted, forward_from, forward_to);
+    return p;
+}
+
+// A reverse pair in order is emptied silently when the forward pair was reversed.
+DesignWindow::PositionPair DesignWindow::read_reverse_positions(bool forward_reversed) {
+    const PositionPair p{parse_integer(view.bounds.reverse_from),
+                         parse_integer(view.bounds.reverse_to)};
+    if (p.reversed()) {
+        show_message(MessageKind::Warning, kReverseOrder);
+        clear_reverse_fields(false);
+    }
+    if (p.from < p.to && forward_reversed) clear_reverse_fields(false);
+    return p;
+}
+
+void DesignWindow::region_steps() {
+    const std::string& converted = sequences.converted_sequence;
+    const PositionPair forward_at = read_forward_positions();
+    const std::string forward = cut_region(converted, forward_at.from, forward_at.to);
     if (forward.size() < kShortestRegion) {
         show_message(MessageKind::Warning, kForwardLength);
         clear_forward_fields(true);
     } else {
         forward_region = forward;
     }
-    const int reverse_from = parse_integer(view.bounds.reverse_from);
-    const int reverse_to = parse_integer(view.bounds.reverse_to);
-    if (reverse_to < reverse_from) {
-        show_message(MessageKind::Warning, kReverseOrder);
-        clear_reverse_fields(false);
-    }
-    if (reverse_from < reverse_to && forward_reversed) clear_reverse_fields(false);
-    const std::string reverse = cut_region(converted, reverse_from, reverse_to);
+    const PositionPair reverse_at = read_reverse_positions(forward_at.reversed());
+    const std::string reverse = cut_region(converted, reverse_at.from, reverse_at.to);
     if (reverse.size() < kShortestRegion) {
         show_message(MessageKind::Warning, kReverseLength);
         clear_reverse_fields(true);
@@ -134,25 +146,13 @@ void DesignWindow::region_steps() {
 
 // In batch mode the regions are cut from every record by the run; here only the numbers.
 void DesignWindow::number_checks() {
-    const int forward_from = parse_integer(view.bounds.forward_from);
-    const int forward_to = parse_integer(view.bounds.forward_to);
-    const bool forward_reversed = forward_to < forward_from;
-    if (forward_reversed) {
-        show_message(MessageKind::Warning, kForwardOrder);
-        clear_forward_fields(false);
-    }
-    if (forward_to - forward_from < static_cast<int>(kShortestRegion)) {
+    const PositionPair forward_at = read_forward_positions();
+    if (forward_at.length() < static_cast<long>(kShortestRegion)) {
         show_message(MessageKind::Warning, kForwardLength);
         clear_forward_fields(true);
     }
-    const int reverse_from = parse_integer(view.bounds.reverse_from);
-    const int reverse_to = parse_integer(view.bounds.reverse_to);
-    if (reverse_to < reverse_from) {
-        show_message(MessageKind::Warning, kReverseOrder);
-        clear_reverse_fields(false);
-    }
-    if (reverse_from < reverse_to && forward_reversed) clear_reverse_fields(false);
-    if (reverse_to - reverse_from < static_cast<int>(kShortestRegion)) {
+    const PositionPair reverse_at = read_reverse_positions(forward_at.reversed());
+    if (reverse_at.length() < static_cast<long>(kShortestRegion)) {
         show_message(MessageKind::Warning, kReverseLength);
         clear_reverse_fields(true);
     }
@@ -233,67 +233,61 @@ void DesignWindow::RadioButton2Click() {
     });
 }
 
+// The two formulas that read concentrations open the dialog; Bolton-McCarthy-Rychlik
+// fixes the primer at the default first.
+bool DesignWindow::open_conditions_dialog() {
+    switch (conditions.formula) {
+        case TTmFormula::BoltonMcCarthyRychlik:
+            conditions.primer_millimolar = kDefaultPrimerMillimolar;
+            [[fallthrough]];
+        case TTmFormula::WetmurSninsky:
+            conditions_dialog.open_for(conditions.formula);
+            return true;
+        default:
+            return false;
+    }
+}
+
 void DesignWindow::Apply_conditions() {
     conditions.confirmed = false;
     conditions.salt_molar.reset();
     conditions.primer_millimolar.reset();
-    switch (conditions.formula) {
-        case TTmFormula::WetmurSninsky:
-            conditions_dialog.open_for(TTmFormula::WetmurSninsky);
-            break;
-        case TTmFormula::BoltonMcCarthyRychlik:
-            conditions.primer_millimolar = kDefaultPrimerMillimolar;
-            conditions_dialog.open_for(TTmFormula::BoltonMcCarthyRychlik);
-            break;
-        case TTmFormula::WallaceIkatura:
-            switch (dialogs_.ask({MessageKind::Warning, std::string(kWallaceQuestion)})) {
-                case Answer::Yes:
-                    conditions.formula = TTmFormula::None;
-                    break;
-                case Answer::No:
-                    set_default_conditions(conditions);
-                    break;
-                case Answer::Cancel:
-                    conditions.formula = TTmFormula::WetmurSninsky;
-                    if (conditions_dialog.visible) {
-                        conditions_dialog.salt_group = SaltGroup::WetmurSninsky;
-                        conditions_dialog.primer_group_visible = true;
-                        conditions_dialog.wetmur_salt_item.reset();
-                        conditions_dialog.primer_item.reset();
-                    }
-                    break;
-            }
-            break;
-        case TTmFormula::ChanHenJac:
-            set_default_conditions(conditions);
-            break;
-        case TTmFormula::None:
-            show_message(MessageKind::Information, kNoFormulaNotice);
-            set_default_conditions(conditions);
-            break;
+    if (open_conditions_dialog()) return;
+    if (conditions.formula == TTmFormula::WallaceIkatura) {
+        switch (dialogs_.ask({MessageKind::Warning, std::string(kWallaceQuestion)})) {
+            case Answer::Yes:
+                conditions.formula = TTmFormula::None;
+                return;
+            case Answer::No:
+                set_default_conditions(conditions);
+                return;
+            case Answer::Cancel:
+                conditions.formula = TTmFormula::WetmurSninsky;
+                if (conditions_dialog.visible) {
+                    conditions_dialog.salt_group = SaltGroup::WetmurSninsky;
+                    conditions_dialog.primer_group_visible = true;
+                    conditions_dialog.wetmur_salt_item.reset();
+                    conditions_dialog.primer_item.reset();
+                }
+                return;
+        }
     }
+    if (conditions.formula == TTmFormula::None) {
+        show_message(MessageKind::Information, kNoFormulaNotice);
+    }
+    set_default_conditions(conditions);
 }
 
+// At a run start the conditions are set again when both concentrations are unset; no
+// question is asked this time.
 void DesignWindow::Ensure_conditions() {
     if (conditions.salt_molar || conditions.primer_millimolar) return;
     conditions.confirmed = false;
-    switch (conditions.formula) {
-        case TTmFormula::WetmurSninsky:
-            conditions_dialog.open_for(TTmFormula::WetmurSninsky);
-            break;
-        case TTmFormula::BoltonMcCarthyRychlik:
-            conditions.primer_millimolar = kDefaultPrimerMillimolar;
-            conditions_dialog.open_for(TTmFormula::BoltonMcCarthyRychlik);
-            break;
-        case TTmFormula::WallaceIkatura:
-        case TTmFormula::ChanHenJac:
-            set_default_conditions(conditions);
-            break;
-        case TTmFormula::None:
-            if (!settings.quiet_start) show_message(MessageKind::Information, kNoFormulaNotice);
-            set_default_conditions(conditions);
-            break;
+    if (open_conditions_dialog()) return;
+    if (conditions.formula == TTmFormula::None && !settings.quiet_start) {
+        show_message(MessageKind::Information, kNoFormulaNotice);
     }
+    set_default_conditions(conditions);
 }
 
 }  // namespace cytomarin

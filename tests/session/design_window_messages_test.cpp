@@ -2,12 +2,10 @@
 // the scripted dialogs.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
-#include "scripted_dialogs.h"
 #include "session/design_window.h"
+#include "session_fixtures.h"
 
 namespace cytomarin {
 namespace {
@@ -48,12 +46,7 @@ const std::string kPatience =
     "have a patience.";
 const std::string kGoodbye = "Have a nice day. We will be happy if You join us again.";
 
-std::string sequence_600() {
-    std::ifstream in(std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::sequence_600;
 
 struct Window {
     testing::ScriptedDialogs dialogs;

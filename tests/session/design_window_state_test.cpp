@@ -1,23 +1,15 @@
 // What the design window shows and keeps after its handlers.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "scripted_dialogs.h"
 #include "session/design_window.h"
+#include "session_fixtures.h"
 
 namespace cytomarin {
 namespace {
 
 using V = TDesignVariant;
 
-std::string sequence_600() {
-    std::ifstream in(std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::sequence_600;
 
 struct Window {
     testing::ScriptedDialogs dialogs;

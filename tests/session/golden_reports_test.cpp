@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "scripted_dialogs.h"
 #include "session/design_window.h"
+#include "session_fixtures.h"
 
 namespace cytomarin {
 namespace {

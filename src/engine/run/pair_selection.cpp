@@ -6,6 +6,7 @@
 #include "engine/candidates/strand.h"
 #include "engine/candidates/tm_gap.h"
 #include "engine/structure/hairpin_3end.h"
+#include "engine/structure/pairing_filters.h"
 
 namespace cytomarin {
 namespace {
@@ -39,6 +40,12 @@ std::size_t forward_site_position(std::string_view converted, std::string_view f
 
 std::size_t reverse_site_position(std::string_view converted, std::string_view reverse) {
     return position_of(converted, Rev_compl(reverse));
+}
+
+void filter_primer_pairs(const DesignContext& context, PrimerPairs& pairs) {
+    if (!context.settings.filters_off) {
+        filter(pairs.forward, pairs.reverse, context.settings.pairing_limit);
+    }
 }
 
 std::string junction_string(const std::string& forward, const std::string& reverse) {

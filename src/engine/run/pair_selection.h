@@ -43,6 +43,10 @@ PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
                           const std::vector<std::string>& reverse_candidates,
                           const DesignContext& context);
 
+// The complementarity filter as the runs apply it: unless the filters are off, the pairs
+// whose primers pair with each other above the limit go.
+void filter_primer_pairs(const DesignContext& context, PrimerPairs& pairs);
+
 // The 13 letters whose folding is checked: the forward primer's last eight and the
 // reverse primer's first five, backwards.
 std::string junction_string(const std::string& forward, const std::string& reverse);

@@ -9,7 +9,6 @@
 #include "engine/setup/batch_records.h"
 #include "engine/setup/search_regions.h"
 #include "engine/setup/sequence_cleaning.h"
-#include "engine/structure/pairing_filters.h"
 #include "engine/text/number_parse.h"
 
 namespace cytomarin {
@@ -58,12 +57,6 @@ Design design_pairs(const DesignContext& context, std::string_view forward_regio
         d.pair_count = d.pairs.size();
     }
     return d;
-}
-
-void filter_unless_off(const DesignContext& context, PrimerPairs& pairs) {
-    if (!context.settings.filters_off) {
-        filter(pairs.forward, pairs.reverse, context.settings.pairing_limit);
-    }
 }
 
 void report_first_pairs(const PrimerPairs& pairs, RunMode mode, const DesignContext& context,
@@ -117,7 +110,7 @@ RunOutcome run_region_single(const DesignContext& context, std::string_view forw
         outcome.input_box_text = context.sequences.modified_sequence;
         return outcome;
     }
-    filter_unless_off(context, d.pairs);
+    filter_primer_pairs(context, d.pairs);
     if (d.pairs.empty()) {
         append_no_pair_line(context.variant == V::MammalNonSelective, reports);
         reports.short_only("");
@@ -165,7 +158,7 @@ RunOutcome run_region_batch(TDesignVariant variant, const TDesignSettings& setti
         if (!searches_allowed(conditions)) continue;
 
         Design d = design_pairs(context, forward_region, reverse_region, reports, nullptr);
-        filter_unless_off(context, d.pairs);
+        filter_primer_pairs(context, d.pairs);
         if (d.pairs.empty() && d.both_sides()) {
             append_no_pair_line(variant == V::PlantNonSelective, reports);
             reports.short_only("");

@@ -8,7 +8,6 @@
 #include "engine/setup/batch_records.h"
 #include "engine/setup/search_regions.h"
 #include "engine/setup/sequence_cleaning.h"
-#include "engine/structure/pairing_filters.h"
 
 namespace cytomarin {
 namespace {
@@ -38,12 +37,6 @@ WindowDesign design_window(const DesignContext& context, std::size_t k, RunMode 
     w.both_sides = !forward.empty() && !reverse.empty();
     if (w.both_sides) w.pairs = Tmelt_btw_f_r(forward, reverse, context);
     return w;
-}
-
-void filter_unless_off(const DesignContext& context, PrimerPairs& pairs) {
-    if (!context.settings.filters_off) {
-        filter(pairs.forward, pairs.reverse, context.settings.pairing_limit);
-    }
 }
 
 }  // namespace
@@ -88,7 +81,7 @@ RunOutcome run_step_single(const DesignContext& context, Reports& reports) {
         if (!searches_allowed(context.conditions)) continue;
         WindowDesign w = design_window(context, k, RunMode::Single, reports);
         if (!w.both_sides) append_window_line(k);
-        filter_unless_off(context, w.pairs);
+        filter_primer_pairs(context, w.pairs);
         if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
         if (!w.pairs.empty()) {
             Report_pair(static_cast<int>(k), w.pairs[0], RunOption::StepByStep, RunMode::Single,
@@ -125,7 +118,7 @@ RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& setting
                     reports.short_only("");
                     reports.short_only(line);
                 }
-                filter_unless_off(context, w.pairs);
+                filter_primer_pairs(context, w.pairs);
                 if (w.both_sides && w.pairs.empty()) {
                     reports.short_only("");
                     reports.short_only(line);

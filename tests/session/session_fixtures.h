@@ -1,6 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "session/dialogs.h"
@@ -27,5 +30,13 @@ struct ScriptedDialogs : Dialogs {
         return t;
     }
 };
+
+// The 600 plant-like bases of tests/data, as a person pastes them.
+inline std::string sequence_600() {
+    std::ifstream in(std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 }  // namespace cytomarin::testing
