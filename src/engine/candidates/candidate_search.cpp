@@ -61,16 +61,17 @@ bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRu
     return gap_within(rules.limits, rules.context.variant, gap);
 }
 
-// The verdict does not depend on the order of the tests, so the cheap ones go first.
+// The verdict does not depend on the order of the tests, so the ones that are cheap and
+// reject most go first.
 bool accepts(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
-    const bool filters_on = !rules.context.settings.filters_off;
-    if (filters_on && !Runs_filter(runs_input(line, site, rules))) return false;
-    if (!context_passes(site, rules)) return false;
     if (!end3_within(rules.limits, end3_count(site, line.size(), rules))) return false;
+    if (!context_passes(site, rules)) return false;
+    const bool filters_on = !rules.context.settings.filters_off;
     if (filters_on &&
         !hairpins_within(rules.limits, Hairpin_3end_counts(hairpin_input(line, site, rules)))) {
         return false;
     }
+    if (filters_on && !Runs_filter(runs_input(line, site, rules))) return false;
     return gap_passes(line, site, rules);
 }
 
@@ -100,7 +101,8 @@ std::vector<std::string> search_candidates(std::string_view region, Strand stran
     bool first = true;
     for (const Stretch& stretch : candidate_stretches(region.size(), shortest, longest)) {
         const std::string_view line = region.substr(stretch.start, stretch.length);
-        const auto site = locate_candidate(line, strand, context.sequences, context.variant);
+        const auto site =
+            locate_candidate(line, strand, context.sequences, context.variant, context.index);
         if (!site) continue;
         // A Tm formula that cannot compute under these conditions stops the search at its
         // first candidate, whatever the other tests would say.

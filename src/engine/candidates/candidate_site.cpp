@@ -13,12 +13,19 @@ std::string_view site_context(std::string_view cleaned_sequence, std::size_t sit
     return cleaned_sequence.substr(from, length + extra);
 }
 
+std::size_t first_site(std::string_view line, Strand strand, std::string_view converted,
+                       const SiteIndex* index) {
+    if (index) {
+        return strand == Strand::Forward ? index->first_forward(line) : index->first_reverse(line);
+    }
+    return strand == Strand::Forward ? converted.find(line) : converted.find(Rev_compl(line));
+}
+
 std::optional<CandidateSite> locate_candidate(std::string_view line, Strand strand,
                                               const PreparedSequences& sequences,
-                                              TDesignVariant variant) {
+                                              TDesignVariant variant, const SiteIndex* index) {
     const std::string_view converted = sequences.converted_sequence;
-    const std::size_t at =
-        strand == Strand::Forward ? converted.find(line) : converted.find(Rev_compl(line));
+    const std::size_t at = first_site(line, strand, converted, index);
     if (at == std::string_view::npos || line.empty()) return std::nullopt;
     CandidateSite site;
     site.site_start = at + 1;

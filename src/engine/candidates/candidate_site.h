@@ -4,12 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/candidates/site_index.h"
+#include "engine/candidates/strand.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_variant.h"
 
 namespace cytomarin {
-
-enum class Strand { Forward, Reverse };
 
 // Where a candidate binds, derived again from its line: the first occurrence of the
 // line (forward) or of its reverse complement (reverse) in the converted sequence, also
@@ -25,10 +25,17 @@ struct CandidateSite {
     std::string_view site_context;
 };
 
-// Nothing when the line does not occur (it was not cut from these sequences).
+// Nothing when the line does not occur (it was not cut from these sequences). An index
+// of the converted sequence, where there is one, saves the scan.
 std::optional<CandidateSite> locate_candidate(std::string_view line, Strand strand,
                                               const PreparedSequences& sequences,
-                                              TDesignVariant variant);
+                                              TDesignVariant variant,
+                                              const SiteIndex* index = nullptr);
+
+// 0-based position of the first occurrence of a primer's site (the line itself, or its
+// reverse complement) in the converted sequence, or npos.
+std::size_t first_site(std::string_view line, Strand strand, std::string_view converted,
+                       const SiteIndex* index);
 
 // The context stretch of a site of `length` letters starting at `site_start`. Before the
 // sequence start there is nothing to read, and then the stretch is the first

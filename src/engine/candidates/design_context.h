@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/candidates/site_index.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_variant.h"
@@ -14,6 +15,9 @@ struct DesignContext {
     const TDesignSettings& settings;
     const TReactionConditions& conditions;
     const PreparedSequences& sequences;
+    // An index of sequences.converted_sequence that finds primer sites fast; without one
+    // they are found by scanning.
+    const SiteIndex* index = nullptr;
 };
 
 }  // namespace cytomarin

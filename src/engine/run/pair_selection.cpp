@@ -3,18 +3,15 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/candidates/candidate_site.h"
 #include "engine/candidates/strand.h"
 #include "engine/candidates/tm_gap.h"
+#include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
-#include "engine/structure/pairing_filters.h"
+#include "engine/text/number_parse.h"
 
 namespace cytomarin {
 namespace {
-
-std::size_t position_of(std::string_view converted, std::string_view site) {
-    const auto at = converted.find(site);
-    return at == std::string_view::npos ? 0 : at + 1;
-}
 
 // A candidate's site position and its Tm are the same in every combination it enters:
 // computed once, on first use.
@@ -34,18 +31,27 @@ bool tm_in_range(double tm) {
 
 }  // namespace
 
-std::size_t forward_site_position(std::string_view converted, std::string_view forward) {
-    return position_of(converted, forward);
+std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context) {
+    const std::size_t at =
+        first_site(primer, strand, context.sequences.converted_sequence, context.index);
+    return at == std::string_view::npos ? 0 : at + 1;
 }
 
-std::size_t reverse_site_position(std::string_view converted, std::string_view reverse) {
-    return position_of(converted, Rev_compl(reverse));
-}
-
-void filter_primer_pairs(const DesignContext& context, PrimerPairs& pairs) {
-    if (!context.settings.filters_off) {
-        filter(pairs.forward, pairs.reverse, context.settings.pairing_limit);
+PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
+                             const DesignContext& context) {
+    PrimerPairs kept;
+    if (pairs.empty()) return kept;
+    const bool filters_on = !context.settings.filters_off;
+    // Read as typed, and only when there is a ratio to compare it with.
+    const double limit = filters_on ? parse_decimal(context.settings.pairing_limit) : 0;
+    for (std::size_t i = 0; i < pairs.size() && kept.size() < wanted; ++i) {
+        if (filters_on && pairing_ratio_value(pairs.forward[i], pairs.reverse[i]) > limit) {
+            continue;
+        }
+        kept.forward.push_back(pairs.forward[i]);
+        kept.reverse.push_back(pairs.reverse[i]);
     }
+    return kept;
 }
 
 std::string junction_string(const std::string& forward, const std::string& reverse) {
@@ -58,14 +64,13 @@ std::string junction_string(const std::string& forward, const std::string& rever
 PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
                           const std::vector<std::string>& reverse_candidates,
                           const DesignContext& context) {
-    const std::string_view converted = context.sequences.converted_sequence;
     std::vector<CandidateFacts> forward(forward_candidates.size());
     std::vector<CandidateFacts> reverse(reverse_candidates.size());
     for (std::size_t i = 0; i < forward.size(); ++i) {
-        forward[i].position = forward_site_position(converted, forward_candidates[i]);
+        forward[i].position = site_position(forward_candidates[i], Strand::Forward, context);
     }
     for (std::size_t j = 0; j < reverse.size(); ++j) {
-        reverse[j].position = reverse_site_position(converted, reverse_candidates[j]);
+        reverse[j].position = site_position(reverse_candidates[j], Strand::Reverse, context);
     }
 
     const std::size_t limit = variant_constants(context.variant).pair_limit;

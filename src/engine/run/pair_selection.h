@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/candidates/design_context.h"
+#include "engine/candidates/strand.h"
 
 namespace cytomarin {
 
@@ -44,16 +45,17 @@ PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
                           const DesignContext& context);
 
 // The complementarity filter as the runs apply it: unless the filters are off, the pairs
-// whose primers pair with each other above the limit go.
-void filter_primer_pairs(const DesignContext& context, PrimerPairs& pairs);
+// whose primers pair with each other above the limit go. A run reports only the first
+// pairs that stay, so scoring stops once `wanted` of them are found: what the run shows
+// is the same as after filtering the whole list.
+PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
+                             const DesignContext& context);
 
 // The 13 letters whose folding is checked: the forward primer's last eight and the
 // reverse primer's first five, backwards.
 std::string junction_string(const std::string& forward, const std::string& reverse);
 
-// 1-based position of a forward primer's site, or of a reverse primer's site (its reverse
-// complement) in the converted sequence; 0 when it does not occur.
-std::size_t forward_site_position(std::string_view converted, std::string_view forward);
-std::size_t reverse_site_position(std::string_view converted, std::string_view reverse);
+// 1-based position of a primer's site in the converted sequence; 0 when it does not occur.
+std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context);
 
 }  // namespace cytomarin

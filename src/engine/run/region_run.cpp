@@ -92,9 +92,12 @@ bool searches_allowed(const TReactionConditions& conditions) {
     return conditions.formula == TTmFormula::WallaceIkatura || conditions.confirmed;
 }
 
-RunOutcome run_region_single(const DesignContext& context, std::string_view forward_region,
+RunOutcome run_region_single(const DesignContext& unindexed, std::string_view forward_region,
                              std::string_view reverse_region, const RegionBounds& bounds,
                              Reports& reports, RunObserver& observer) {
+    const SiteIndex index(unindexed.sequences.converted_sequence);
+    DesignContext context = unindexed;
+    context.index = &index;
     RunOutcome outcome;
     if (!searches_allowed(context.conditions)) return outcome;
 
@@ -110,7 +113,7 @@ RunOutcome run_region_single(const DesignContext& context, std::string_view forw
         outcome.input_box_text = context.sequences.modified_sequence;
         return outcome;
     }
-    filter_primer_pairs(context, d.pairs);
+    d.pairs = first_kept_pairs(d.pairs, kReportedPairs, context);
     if (d.pairs.empty()) {
         append_no_pair_line(context.variant == V::MammalNonSelective, reports);
         reports.short_only("");
@@ -146,7 +149,8 @@ RunOutcome run_region_batch(TDesignVariant variant, const TDesignSettings& setti
         }
         const std::size_t passes = cleaned.size();
         const PreparedSequences sequences = prepare_sequences(cleaned, variant, passes);
-        const DesignContext context{variant, settings, conditions, sequences};
+        const SiteIndex index(sequences.converted_sequence);
+        const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::string forward_region =
             cut_region(sequences.converted_sequence, parse_integer(bounds.forward_from),
                        parse_integer(bounds.forward_to));
@@ -158,7 +162,7 @@ RunOutcome run_region_batch(TDesignVariant variant, const TDesignSettings& setti
         if (!searches_allowed(conditions)) continue;
 
         Design d = design_pairs(context, forward_region, reverse_region, reports, nullptr);
-        filter_primer_pairs(context, d.pairs);
+        d.pairs = first_kept_pairs(d.pairs, kReportedPairs, context);
         if (d.pairs.empty() && d.both_sides()) {
             append_no_pair_line(variant == V::PlantNonSelective, reports);
             reports.short_only("");

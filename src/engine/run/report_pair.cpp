@@ -160,11 +160,11 @@ std::string last_letters(const std::string& s, std::size_t n) {
 
 }  // namespace
 
-PairPlacement place_pair(const TPrimerPair& pair, std::string_view converted_sequence) {
+PairPlacement place_pair(const TPrimerPair& pair, const DesignContext& context) {
     PairPlacement p{};
-    p.forward_from = forward_site_position(converted_sequence, pair.forward);
+    p.forward_from = site_position(pair.forward, Strand::Forward, context);
     p.forward_to = p.forward_from + pair.forward.size();
-    p.reverse_from = reverse_site_position(converted_sequence, pair.reverse);
+    p.reverse_from = site_position(pair.reverse, Strand::Reverse, context);
     p.reverse_to = p.reverse_from + pair.reverse.size();
     p.amplicon = static_cast<long>(p.reverse_to) - static_cast<long>(p.forward_from);
     return p;
@@ -199,7 +199,7 @@ std::string marked_sequence(std::string_view cleaned_sequence, const PairPlaceme
 void Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
                  const DesignContext& context, Reports& reports) {
     const BlockStyle style = block_style(context.variant, option, mode);
-    const PairPlacement at = place_pair(pair, context.sequences.converted_sequence);
+    const PairPlacement at = place_pair(pair, context);
     const DisplayedPrimers shown = displayed_primers(pair, at, context, option);
     const std::string tm_f = format_fixed(Tm_by_formula(pair.forward, context.conditions), 1);
     const std::string tm_r = format_fixed(Tm_by_formula(pair.reverse, context.conditions), 1);

@@ -18,7 +18,7 @@ struct PairPlacement {
     std::size_t reverse_to;
     long amplicon;
 };
-PairPlacement place_pair(const TPrimerPair& pair, std::string_view converted_sequence);
+PairPlacement place_pair(const TPrimerPair& pair, const DesignContext& context);
 
 // The primers as they are ordered: the forward site of the display source with Y for its
 // cytosines, the reverse complement of the reverse site with R for its guanines.

@@ -13,6 +13,7 @@ namespace cytomarin {
 struct RunOutcome {
     std::vector<std::string> forward_candidates;
     std::vector<std::string> reverse_candidates;
+    // The pairs the run reported: the first that the complementarity filter kept.
     PrimerPairs primer_pairs;
     // The tested-pairs count: the pairs kept before the complementarity filter; nothing
     // when no pairing ran (or the run was reset after it).

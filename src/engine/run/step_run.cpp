@@ -63,7 +63,10 @@ WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode 
     return r;
 }
 
-RunOutcome run_step_single(const DesignContext& context, Reports& reports) {
+RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
+    const SiteIndex index(unindexed.sequences.converted_sequence);
+    DesignContext context = unindexed;
+    context.index = &index;
     RunOutcome outcome;
     const bool own_line = !is_selective(context.variant);
     auto append_window_line = [&](std::size_t k) {
@@ -81,7 +84,7 @@ RunOutcome run_step_single(const DesignContext& context, Reports& reports) {
         if (!searches_allowed(context.conditions)) continue;
         WindowDesign w = design_window(context, k, RunMode::Single, reports);
         if (!w.both_sides) append_window_line(k);
-        filter_primer_pairs(context, w.pairs);
+        w.pairs = first_kept_pairs(w.pairs, 1, context);
         if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
         if (!w.pairs.empty()) {
             Report_pair(static_cast<int>(k), w.pairs[0], RunOption::StepByStep, RunMode::Single,
@@ -108,7 +111,8 @@ RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& setting
         }
         const std::size_t passes = cleaned.size();
         const PreparedSequences sequences = prepare_sequences(cleaned, variant, passes);
-        const DesignContext context{variant, settings, conditions, sequences};
+        const SiteIndex index(sequences.converted_sequence);
+        const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::size_t length = sequences.converted_sequence.size();
         for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
             if (searches_allowed(conditions)) {
@@ -118,7 +122,7 @@ RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& setting
                     reports.short_only("");
                     reports.short_only(line);
                 }
-                filter_primer_pairs(context, w.pairs);
+                w.pairs = first_kept_pairs(w.pairs, 1, context);
                 if (w.both_sides && w.pairs.empty()) {
                     reports.short_only("");
                     reports.short_only(line);

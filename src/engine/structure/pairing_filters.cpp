@@ -27,8 +27,11 @@ void filter(std::vector<std::string>& first, std::vector<std::string>& second,
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs; ++i) {
         if (pairing_ratio_value(first[i], second[i]) > limit) continue;
-        first[kept] = std::move(first[i]);
-        second[kept] = std::move(second[i]);
+        // A string moved onto itself may come out empty.
+        if (kept != i) {
+            first[kept] = std::move(first[i]);
+            second[kept] = std::move(second[i]);
+        }
         ++kept;
     }
     first.erase(first.begin() + kept, first.begin() + pairs);

@@ -9,11 +9,19 @@ namespace cytomarin {
 int count_by_removal(std::string& working_copy, std::string_view pattern) {
     if (pattern.empty()) return 0;
     const std::size_t n = pattern.size();
+    const char last = pattern.back();
+    char* const text = working_copy.data();
     std::size_t kept = 0;
     int count = 0;
-    for (const char c : working_copy) {
-        working_copy[kept++] = c;
-        if (kept >= n && std::string_view(working_copy).substr(kept - n, n) == pattern) {
+    for (std::size_t read = 0; read < working_copy.size(); ++read) {
+        const char c = text[read];
+        text[kept++] = c;
+        // Patterns are a few letters long: a plain loop beats a library call here.
+        if (c != last || kept < n) continue;
+        std::size_t i = 1;
+        while (i < n && text[kept - 1 - i] == pattern[n - 1 - i])
+            ++i;
+        if (i == n) {
             kept -= n;
             ++count;
         }

@@ -17,7 +17,7 @@ TEST(ReportPair, DisplayedPrimersCarryYAndR) {
     const TReactionConditions conditions;
     const DesignContext context{V::PlantNonSelective, settings, conditions, s};
     const TPrimerPair pair{"ATGTTTG", Rev_compl("TTGA")};
-    const PairPlacement at = place_pair(pair, s.converted_sequence);
+    const PairPlacement at = place_pair(pair, context);
     EXPECT_EQ(at.forward_from, 1u);
     EXPECT_EQ(at.forward_to, 8u);
     EXPECT_EQ(at.reverse_from, 12u);
@@ -53,7 +53,7 @@ TEST(ReportPair, DisplaySourceByVariantAndOption) {
     for (const auto& c : cases) {
         const DesignContext context{c.variant, settings, conditions, s};
         const TPrimerPair pair{"TTAAA", "TTTAA"};
-        const PairPlacement at = place_pair(pair, s.converted_sequence);
+        const PairPlacement at = place_pair(pair, context);
         EXPECT_EQ(displayed_primers(pair, at, context, c.option).forward, c.forward)
             << variant_constants(c.variant).cli_name;
     }

@@ -52,6 +52,15 @@ TEST(Filter, RemovesPairsFromBothListsTogether) {
     EXPECT_EQ(forward, (std::vector<std::string>{"AAAAAAAAAA", "GGGGGAAAAA"}));
     EXPECT_EQ(reverse, (std::vector<std::string>{"AAAAAAAAAA", "AAAAAGGGGG"}));
 
+    // Primers as long as real ones, kept in front of a removed pair and behind it.
+    const std::string plain_a = kPlain;
+    const std::string plain_b = kPlain + "A";
+    std::vector<std::string> left = {plain_a, "GGGGGGGGGGGGGGGGGGGG", plain_b};
+    std::vector<std::string> right = {plain_b, "CCCCCCCCCCCCCCCCCCCC", plain_a};
+    filter(left, right, "45");
+    EXPECT_EQ(left, (std::vector<std::string>{plain_a, plain_b}));
+    EXPECT_EQ(right, (std::vector<std::string>{plain_b, plain_a}));
+
     std::vector<std::string> none;
     filter(none, none, "x");
     expect_action_error([&] { filter(forward, reverse, ""); },
