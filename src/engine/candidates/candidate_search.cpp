@@ -9,6 +9,7 @@
 #include "engine/candidates/strand.h"
 #include "engine/candidates/tm_gap.h"
 #include "engine/structure/pairing_filters.h"
+#include "engine/text/number_parse.h"
 
 namespace cytomarin {
 namespace {
@@ -89,30 +90,51 @@ std::vector<Stretch> candidate_stretches(std::size_t region_length, std::size_t 
     return stretches;
 }
 
-std::vector<std::string> search_candidates(std::string_view region, Strand strand,
-                                           SearchStrictness strictness,
-                                           const DesignContext& context) {
-    const SearchRules rules{strand, strictness, context,
-                            candidate_limits(context.variant, strictness, strand)};
-    const std::size_t shortest = static_cast<std::size_t>(rules.limits.shortest_length);
-    const std::size_t longest =
-        static_cast<std::size_t>(longest_primer_length(context.settings.length_choice));
-    std::vector<std::string> accepted;
-    bool first = true;
-    for (const Stretch& stretch : candidate_stretches(region.size(), shortest, longest)) {
-        const std::string_view line = region.substr(stretch.start, stretch.length);
+CandidateStream::CandidateStream(std::string region, Strand strand, SearchStrictness strictness,
+                                 const DesignContext& context)
+    : region_(std::move(region)),
+      strand_(strand),
+      strictness_(strictness),
+      context_(context),
+      stretches_(candidate_stretches(
+          region_.size(),
+          static_cast<std::size_t>(
+              candidate_limits(context.variant, strictness, strand).shortest_length),
+          static_cast<std::size_t>(longest_primer_length(context.settings.length_choice)))) {}
+
+std::optional<std::string> CandidateStream::next() {
+    const SearchRules rules{strand_, strictness_, context_,
+                            candidate_limits(context_.variant, strictness_, strand_)};
+    while (next_ < stretches_.size()) {
+        const Stretch stretch = stretches_[next_++];
+        const std::string_view line =
+            std::string_view(region_).substr(stretch.start, stretch.length);
         const auto site =
-            locate_candidate(line, strand, context.sequences, context.variant, context.index);
+            locate_candidate(line, strand_, context_.sequences, context_.variant, context_.index);
         if (!site) continue;
         // A Tm formula that cannot compute under these conditions stops the search at its
         // first candidate, whatever the other tests would say.
-        if (first) {
-            first = false;
+        if (first_) {
+            first_ = false;
             gap_passes(line, *site, rules);
         }
-        if (accepts(line, *site, rules)) accepted.emplace_back(line);
+        if (!accepts(line, *site, rules)) continue;
+        if (!context_.settings.filters_off) {
+            if (!pairing_limit_) pairing_limit_ = parse_decimal(context_.settings.pairing_limit);
+            if (self_complementary(line, *pairing_limit_)) continue;
+        }
+        return std::string(line);
     }
-    if (!context.settings.filters_off) filter2(accepted, context.settings.pairing_limit);
+    return std::nullopt;
+}
+
+std::vector<std::string> search_candidates(std::string_view region, Strand strand,
+                                           SearchStrictness strictness,
+                                           const DesignContext& context) {
+    CandidateStream stream(std::string(region), strand, strictness, context);
+    std::vector<std::string> accepted;
+    while (auto line = stream.next())
+        accepted.push_back(std::move(*line));
     return accepted;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,28 @@ struct Stretch {
 // shortest length up to the longest the region allows.
 std::vector<Stretch> candidate_stretches(std::size_t region_length, std::size_t shortest,
                                          std::size_t longest);
+
+// A search that hands out its accepted candidates one at a time, in the order the whole
+// search would list them, each already past the self-complementarity filter: a run that
+// needs only the first few pairs stops early, with the same results.
+class CandidateStream {
+  public:
+    CandidateStream(std::string region, Strand strand, SearchStrictness strictness,
+                    const DesignContext& context);
+
+    // The next accepted candidate, or nothing when the region is exhausted.
+    std::optional<std::string> next();
+
+  private:
+    std::string region_;
+    Strand strand_;
+    SearchStrictness strictness_;
+    const DesignContext& context_;
+    std::vector<Stretch> stretches_;
+    std::size_t next_ = 0;
+    bool first_ = true;
+    std::optional<double> pairing_limit_;  // read at the first comparison
+};
 
 // Every stretch of the region from the search's shortest length up to the chosen
 // longest one, grouped by start and shortest first, is tested against the rules of

@@ -1,6 +1,5 @@
 #include "engine/run/candidate_sides.h"
 
-#include "engine/candidates/candidate_search.h"
 #include "engine/text/letter_case.h"
 
 namespace cytomarin {
@@ -42,24 +41,65 @@ void append_less_strict_notice(std::string_view notice, Strand strand, V variant
 
 }  // namespace
 
+SideCandidates::SideCandidates(std::string_view region, Strand strand, const DesignContext& context,
+                               Reports& reports, RunObserver* observer)
+    : region_(to_upper(region)),
+      strand_(strand),
+      context_(context),
+      reports_(reports),
+      observer_(observer) {}
+
+void SideCandidates::decide() {
+    if (stream_) return;
+    stream_.emplace(region_, strand_, SearchStrictness::Strict, context_);
+    if (auto first = stream_->next()) {
+        found_.push_back(std::move(*first));
+        return;
+    }
+    const SideTexts& texts = strand_ == Strand::Forward ? kForwardTexts : kReverseTexts;
+    if (observer_ && !context_.settings.quiet_start) {
+        observer_->show_message({MessageKind::Plain, std::string(texts.strict_failed)});
+    }
+    append_less_strict_notice(texts.less_strict, strand_, context_.variant, reports_);
+    stream_.emplace(region_, strand_, SearchStrictness::LessStrict, context_);
+    if (auto first = stream_->next()) {
+        found_.push_back(std::move(*first));
+        return;
+    }
+    exhausted_ = true;
+    reports_.both_raw(kLineEnd);
+    reports_.both(texts.not_suitable);
+}
+
+bool SideCandidates::empty() {
+    decide();
+    return found_.empty();
+}
+
+const std::string* SideCandidates::at(std::size_t i) {
+    decide();
+    while (i >= found_.size() && !exhausted_) {
+        auto line = stream_->next();
+        if (!line) {
+            exhausted_ = true;
+            break;
+        }
+        found_.push_back(std::move(*line));
+    }
+    return i < found_.size() ? &found_[i] : nullptr;
+}
+
+const std::vector<std::string>& SideCandidates::all() {
+    for (std::size_t i = 0; at(i); ++i) {
+    }
+    return found_;
+}
+
 std::vector<std::string> find_side_candidates(std::string_view region, Strand strand,
                                               const DesignContext& context, Reports& reports,
                                               RunObserver* observer) {
-    const SideTexts& texts = strand == Strand::Forward ? kForwardTexts : kReverseTexts;
-    const std::string upper_region = to_upper(region);
-    auto candidates = search_candidates(upper_region, strand, SearchStrictness::Strict, context);
-    if (!candidates.empty()) return candidates;
-
-    if (observer && !context.settings.quiet_start) {
-        observer->show_message({MessageKind::Plain, std::string(texts.strict_failed)});
-    }
-    append_less_strict_notice(texts.less_strict, strand, context.variant, reports);
-    candidates = search_candidates(upper_region, strand, SearchStrictness::LessStrict, context);
-    if (candidates.empty()) {
-        reports.both_raw(kLineEnd);
-        reports.both(texts.not_suitable);
-    }
-    return candidates;
+    SideCandidates side(region, strand, context, reports, observer);
+    return side.all();
 }
 
 }  // namespace cytomarin

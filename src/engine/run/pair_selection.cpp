@@ -13,21 +13,69 @@
 namespace cytomarin {
 namespace {
 
-// A candidate's site position and its Tm are the same in every combination it enters:
-// computed once, on first use.
-struct CandidateFacts {
-    std::size_t position = 0;
-    std::optional<double> tm;
-};
-
-double tm_of(CandidateFacts& facts, const std::string& primer, const DesignContext& context) {
-    if (!facts.tm) facts.tm = candidate_tm(primer, context.conditions);
-    return *facts.tm;
-}
-
 bool tm_in_range(double tm) {
     return tm > kLowestTm && tm < kHighestTm;
 }
+
+// The rules one combination must pass. A candidate's site position and its Tm are the
+// same in every combination it enters: computed once, on first use.
+class PairJudge {
+  public:
+    explicit PairJudge(const DesignContext& context) : context_(context) {}
+
+    bool makes_pair(std::size_t i, const std::string& f, std::size_t j, const std::string& r) {
+        Facts& forward = facts(forward_, i, f, Strand::Forward);
+        Facts& reverse = facts(reverse_, j, r, Strand::Reverse);
+        const auto amplicon =
+            static_cast<long>(*reverse.position + r.size()) - static_cast<long>(*forward.position);
+        if (amplicon < kShortestAmplicon || amplicon > kLongestAmplicon) return false;
+        const double tm_f = tm_of(forward, f);
+        const double tm_r = tm_of(reverse, r);
+        if (Tm_gap(tm_r, tm_f) >= kLargestTmDifference) return false;
+        if (!tm_in_range(tm_f) || !tm_in_range(tm_r)) return false;
+        // The junction's 3' end must not fold back onto the three letters before it.
+        return context_.settings.filters_off ||
+               Hairpin_3end_counts(junction_string(f, r)).hairpin_3n != 3;
+    }
+
+  private:
+    struct Facts {
+        std::optional<std::size_t> position;
+        std::optional<double> tm;
+    };
+
+    Facts& facts(std::vector<Facts>& all, std::size_t index, const std::string& primer,
+                 Strand strand) {
+        if (index >= all.size()) all.resize(index + 1);
+        Facts& f = all[index];
+        if (!f.position) f.position = site_position(primer, strand, context_);
+        return f;
+    }
+
+    double tm_of(Facts& facts, const std::string& primer) {
+        if (!facts.tm) facts.tm = candidate_tm(primer, context_.conditions);
+        return *facts.tm;
+    }
+
+    const DesignContext& context_;
+    std::vector<Facts> forward_;
+    std::vector<Facts> reverse_;
+};
+
+// The complementarity filter's verdict on one pair, the limit read at the first one.
+class PairFilter {
+  public:
+    explicit PairFilter(const DesignContext& context) : context_(context) {}
+    bool keeps(const std::string& f, const std::string& r) {
+        if (context_.settings.filters_off) return true;
+        if (!limit_) limit_ = parse_decimal(context_.settings.pairing_limit);
+        return pairing_ratio_value(f, r) <= *limit_;
+    }
+
+  private:
+    const DesignContext& context_;
+    std::optional<double> limit_;
+};
 
 }  // namespace
 
@@ -39,19 +87,49 @@ std::size_t site_position(std::string_view primer, Strand strand, const DesignCo
 
 PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
                              const DesignContext& context) {
+    PairFilter filter(context);
     PrimerPairs kept;
-    if (pairs.empty()) return kept;
-    const bool filters_on = !context.settings.filters_off;
-    // Read as typed, and only when there is a ratio to compare it with.
-    const double limit = filters_on ? parse_decimal(context.settings.pairing_limit) : 0;
     for (std::size_t i = 0; i < pairs.size() && kept.size() < wanted; ++i) {
-        if (filters_on && pairing_ratio_value(pairs.forward[i], pairs.reverse[i]) > limit) {
-            continue;
-        }
+        if (!filter.keeps(pairs.forward[i], pairs.reverse[i])) continue;
         kept.forward.push_back(pairs.forward[i]);
         kept.reverse.push_back(pairs.reverse[i]);
     }
     return kept;
+}
+
+PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& reverse,
+                                 std::size_t wanted, const DesignContext& context) {
+    PairJudge judge(context);
+    PairFilter filter(context);
+    const std::size_t limit = variant_constants(context.variant).pair_limit;
+    std::size_t paired = 0;
+    PrimerPairs kept;
+    for (std::size_t i = 0; const std::string* f = forward.at(i); ++i) {
+        for (std::size_t j = 0; const std::string* r = reverse.at(j); ++j) {
+            if (!judge.makes_pair(i, *f, j, *r)) continue;
+            if (filter.keeps(*f, *r)) {
+                kept.forward.push_back(*f);
+                kept.reverse.push_back(*r);
+                if (kept.size() == wanted) return kept;
+            }
+            if (++paired == limit) return kept;
+        }
+    }
+    return kept;
+}
+
+FirstPairs design_first_pairs(const DesignContext& context, std::string_view forward_region,
+                              std::string_view reverse_region, std::size_t wanted,
+                              Reports& reports) {
+    SideCandidates forward(forward_region, Strand::Forward, context, reports, nullptr);
+    SideCandidates reverse(reverse_region, Strand::Reverse, context, reports, nullptr);
+    // Both sides are decided, the forward one first, whatever the other finds.
+    const bool forward_found = !forward.empty();
+    const bool reverse_found = !reverse.empty();
+    FirstPairs result;
+    result.both_sides = forward_found && reverse_found;
+    if (result.both_sides) result.pairs = first_reported_pairs(forward, reverse, wanted, context);
+    return result;
 }
 
 std::string junction_string(const std::string& forward, const std::string& reverse) {
@@ -64,35 +142,14 @@ std::string junction_string(const std::string& forward, const std::string& rever
 PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
                           const std::vector<std::string>& reverse_candidates,
                           const DesignContext& context) {
-    std::vector<CandidateFacts> forward(forward_candidates.size());
-    std::vector<CandidateFacts> reverse(reverse_candidates.size());
-    for (std::size_t i = 0; i < forward.size(); ++i) {
-        forward[i].position = site_position(forward_candidates[i], Strand::Forward, context);
-    }
-    for (std::size_t j = 0; j < reverse.size(); ++j) {
-        reverse[j].position = site_position(reverse_candidates[j], Strand::Reverse, context);
-    }
-
+    PairJudge judge(context);
     const std::size_t limit = variant_constants(context.variant).pair_limit;
     PrimerPairs pairs;
-    for (std::size_t i = 0; i < forward.size(); ++i) {
-        const std::string& f = forward_candidates[i];
-        for (std::size_t j = 0; j < reverse.size(); ++j) {
-            const std::string& r = reverse_candidates[j];
-            const auto amplicon = static_cast<long>(reverse[j].position + r.size()) -
-                                  static_cast<long>(forward[i].position);
-            if (amplicon < kShortestAmplicon || amplicon > kLongestAmplicon) continue;
-            const double tm_f = tm_of(forward[i], f, context);
-            const double tm_r = tm_of(reverse[j], r, context);
-            if (Tm_gap(tm_r, tm_f) >= kLargestTmDifference) continue;
-            if (!tm_in_range(tm_f) || !tm_in_range(tm_r)) continue;
-            // The junction's 3' end must not fold back onto the three letters before it.
-            if (!context.settings.filters_off &&
-                Hairpin_3end_counts(junction_string(f, r)).hairpin_3n == 3) {
-                continue;
-            }
-            pairs.forward.push_back(f);
-            pairs.reverse.push_back(r);
+    for (std::size_t i = 0; i < forward_candidates.size(); ++i) {
+        for (std::size_t j = 0; j < reverse_candidates.size(); ++j) {
+            if (!judge.makes_pair(i, forward_candidates[i], j, reverse_candidates[j])) continue;
+            pairs.forward.push_back(forward_candidates[i]);
+            pairs.reverse.push_back(reverse_candidates[j]);
             if (pairs.size() == limit) return pairs;
         }
     }

@@ -6,6 +6,7 @@
 
 #include "engine/candidates/design_context.h"
 #include "engine/candidates/strand.h"
+#include "engine/run/candidate_sides.h"
 
 namespace cytomarin {
 
@@ -50,6 +51,22 @@ PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
 // is the same as after filtering the whole list.
 PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
                              const DesignContext& context);
+
+// The same first pairs straight from the two sides' candidates, pairing and filtering
+// only as far as needed: forward-major, with the pair rules and the pair limit of the
+// whole pairing and the complementarity filter after it.
+PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& reverse,
+                                 std::size_t wanted, const DesignContext& context);
+
+// One design as the runs that show only their first pairs make it: both sides searched
+// (their lines written into the reports, no messages), then the first `wanted` pairs.
+struct FirstPairs {
+    bool both_sides = false;  // both sides found candidates
+    PrimerPairs pairs;
+};
+FirstPairs design_first_pairs(const DesignContext& context, std::string_view forward_region,
+                              std::string_view reverse_region, std::size_t wanted,
+                              Reports& reports);
 
 // The 13 letters whose folding is checked: the forward primer's last eight and the
 // reverse primer's first five, backwards.

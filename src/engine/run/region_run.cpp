@@ -161,9 +161,9 @@ RunOutcome run_region_batch(TDesignVariant variant, const TDesignSettings& setti
         outcome.input_box_text = sequences.converted_sequence;
         if (!searches_allowed(conditions)) continue;
 
-        Design d = design_pairs(context, forward_region, reverse_region, reports, nullptr);
-        d.pairs = first_kept_pairs(d.pairs, kReportedPairs, context);
-        if (d.pairs.empty() && d.both_sides()) {
+        const FirstPairs d =
+            design_first_pairs(context, forward_region, reverse_region, kReportedPairs, reports);
+        if (d.pairs.empty() && d.both_sides) {
             append_no_pair_line(variant == V::PlantNonSelective, reports);
             reports.short_only("");
             reports.short_only("Current search revealed no suitable primer pair.");

@@ -20,23 +20,11 @@ std::string window_line(std::size_t k, std::size_t last) {
            ". nucleotide is not suitable for primer design.";
 }
 
-// Searches and pairs one window; returns whether both sides found candidates.
-struct WindowDesign {
-    bool both_sides = false;
-    PrimerPairs pairs;
-};
-
-WindowDesign design_window(const DesignContext& context, std::size_t k, RunMode mode,
-                           Reports& reports) {
+// Searches one window and finds its first pair.
+FirstPairs design_window(const DesignContext& context, std::size_t k, RunMode mode,
+                         Reports& reports) {
     const WindowRegions regions = window_regions(context.sequences.converted_sequence, k, mode);
-    WindowDesign w;
-    const auto forward =
-        find_side_candidates(regions.forward, Strand::Forward, context, reports, nullptr);
-    const auto reverse =
-        find_side_candidates(regions.reverse, Strand::Reverse, context, reports, nullptr);
-    w.both_sides = !forward.empty() && !reverse.empty();
-    if (w.both_sides) w.pairs = Tmelt_btw_f_r(forward, reverse, context);
-    return w;
+    return design_first_pairs(context, regions.forward, regions.reverse, 1, reports);
 }
 
 }  // namespace
@@ -82,9 +70,8 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
         window_count(context.sequences.converted_sequence.size(), RunMode::Single);
     for (std::size_t k = 1; k <= windows; ++k) {
         if (!searches_allowed(context.conditions)) continue;
-        WindowDesign w = design_window(context, k, RunMode::Single, reports);
+        FirstPairs w = design_window(context, k, RunMode::Single, reports);
         if (!w.both_sides) append_window_line(k);
-        w.pairs = first_kept_pairs(w.pairs, 1, context);
         if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
         if (!w.pairs.empty()) {
             Report_pair(static_cast<int>(k), w.pairs[0], RunOption::StepByStep, RunMode::Single,
@@ -116,13 +103,12 @@ RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& setting
         const std::size_t length = sequences.converted_sequence.size();
         for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
             if (searches_allowed(conditions)) {
-                WindowDesign w = design_window(context, k, RunMode::Batch, reports);
+                FirstPairs w = design_window(context, k, RunMode::Batch, reports);
                 const std::string line = window_line(k, std::min(length, 150 * k + 300));
                 if (!w.both_sides) {
                     reports.short_only("");
                     reports.short_only(line);
                 }
-                w.pairs = first_kept_pairs(w.pairs, 1, context);
                 if (w.both_sides && w.pairs.empty()) {
                     reports.short_only("");
                     reports.short_only(line);

@@ -10,13 +10,15 @@ namespace cytomarin {
 // The limit is read only when there is a ratio to compare it with: filtering an empty
 // list never fails, whatever the box holds.
 
+bool self_complementary(std::string_view line, double pairing_limit) {
+    const std::string backwards(line.rbegin(), line.rend());
+    return pairing_ratio_value(line, backwards) > pairing_limit;
+}
+
 void filter2(std::vector<std::string>& lines, std::string_view pairing_limit) {
     if (lines.empty()) return;
     const double limit = parse_decimal(pairing_limit);
-    std::erase_if(lines, [&](const std::string& line) {
-        const std::string backwards(line.rbegin(), line.rend());
-        return pairing_ratio_value(line, backwards) > limit;
-    });
+    std::erase_if(lines, [&](const std::string& line) { return self_complementary(line, limit); });
 }
 
 void filter(std::vector<std::string>& first, std::vector<std::string>& second,

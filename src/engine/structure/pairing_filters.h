@@ -6,6 +6,9 @@
 
 namespace cytomarin {
 
+// Whether a primer pairs with itself written backwards above the limit.
+bool self_complementary(std::string_view line, double pairing_limit);
+
 // Removes self-complementary primers: each line is scored against itself written
 // backwards and goes when its pairing ratio is above the limit (equal keeps it). The
 // limit is read as typed at the first comparison; a text that is no number stops there.

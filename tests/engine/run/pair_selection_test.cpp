@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../test_support.h"
 #include "engine/candidates/strand.h"
+#include "engine/run/candidate_sides.h"
+#include "engine/setup/search_regions.h"
 
 namespace cytomarin {
 namespace {
@@ -123,6 +126,47 @@ TEST(PairSelection, ForwardMajorOrderUpToTheVariantsPairLimit) {
         f.variant = variant;
         EXPECT_EQ(f.pair(forwards, reverses).size(),
                   std::min<std::size_t>(2500, variant_constants(variant).pair_limit));
+    }
+}
+
+}  // namespace
+}  // namespace cytomarin
+
+namespace cytomarin {
+namespace {
+
+// Pairing only as far as the reported pairs need gives what pairing and filtering
+// everything gives, reports included.
+TEST(PairSelection, FirstPairsFoundLazilyAreThoseOfTheWholePairing) {
+    const std::string raw = testing::test_data("plant_like_2.txt");
+    for (const auto variant : kAllVariants) {
+        for (const long from : {1L, 151L, 301L}) {
+            const PreparedSequences s = prepare_sequences(raw, variant, raw.size());
+            TDesignSettings settings;
+            settings.pairing_limit = from == 151 ? "30" : "45";
+            const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+            const DesignContext context{variant, settings, conditions, s};
+            const std::string forward = cut_region(s.converted_sequence, from, from + 150);
+            const std::string reverse =
+                cut_reverse_region(s.converted_sequence, from + 299, from + 449);
+
+            Reports whole_reports;
+            const auto f =
+                find_side_candidates(forward, Strand::Forward, context, whole_reports, nullptr);
+            const auto r =
+                find_side_candidates(reverse, Strand::Reverse, context, whole_reports, nullptr);
+            PrimerPairs whole;
+            if (!f.empty() && !r.empty()) {
+                whole = first_kept_pairs(Tmelt_btw_f_r(f, r, context), 5, context);
+            }
+            Reports lazy_reports;
+            const FirstPairs lazy = design_first_pairs(context, forward, reverse, 5, lazy_reports);
+            SCOPED_TRACE(std::string(variant_constants(variant).cli_name) + " from " +
+                         std::to_string(from));
+            EXPECT_EQ(lazy.pairs, whole);
+            EXPECT_EQ(lazy.both_sides, !f.empty() && !r.empty());
+            EXPECT_EQ(lazy_reports, whole_reports);
+        }
     }
 }
 
