@@ -53,17 +53,17 @@ const ContextRule& rule_for(TDesignVariant variant, SearchStrictness strictness)
     return rules[static_cast<std::size_t>(variant)];
 }
 
-int count_all(std::string& working, std::span<const std::string_view> patterns) {
+int count_all(WorkingCopy& working, std::span<const std::string_view> patterns) {
     int count = 0;
     for (const auto pattern : patterns)
-        count += count_by_removal(working, pattern);
+        count += working.remove_all(pattern);
     return count;
 }
 
 ContextCounts count_with(const ContextRule& rule, std::string_view site_context) {
-    std::string working(site_context);
+    WorkingCopy working(site_context);
     ContextCounts n;
-    n.cg = count_by_removal(working, "CG");
+    n.cg = working.remove_all("CG");
     if (!rule.chh_order.empty()) {
         n.chg = count_all(working, kChg);
         n.chh = count_all(working, rule.chh_order);
@@ -77,8 +77,24 @@ bool within(const ContextRule& rule, const ContextCounts& n) {
            n.chg + n.chh >= rule.min_chg_plus_chh && n.chg + n.chh <= rule.max_chg_plus_chh;
 }
 
+// The same verdict as counting everything and then comparing, but it stops counting as
+// soon as the verdict is certain: counts only grow, so an upper bound passed fails for
+// good, and lower bounds met stay met when no upper bound depends on what is left.
 bool passes(const ContextRule& rule, std::string_view site_context) {
-    return within(rule, count_with(rule, site_context));
+    WorkingCopy working(site_context);
+    ContextCounts n;
+    n.cg = working.remove_all("CG");
+    if (n.cg > rule.max_cg) return false;
+    if (rule.chh_order.empty()) return within(rule, n);
+    n.chg = count_all(working, kChg);
+    if (n.chg > rule.max_chg || n.cg + n.chg > rule.max_cg_plus_chg) return false;
+    const bool chh_bounded_above = rule.max_chh != kAny || rule.max_chg_plus_chh != kAny;
+    for (const auto pattern : rule.chh_order) {
+        n.chh += working.remove_all(pattern);
+        if (n.chh > rule.max_chh || n.chg + n.chh > rule.max_chg_plus_chh) return false;
+        if (!chh_bounded_above && within(rule, n)) return true;
+    }
+    return within(rule, n);
 }
 
 }  // namespace
@@ -86,6 +102,11 @@ bool passes(const ContextRule& rule, std::string_view site_context) {
 ContextCounts count_contexts(std::string_view site_context, TDesignVariant variant,
                              SearchStrictness strictness) {
     return count_with(rule_for(variant, strictness), site_context);
+}
+
+bool context_counts_pass(const ContextCounts& counts, TDesignVariant variant,
+                         SearchStrictness strictness) {
+    return within(rule_for(variant, strictness), counts);
 }
 
 bool CG_CHG_CHH_forw(std::string_view site_context, TDesignVariant variant) {

@@ -20,6 +20,10 @@ struct ContextCounts {
 ContextCounts count_contexts(std::string_view site_context, TDesignVariant variant,
                              SearchStrictness strictness);
 
+// Whether counts keep within the rule of the variant and search.
+bool context_counts_pass(const ContextCounts& counts, TDesignVariant variant,
+                         SearchStrictness strictness);
+
 // The context rule on a site_context: the strict one and the less strict one.
 bool CG_CHG_CHH_forw(std::string_view site_context, TDesignVariant variant);
 bool CG_CHG_CHH_forw2(std::string_view site_context, TDesignVariant variant);

@@ -1,5 +1,6 @@
 #include "engine/candidates/runs_filter.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -34,29 +35,37 @@ constexpr std::array<std::string_view, 4> kRunsOfEight = {"AAAAAAAA", "TTTTTTTT"
 }  // namespace
 
 bool Runs_filter(std::string_view candidate) {
-    const std::string bases = to_upper(candidate);
-
-    std::string working = bases;
-    int runs_of_eight = 0;
-    for (const auto run : kRunsOfEight)
-        runs_of_eight += count_by_removal(working, run);
-
     int gc = 0;
     int length = 0;
-    for (const char c : bases) {
+    int run = 0;
+    int longest_run = 0;
+    char previous = 0;
+    for (const char raw : candidate) {
+        const char c = upper_letter(raw);
         if (c == 'C' || c == 'G') ++gc;
         if (c == 'A' || c == 'C' || c == 'G' || c == 'T') ++length;
+        run = c == previous ? run + 1 : 1;
+        longest_run = std::max(longest_run, run);
+        previous = c;
     }
-
-    working = bases;
-    bool short_runs_pass = true;
-    for (const auto& rule : kShortRuns) {
-        const int count = count_by_removal(working, rule.run);
-        if (count > 0 && count * rule.weight / length >= rule.limit) short_runs_pass = false;
-    }
-
     const double gc_share = gc == 0 ? 0.0 : gc * 100.0 / length;
-    return runs_of_eight == 0 && short_runs_pass && gc_share > 0 && gc_share < 60;
+    if (!(gc_share > 0 && gc_share < 60)) return false;
+    // Every pattern is a run of five or more of one letter: without such a run nothing is
+    // ever removed, so every count is 0.
+    if (longest_run < 5) return true;
+
+    WorkingCopy eights(to_upper(candidate));
+    int runs_of_eight = 0;
+    for (const auto run_of_eight : kRunsOfEight)
+        runs_of_eight += eights.remove_all(run_of_eight);
+    if (runs_of_eight > 0) return false;
+
+    WorkingCopy shorter(to_upper(candidate));
+    for (const auto& rule : kShortRuns) {
+        const int count = shorter.remove_all(rule.run);
+        if (count > 0 && count * rule.weight / length >= rule.limit) return false;
+    }
+    return true;
 }
 
 }  // namespace cytomarin

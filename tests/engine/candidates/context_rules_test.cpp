@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "../test_support.h"
+
 namespace cytomarin {
 namespace {
 
@@ -59,6 +63,23 @@ TEST(ContextRules, VerdictsOfTheStrictAndLessStrictRules) {
     for (const auto& c : cases) {
         EXPECT_EQ(CG_CHG_CHH_forw(c.context, c.variant), c.strict) << c.context;
         EXPECT_EQ(CG_CHG_CHH_forw2(c.context, c.variant), c.less_strict) << c.context;
+    }
+}
+
+TEST(ContextRules, VerdictsAreThoseOfTheFullCounts) {
+    std::mt19937 rng(23);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string context = testing::random_text(rng, "ACGT", 22 + round % 21);
+        for (const auto variant : kAllVariants) {
+            ASSERT_EQ(CG_CHG_CHH_forw(context, variant),
+                      context_counts_pass(count_contexts(context, variant, S::Strict), variant,
+                                          S::Strict))
+                << context;
+            ASSERT_EQ(CG_CHG_CHH_forw2(context, variant),
+                      context_counts_pass(count_contexts(context, variant, S::LessStrict), variant,
+                                          S::LessStrict))
+                << context;
+        }
     }
 }
 
