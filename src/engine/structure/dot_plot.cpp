@@ -1,6 +1,8 @@
 #include "engine/structure/dot_plot.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/structure/base_pairing.h"
 #include "engine/text/letter_case.h"
@@ -41,10 +43,57 @@ RegisterScore score_register(std::string_view s1, std::string_view s2, std::size
     return score;
 }
 
+// Each letter's positions as the bits of a word, for oligos of up to 64 letters.
+struct LetterMasks {
+    std::uint64_t a = 0, c = 0, g = 0, t = 0;
+};
+
+LetterMasks masks_of(std::string_view s) {
+    LetterMasks m;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        switch (upper_letter(s[i])) {
+            case 'A': m.a |= bit; break;
+            case 'C': m.c |= bit; break;
+            case 'G': m.g |= bit; break;
+            case 'T': m.t |= bit; break;
+            default: break;
+        }
+    }
+    return m;
+}
+
+// The points of one placement: the first oligo's masks shifted so that facing letters
+// share a bit.
+int points_of(const LetterMasks& x, const LetterMasks& y) {
+    const int at = std::popcount((x.a & y.t) | (x.t & y.a));
+    const int gc = std::popcount((x.g & y.c) | (x.c & y.g));
+    return 2 * at + 4 * gc;
+}
+
+LetterMasks shifted(const LetterMasks& m, std::size_t by) {
+    return {m.a >> by, m.c >> by, m.g >> by, m.t >> by};
+}
+
+// The best register's points; the same registers as score_register walks, all at once
+// for each register when both oligos fit in a word.
 int best_points_of(std::string_view s1, std::string_view s2) {
+    constexpr std::size_t kWordLetters = 64;
     int best = 0;
-    for (std::size_t k = 0; k < register_count(s1.size(), s2.size()); ++k) {
-        best = std::max(best, score_register(s1, s2, k).points);
+    if (s1.size() > kWordLetters || s2.size() > kWordLetters) {
+        for (std::size_t k = 0; k < register_count(s1.size(), s2.size()); ++k) {
+            best = std::max(best, score_register(s1, s2, k).points);
+        }
+        return best;
+    }
+    const LetterMasks m1 = masks_of(s1);
+    const LetterMasks m2 = masks_of(s2);
+    const std::size_t n = s1.size();
+    for (std::size_t k = 0; k < register_count(n, s2.size()); ++k) {
+        // Registers below n move the first oligo, the others the second.
+        const int points = k < n ? points_of(shifted(m1, k), m2)
+                                 : points_of(m1, shifted(m2, k - n + 1));
+        best = std::max(best, points);
     }
     return best;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+
+#include "../test_support.h"
 
 namespace cytomarin {
 namespace {
@@ -76,6 +79,15 @@ TEST(DotPlot, DrawingStopsAtNinetyOneColumns) {
     for (const auto& block : r.best_alignment_grid) {
         for (const auto& row : block)
             EXPECT_EQ(row.size(), kAlignmentColumns);
+    }
+}
+
+TEST(DotPlot, TheQuickRatioIsTheDrawnOnes) {
+    std::mt19937 rng(41);
+    for (int round = 0; round < 2000; ++round) {
+        const std::string s1 = testing::random_text(rng, "ACGTacgN", 1 + round % 70);
+        const std::string s2 = testing::random_text(rng, "ACGTacgN", 1 + (round * 7) % 70);
+        ASSERT_EQ(pairing_ratio_value(s1, s2), dot_plot(s1, s2).pairing.ratio) << s1 << " " << s2;
     }
 }
 
