@@ -100,7 +100,10 @@ CandidateStream::CandidateStream(std::string region, Strand strand, SearchStrict
           region_.size(),
           static_cast<std::size_t>(
               candidate_limits(context.variant, strictness, strand).shortest_length),
-          static_cast<std::size_t>(longest_primer_length(context.settings.length_choice)))) {}
+          static_cast<std::size_t>(longest_primer_length(context.settings.length_choice)))),
+      region_at_(strand == Strand::Forward
+                     ? context.sequences.converted_sequence.find(region_)
+                     : context.sequences.converted_sequence.find(Rev_compl(region_))) {}
 
 std::optional<std::string> CandidateStream::next() {
     const SearchRules rules{strand_, strictness_, context_,
@@ -109,8 +112,16 @@ std::optional<std::string> CandidateStream::next() {
         const Stretch stretch = stretches_[next_++];
         const std::string_view line =
             std::string_view(region_).substr(stretch.start, stretch.length);
-        const auto site =
-            locate_candidate(line, strand_, context_.sequences, context_.variant, context_.index);
+        // The region's reverse complement runs backwards: a stretch from its start lies
+        // at the end of the stretch of the converted sequence.
+        std::size_t known_at = std::string_view::npos;
+        if (region_at_ != std::string_view::npos) {
+            known_at = strand_ == Strand::Forward
+                           ? region_at_ + stretch.start
+                           : region_at_ + region_.size() - stretch.start - stretch.length;
+        }
+        const auto site = locate_candidate(line, strand_, context_.sequences, context_.variant,
+                                           context_.index, known_at);
         if (!site) continue;
         // A Tm formula that cannot compute under these conditions stops the search at its
         // first candidate, whatever the other tests would say.

@@ -40,6 +40,9 @@ class CandidateStream {
     SearchStrictness strictness_;
     const DesignContext& context_;
     std::vector<Stretch> stretches_;
+    // Where the region stands in the converted sequence (npos: nowhere), so that each
+    // candidate comes with a place where its site occurs.
+    std::size_t region_at_;
     std::size_t next_ = 0;
     bool first_ = true;
     std::optional<double> pairing_limit_;  // read at the first comparison

@@ -14,7 +14,11 @@ std::string_view site_context(std::string_view cleaned_sequence, std::size_t sit
 }
 
 std::size_t first_site(std::string_view line, Strand strand, std::string_view converted,
-                       const SiteIndex* index) {
+                       const SiteIndex* index, std::size_t known_at) {
+    if (index && known_at != std::string_view::npos) {
+        return strand == Strand::Forward ? index->first_forward(line, known_at)
+                                         : index->first_reverse(line, known_at);
+    }
     if (index) {
         return strand == Strand::Forward ? index->first_forward(line) : index->first_reverse(line);
     }
@@ -23,9 +27,10 @@ std::size_t first_site(std::string_view line, Strand strand, std::string_view co
 
 std::optional<CandidateSite> locate_candidate(std::string_view line, Strand strand,
                                               const PreparedSequences& sequences,
-                                              TDesignVariant variant, const SiteIndex* index) {
+                                              TDesignVariant variant, const SiteIndex* index,
+                                              std::size_t known_at) {
     const std::string_view converted = sequences.converted_sequence;
-    const std::size_t at = first_site(line, strand, converted, index);
+    const std::size_t at = first_site(line, strand, converted, index, known_at);
     if (at == std::string_view::npos || line.empty()) return std::nullopt;
     CandidateSite site;
     site.site_start = at + 1;

@@ -30,12 +30,14 @@ struct CandidateSite {
 std::optional<CandidateSite> locate_candidate(std::string_view line, Strand strand,
                                               const PreparedSequences& sequences,
                                               TDesignVariant variant,
-                                              const SiteIndex* index = nullptr);
+                                              const SiteIndex* index = nullptr,
+                                              std::size_t known_at = std::string_view::npos);
 
 // 0-based position of the first occurrence of a primer's site (the line itself, or its
-// reverse complement) in the converted sequence, or npos.
+// reverse complement) in the converted sequence, or npos. `known_at`, when given, is a
+// place where the site is known to occur.
 std::size_t first_site(std::string_view line, Strand strand, std::string_view converted,
-                       const SiteIndex* index);
+                       const SiteIndex* index, std::size_t known_at = std::string_view::npos);
 
 // The context stretch of a site of `length` letters starting at `site_start`. Before the
 // sequence start there is nothing to read, and then the stretch is the first

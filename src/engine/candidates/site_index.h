@@ -21,14 +21,22 @@ class SiteIndex {
     // 0-based position of the first occurrence of the reverse complement of `line`.
     std::size_t first_reverse(std::string_view line) const;
 
+    // The same when `line` is known to occur at `known_at` (0-based): most words occur
+    // once, and then that place is the first.
+    std::size_t first_forward(std::string_view line, std::size_t known_at) const;
+    std::size_t first_reverse(std::string_view line, std::size_t known_at) const;
+
     static constexpr std::size_t kWord = 20;
 
   private:
     using Entry = std::pair<std::uint64_t, std::uint32_t>;  // word, position
     std::pair<const Entry*, const Entry*> positions_of(std::uint64_t word) const;
 
+    bool first_of_its_word(std::size_t position, std::size_t length) const;
+
     std::string_view sequence_;
     std::vector<Entry> words_;
+    std::vector<bool> repeated_;  // by position: its word occurs earlier too
 };
 
 }  // namespace cytomarin

@@ -20,10 +20,13 @@ TEST(SiteIndex, FindsWhatAScanFinds) {
         std::uniform_int_distribution<std::size_t> start(0, s.size() - 45);
         std::uniform_int_distribution<std::size_t> length(15, 40);
         for (int probe = 0; probe < 200; ++probe) {
-            const std::string line = s.substr(start(rng), length(rng));
+            const std::size_t at = start(rng);
+            const std::string line = s.substr(at, length(rng));
             ASSERT_EQ(index.first_forward(line), s.find(line)) << line;
+            ASSERT_EQ(index.first_forward(line, at), s.find(line)) << line;
             const std::string reverse_line = Rev_compl(line);
             ASSERT_EQ(index.first_reverse(reverse_line), s.find(line)) << line;
+            ASSERT_EQ(index.first_reverse(reverse_line, at), s.find(line)) << line;
         }
         EXPECT_EQ(index.first_forward("GGGGGGGGGGGGGGGGGGGGGGGGG"),
                   s.find("GGGGGGGGGGGGGGGGGGGGGGGGG"));
