@@ -57,8 +57,8 @@ bool context_passes(const CandidateSite& site, const SearchRules& rules) {
 }
 
 bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
-    const double gap =
-        candidate_tm_gap(line, site, rules.context.variant, rules.context.conditions);
+    const double gap = candidate_tm_gap_near(line, site, rules.context.variant,
+                                             rules.context.conditions, rules.limits.gap_bound);
     return gap_within(rules.limits, rules.context.variant, gap);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/candidates/context_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <span>
@@ -79,7 +80,8 @@ bool within(const ContextRule& rule, const ContextCounts& n) {
 
 // The same verdict as counting everything and then comparing, but it stops counting as
 // soon as the verdict is certain: counts only grow, so an upper bound passed fails for
-// good, and lower bounds met stay met when no upper bound depends on what is left.
+// good, and lower bounds met stay met when no upper bound depends on what is left. Each
+// CHH removed takes at least one C with it, so the C's left bound what CHH can still add.
 bool passes(const ContextRule& rule, std::string_view site_context) {
     WorkingCopy working(site_context);
     ContextCounts n;
@@ -88,7 +90,15 @@ bool passes(const ContextRule& rule, std::string_view site_context) {
     if (rule.chh_order.empty()) return within(rule, n);
     n.chg = count_all(working, kChg);
     if (n.chg > rule.max_chg || n.cg + n.chg > rule.max_cg_plus_chg) return false;
+
+    const std::string_view left = working.text();
+    const int c_left = static_cast<int>(std::count(left.begin(), left.end(), 'C'));
+    if (n.chg + c_left < rule.min_chg_plus_chh || c_left < rule.min_chh) return false;
     const bool chh_bounded_above = rule.max_chh != kAny || rule.max_chg_plus_chh != kAny;
+    if (chh_bounded_above && c_left <= rule.max_chh && n.chg + c_left <= rule.max_chg_plus_chh &&
+        rule.min_chh == 0 && rule.min_chg_plus_chh <= n.chg) {
+        return true;  // whatever CHH adds stays within every bound
+    }
     for (const auto pattern : rule.chh_order) {
         n.chh += working.remove_all(pattern);
         if (n.chh > rule.max_chh || n.chg + n.chh > rule.max_chg_plus_chh) return false;

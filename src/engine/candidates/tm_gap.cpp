@@ -27,4 +27,15 @@ double candidate_tm_gap(std::string_view line, const CandidateSite& site, TDesig
     return Tm_gap(candidate_tm(t.first, conditions), candidate_tm(t.second, conditions));
 }
 
+double candidate_tm_gap_near(std::string_view line, const CandidateSite& site,
+                             TDesignVariant variant, const TReactionConditions& conditions,
+                             double bound) {
+    const GapTemplates t = gap_templates(line, site, variant);
+    const double first = Tm_by_formula(t.first, conditions);
+    const double second = Tm_by_formula(t.second, conditions);
+    const double raw_gap = std::fabs(first - second);
+    if (!text_rounding_may_matter(raw_gap, bound)) return raw_gap;
+    return Tm_gap(round_through_text(first), round_through_text(second));
+}
+
 }  // namespace cytomarin

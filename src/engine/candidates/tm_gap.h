@@ -29,4 +29,10 @@ GapTemplates gap_templates(std::string_view line, const CandidateSite& site,
 double candidate_tm_gap(std::string_view line, const CandidateSite& site, TDesignVariant variant,
                         const TReactionConditions& conditions);
 
+// The same gap, as it compares with `bound`: exact where the text rounding could tip the
+// comparison, unrounded elsewhere.
+double candidate_tm_gap_near(std::string_view line, const CandidateSite& site,
+                             TDesignVariant variant, const TReactionConditions& conditions,
+                             double bound);
+
 }  // namespace cytomarin

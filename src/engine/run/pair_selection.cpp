@@ -8,6 +8,7 @@
 #include "engine/candidates/tm_gap.h"
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
+#include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 
 namespace cytomarin {
@@ -31,7 +32,11 @@ class PairJudge {
         if (amplicon < kShortestAmplicon || amplicon > kLongestAmplicon) return false;
         const double tm_f = tm_of(forward, f);
         const double tm_r = tm_of(reverse, r);
-        if (Tm_gap(tm_r, tm_f) >= kLargestTmDifference) return false;
+        const double difference = std::fabs(tm_r - tm_f);
+        const double gap = text_rounding_may_matter(difference, kLargestTmDifference)
+                               ? Tm_gap(tm_r, tm_f)
+                               : difference;
+        if (gap >= kLargestTmDifference) return false;
         if (!tm_in_range(tm_f) || !tm_in_range(tm_r)) return false;
         // The junction's 3' end must not fold back onto the three letters before it.
         return context_.settings.filters_off ||

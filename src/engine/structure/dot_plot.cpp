@@ -53,11 +53,20 @@ LetterMasks masks_of(std::string_view s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const std::uint64_t bit = std::uint64_t{1} << i;
         switch (upper_letter(s[i])) {
-            case 'A': m.a |= bit; break;
-            case 'C': m.c |= bit; break;
-            case 'G': m.g |= bit; break;
-            case 'T': m.t |= bit; break;
-            default: break;
+            case 'A':
+                m.a |= bit;
+                break;
+            case 'C':
+                m.c |= bit;
+                break;
+            case 'G':
+                m.g |= bit;
+                break;
+            case 'T':
+                m.t |= bit;
+                break;
+            default:
+                break;
         }
     }
     return m;
@@ -91,8 +100,8 @@ int best_points_of(std::string_view s1, std::string_view s2) {
     const std::size_t n = s1.size();
     for (std::size_t k = 0; k < register_count(n, s2.size()); ++k) {
         // Registers below n move the first oligo, the others the second.
-        const int points = k < n ? points_of(shifted(m1, k), m2)
-                                 : points_of(m1, shifted(m2, k - n + 1));
+        const int points =
+            k < n ? points_of(shifted(m1, k), m2) : points_of(m1, shifted(m2, k - n + 1));
         best = std::max(best, points);
     }
     return best;

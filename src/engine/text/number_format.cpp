@@ -118,6 +118,11 @@ double round_through_text(double value) {
     return read_back(general_text(value));
 }
 
+bool text_rounding_may_matter(double value, double bound) {
+    const double scale = std::max({1.0, std::fabs(value), std::fabs(bound)});
+    return !(std::fabs(value - bound) > 1e-9 * scale);
+}
+
 double round_through_fixed(double value, int decimals) {
     return read_back(format_fixed(value, decimals));
 }

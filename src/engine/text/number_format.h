@@ -16,6 +16,11 @@ std::string format_fixed(double value, int decimals);
 // What a value becomes when it is handed on as general-format text and read back.
 double round_through_text(double value);
 
+// Rounding to 15 significant digits moves a value by less than a millionth of a
+// millionth of its size, so a value farther than this from a bound compares with it the
+// same before and after: hot paths make the text only when it may matter.
+bool text_rounding_may_matter(double value, double bound);
+
 // What a value becomes when it is written with `decimals` fixed digits and read back.
 double round_through_fixed(double value, int decimals);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace cytomarin {
 namespace {
 
@@ -62,6 +64,21 @@ TEST(RoundThroughText, GivesWhatTheDecimalTextReadsAs) {
     EXPECT_EQ(round_through_text(66), 66.0);
     EXPECT_EQ(round_through_fixed(45.004999, 2), 45.0);
     EXPECT_EQ(round_through_fixed(45.005, 2), 45.01);
+}
+
+TEST(RoundThroughText, ComparisonsFarFromTheBoundNeedNoText) {
+    std::mt19937_64 rng(5);
+    std::uniform_real_distribution<double> offset(-1e-6, 1e-6);
+    for (const double bound : {8.0, 2.5, 5.0, 45.0, 0.0}) {
+        for (int i = 0; i < 20000; ++i) {
+            const double value = bound + offset(rng) * (i % 3 == 0 ? 1e-6 : 1.0);
+            if (text_rounding_may_matter(value, bound)) continue;
+            ASSERT_EQ(value >= bound, round_through_text(value) >= bound) << value;
+            ASSERT_EQ(value <= bound, round_through_text(value) <= bound) << value;
+        }
+    }
+    EXPECT_TRUE(text_rounding_may_matter(7.999999999999999, 8));
+    EXPECT_FALSE(text_rounding_may_matter(7.99, 8));
 }
 
 }  // namespace
