@@ -32,22 +32,25 @@ std::string_view runs_input(std::string_view line, const CandidateSite& site,
     return site.site_modified;
 }
 
-// The oligo whose 3' end must not fold back: the primer as it binds the template the
-// variant designs for, read 5' to 3' (a reverse site's complement, read backwards).
-std::string hairpin_input(std::string_view line, const CandidateSite& site,
-                          const SearchRules& rules) {
+// The 3'-end hairpin counts of the oligo whose 3' end must not fold back: the primer as it
+// binds the template the variant designs for, read 5' to 3' (for a reverse primer the
+// complement of its site, read from the primer's 3' end).
+HairpinCounts hairpin_counts(std::string_view line, const CandidateSite& site,
+                             const SearchRules& rules) {
     const bool selective = is_selective(rules.context.variant);
     if (rules.strand == Strand::Forward) {
-        return std::string(selective ? site.site_modified : line);
+        return Hairpin_3end_counts(selective ? site.site_modified : line);
     }
-    return Compl(selective ? site.site_modified : site.site_converted);
+    const ShortComplement folded(selective ? site.site_modified : site.site_converted);
+    return Hairpin_3end_counts(folded.view());
 }
 
 int end3_count(const CandidateSite& site, std::size_t length, const SearchRules& rules) {
     if (rules.strand == Strand::Forward) {
         return End3_forw(site.site_start, length, rules.context.sequences, rules.context.variant);
     }
-    return End3_rev(Compl(site.site_cleaned), rules.context.variant);
+    const ShortComplement complemented(site.site_cleaned);
+    return End3_rev(complemented.view(), rules.context.variant);
 }
 
 bool context_passes(const CandidateSite& site, const SearchRules& rules) {
@@ -68,8 +71,7 @@ bool accepts(std::string_view line, const CandidateSite& site, const SearchRules
     if (!end3_within(rules.limits, end3_count(site, line.size(), rules))) return false;
     if (!context_passes(site, rules)) return false;
     const bool filters_on = !rules.context.settings.filters_off;
-    if (filters_on &&
-        !hairpins_within(rules.limits, Hairpin_3end_counts(hairpin_input(line, site, rules)))) {
+    if (filters_on && !hairpins_within(rules.limits, hairpin_counts(line, site, rules))) {
         return false;
     }
     if (filters_on && !Runs_filter(runs_input(line, site, rules))) return false;

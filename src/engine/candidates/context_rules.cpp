@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -54,17 +55,70 @@ const ContextRule& rule_for(TDesignVariant variant, SearchStrictness strictness)
     return rules[static_cast<std::size_t>(variant)];
 }
 
-int count_all(WorkingCopy& working, std::span<const std::string_view> patterns) {
+int base_code(char c) {
+    switch (c) {
+        case 'A':
+            return 0;
+        case 'C':
+            return 1;
+        case 'G':
+            return 2;
+        case 'T':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
+// Counts the context patterns by removal on one working copy. Every pattern begins with
+// C; which C-words the copy holds is kept as a mask, so that a pattern that is not there
+// costs no pass (the copy changes only when something is removed).
+class ContextCounter {
+  public:
+    explicit ContextCounter(std::string_view context) : working_(context) { survey(); }
+
+    int count(std::string_view pattern) {
+        if ((present_ & bit_of(pattern)) == 0) return 0;
+        const int removed = working_.remove_all(pattern);
+        if (removed > 0) survey();
+        return removed;
+    }
+    std::string_view text() const { return working_.text(); }
+
+  private:
+    // CG, and C followed by any two bases.
+    static std::uint32_t bit_of(std::string_view pattern) {
+        if (pattern.size() == 2) return 1u << 16;
+        return 1u << (base_code(pattern[1]) * 4 + base_code(pattern[2]));
+    }
+
+    void survey() {
+        present_ = 0;
+        const std::string_view t = working_.text();
+        for (std::size_t i = 0; i + 1 < t.size(); ++i) {
+            if (t[i] != 'C') continue;
+            const int second = base_code(t[i + 1]);
+            if (second == 2) present_ |= 1u << 16;
+            const int third = i + 2 < t.size() ? base_code(t[i + 2]) : -1;
+            if (second >= 0 && third >= 0) present_ |= 1u << (second * 4 + third);
+        }
+    }
+
+    WorkingCopy working_;
+    std::uint32_t present_ = 0;
+};
+
+int count_all(ContextCounter& working, std::span<const std::string_view> patterns) {
     int count = 0;
     for (const auto pattern : patterns)
-        count += working.remove_all(pattern);
+        count += working.count(pattern);
     return count;
 }
 
 ContextCounts count_with(const ContextRule& rule, std::string_view site_context) {
-    WorkingCopy working(site_context);
+    ContextCounter working(site_context);
     ContextCounts n;
-    n.cg = working.remove_all("CG");
+    n.cg = working.count("CG");
     if (!rule.chh_order.empty()) {
         n.chg = count_all(working, kChg);
         n.chh = count_all(working, rule.chh_order);
@@ -83,9 +137,9 @@ bool within(const ContextRule& rule, const ContextCounts& n) {
 // good, and lower bounds met stay met when no upper bound depends on what is left. Each
 // CHH removed takes at least one C with it, so the C's left bound what CHH can still add.
 bool passes(const ContextRule& rule, std::string_view site_context) {
-    WorkingCopy working(site_context);
+    ContextCounter working(site_context);
     ContextCounts n;
-    n.cg = working.remove_all("CG");
+    n.cg = working.count("CG");
     if (n.cg > rule.max_cg) return false;
     if (rule.chh_order.empty()) return within(rule, n);
     n.chg = count_all(working, kChg);
@@ -100,7 +154,7 @@ bool passes(const ContextRule& rule, std::string_view site_context) {
         return true;  // whatever CHH adds stays within every bound
     }
     for (const auto pattern : rule.chh_order) {
-        n.chh += working.remove_all(pattern);
+        n.chh += working.count(pattern);
         if (n.chh > rule.max_chh || n.chg + n.chh > rule.max_chg_plus_chh) return false;
         if (!chh_bounded_above && within(rule, n)) return true;
     }
