@@ -96,7 +96,13 @@ void DesignWindow::close_details() {
     view.report_box_visible = true;
 }
 
+void DesignWindow::load_batch_stream(TextSource& source) {
+    load_batch_text({});
+    batch_stream_ = &source;
+}
+
 void DesignWindow::load_batch_text(std::string text) {
+    batch_stream_ = nullptr;
     view.batch_box = std::move(text);
     view.batch_box_visible = true;
     view.input_box_visible = false;
@@ -160,6 +166,7 @@ void DesignWindow::reset_for_clear_and_close() {
 
 void DesignWindow::Clear_sequence() {
     reset_for_clear_and_close();
+    batch_stream_ = nullptr;
     view.detail_buttons_visible = false;
     view.length_button_visible = true;
     view.clear_setting_buttons_visible = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/run/reports.h"
 #include "engine/run/run_kind.h"
 #include "engine/run/run_observer.h"
+#include "engine/setup/batch_records.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_variant.h"
@@ -114,6 +116,11 @@ class DesignWindow {
 
     // A multi-record text loaded from a file or the built-in examples: batch mode.
     void load_batch_text(std::string text);
+    // The same for a text too large to hold: the batch runs read it record by record
+    // from `source` (box text: single-byte, CR LF), which must outlive them.
+    void load_batch_stream(TextSource& source);
+    // Batch records designed at once; the result files are the same for any number.
+    std::size_t batch_jobs = 1;
 
     // Run by the confirmations and by the run start.
     void Apply_conditions();
@@ -150,10 +157,12 @@ class DesignWindow {
     void cleaningRE5();
     void reset_common();
     void show_message(MessageKind kind, std::string_view text);
+    std::unique_ptr<BatchRecordReader> batch_records();
 
     TDesignVariant variant_;
     Dialogs& dialogs_;
     std::filesystem::path results_directory_;
+    TextSource* batch_stream_ = nullptr;
 };
 
 // An error that stops an action is shown as an error box; the action ends there and

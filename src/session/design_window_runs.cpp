@@ -22,13 +22,18 @@ class DesignWindow::MessageRelay : public RunObserver {
     void show_message(const UserMessage& message) override {
         window_.dialogs_.show_message(message);
     }
-    void record_started(std::size_t index, std::size_t total) override {
-        if (window_.progress) window_.progress->record_started(index, total);
+    void record_done(std::size_t count) override {
+        if (window_.progress) window_.progress->record_done(count);
     }
 
   private:
     DesignWindow& window_;
 };
+
+std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
+    if (batch_stream_) return std::make_unique<BatchRecordReader>(*batch_stream_);
+    return std::make_unique<BatchRecordReader>(view.batch_box);
+}
 
 // The common start of both drivers; false when the run cannot go on because the
 // conditions dialog has just been opened and waits for "OK".
@@ -79,8 +84,9 @@ void DesignWindow::BitBtn7Click() {
             settings.quiet_start = true;
             ResultFiles files(results_directory_, variant_, RunOption::RegionSelected);
             result_files = {files.short_path(), files.long_path()};
-            run_region_batch(variant_, settings, conditions, view.batch_box, view.bounds, reports,
-                             files, relay);
+            auto records = batch_records();
+            run_region_batch(variant_, settings, conditions, *records, view.bounds, batch_jobs,
+                             reports, files, relay);
             cleaningRE5();
             end_of_run(true, true);
             return;
@@ -114,7 +120,9 @@ void DesignWindow::Button5Click() {
             settings.quiet_start = true;
             ResultFiles files(results_directory_, variant_, RunOption::StepByStep);
             result_files = {files.short_path(), files.long_path()};
-            run_step_batch(variant_, settings, conditions, view.batch_box, reports, files, relay);
+            auto records = batch_records();
+            run_step_batch(variant_, settings, conditions, *records, batch_jobs, reports, files,
+                           relay);
             cleaningRE5();
             end_of_run(false, true);
             return;

@@ -4,6 +4,7 @@
 
 #include "engine/candidates/candidate_site.h"
 #include "engine/run/candidate_sides.h"
+#include "engine/run/record_pipeline.h"
 #include "engine/run/report_pair.h"
 #include "engine/run/run_kind.h"
 #include "engine/setup/batch_records.h"
@@ -59,13 +60,15 @@ Design design_pairs(const DesignContext& context, std::string_view forward_regio
     return d;
 }
 
-void report_first_pairs(const PrimerPairs& pairs, RunMode mode, const DesignContext& context,
-                        Reports& reports) {
+std::vector<ReportedPair> report_first_pairs(const PrimerPairs& pairs, RunMode mode,
+                                             const DesignContext& context, Reports& reports) {
+    std::vector<ReportedPair> reported;
     const std::size_t shown = std::min(pairs.size(), kReportedPairs);
     for (std::size_t k = 0; k < shown; ++k) {
-        Report_pair(static_cast<int>(k + 1), pairs[k], RunOption::RegionSelected, mode, context,
-                    reports);
+        reported.push_back(Report_pair(static_cast<int>(k + 1), pairs[k], RunOption::RegionSelected,
+                                       mode, context, reports));
     }
+    return reported;
 }
 
 }  // namespace
@@ -79,13 +82,6 @@ void append_record_header(std::size_t number, std::string_view header, Reports& 
     reports.both("");
     reports.both(std::string(kRecordHeaderLabel) + std::to_string(number));
     reports.both(header);
-}
-
-void write_and_empty(Reports& reports, ResultSink& sink) {
-    sink.append_short(reports.short_report);
-    reports.short_report.clear();
-    sink.append_long(reports.long_report);
-    reports.long_report.clear();
 }
 
 bool searches_allowed(const TReactionConditions& conditions) {
@@ -121,7 +117,7 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
             "We are sorry but you need to push the clear_sequence button, change parameters "
             "and start again.");
     } else {
-        report_first_pairs(d.pairs, RunMode::Single, context, reports);
+        outcome.reported = report_first_pairs(d.pairs, RunMode::Single, context, reports);
     }
     outcome.forward_candidates = std::move(d.forward);
     outcome.reverse_candidates = std::move(d.reverse);
@@ -130,25 +126,23 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
     return outcome;
 }
 
-RunOutcome run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
-                            const TReactionConditions& conditions, std::string_view batch_text,
-                            const RegionBounds& bounds, Reports& reports, ResultSink& sink,
-                            RunObserver& observer) {
-    RunOutcome outcome;
-    BatchRecordReader records(batch_text);
-    for (std::size_t i = 1; i <= records.record_count(); ++i) {
-        observer.record_started(i, records.record_count());
-        const BatchRecord record = records.next();
-        append_record_header(i, record.header, reports);
-        std::string cleaned = Clean_sequence(record.body);
+void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
+                      const TReactionConditions& conditions, BatchRecordReader& records,
+                      const RegionBounds& bounds, std::size_t jobs, Reports& reports,
+                      ResultSink& sink, RunObserver& observer) {
+    const RecordDesigner design = [&](std::size_t number, const BatchRecord& record) {
+        RecordOutput output;
+        output.header = record.header;
+        Reports r;
+        append_record_header(number, record.header, r);
+        const std::string cleaned = Clean_sequence(record.body);
         if (cleaned.size() < kShortestRecord) {
-            reports.both_raw(kLineEnd);
-            reports.both_raw(short_record_line(variant));
-            outcome = RunOutcome{};
-            continue;
+            r.both_raw(kLineEnd);
+            r.both_raw(short_record_line(variant));
+            output.pieces.push_back({std::move(r), false});
+            return output;
         }
-        const std::size_t passes = cleaned.size();
-        const PreparedSequences sequences = prepare_sequences(cleaned, variant, passes);
+        const PreparedSequences sequences = prepare_sequences(cleaned, variant, cleaned.size());
         const SiteIndex index(sequences.converted_sequence);
         const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::string forward_region =
@@ -157,23 +151,23 @@ RunOutcome run_region_batch(TDesignVariant variant, const TDesignSettings& setti
         const std::string reverse_region =
             cut_reverse_region(sequences.converted_sequence, parse_integer(bounds.reverse_from),
                                parse_integer(bounds.reverse_to));
-        outcome = RunOutcome{};
-        outcome.input_box_text = sequences.converted_sequence;
-        if (!searches_allowed(conditions)) continue;
-
-        const FirstPairs d =
-            design_first_pairs(context, forward_region, reverse_region, kReportedPairs, reports);
-        if (d.pairs.empty() && d.both_sides) {
-            append_no_pair_line(variant == V::PlantNonSelective, reports);
-            reports.short_only("");
-            reports.short_only("Current search revealed no suitable primer pair.");
+        // Without conditions nothing of the record is searched or written.
+        if (!searches_allowed(conditions)) {
+            output.pieces.push_back({std::move(r), false});
+            return output;
         }
-        report_first_pairs(d.pairs, RunMode::Batch, context, reports);
-        outcome = RunOutcome{};
-        outcome.reset = true;
-        write_and_empty(reports, sink);
-    }
-    return outcome;
+        const FirstPairs d =
+            design_first_pairs(context, forward_region, reverse_region, kReportedPairs, r);
+        if (d.pairs.empty() && d.both_sides) {
+            append_no_pair_line(variant == V::PlantNonSelective, r);
+            r.short_only("");
+            r.short_only("Current search revealed no suitable primer pair.");
+        }
+        output.reported = report_first_pairs(d.pairs, RunMode::Batch, context, r);
+        output.pieces.push_back({std::move(r), true});
+        return output;
+    };
+    run_records(records, design, jobs, reports, sink, observer);
 }
 
 }  // namespace cytomarin

@@ -8,6 +8,7 @@
 #include "engine/run/result_sink.h"
 #include "engine/run/run_observer.h"
 #include "engine/run/run_outcome.h"
+#include "engine/setup/batch_records.h"
 
 namespace cytomarin {
 
@@ -35,15 +36,15 @@ RunOutcome run_region_single(const DesignContext& context, std::string_view forw
 // Option A on every record of a loaded text, with the same bounds for each; every record's
 // reports go to `sink` and are emptied. The lines of a last record that was not written
 // stay in `reports`. Shows no message.
-RunOutcome run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
-                            const TReactionConditions& conditions, std::string_view batch_text,
-                            const RegionBounds& bounds, Reports& reports, ResultSink& sink,
-                            RunObserver& observer);
+// Records are designed on `jobs` threads at once; the output is that of one thread.
+void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
+                      const TReactionConditions& conditions, BatchRecordReader& records,
+                      const RegionBounds& bounds, std::size_t jobs, Reports& reports,
+                      ResultSink& sink, RunObserver& observer);
 
 // Shared by the batch runs of both options.
 inline constexpr std::string_view kRecordHeaderLabel = "SEQUENCE NUMBER ";
 void append_record_header(std::size_t number, std::string_view header, Reports& reports);
-void write_and_empty(Reports& reports, ResultSink& sink);
 bool searches_allowed(const TReactionConditions& conditions);
 
 }  // namespace cytomarin

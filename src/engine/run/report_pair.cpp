@@ -196,13 +196,15 @@ std::string marked_sequence(std::string_view cleaned_sequence, const PairPlaceme
     return marked;
 }
 
-void Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
-                 const DesignContext& context, Reports& reports) {
+ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
+                         const DesignContext& context, Reports& reports) {
     const BlockStyle style = block_style(context.variant, option, mode);
     const PairPlacement at = place_pair(pair, context);
     const DisplayedPrimers shown = displayed_primers(pair, at, context, option);
-    const std::string tm_f = format_fixed(Tm_by_formula(pair.forward, context.conditions), 1);
-    const std::string tm_r = format_fixed(Tm_by_formula(pair.reverse, context.conditions), 1);
+    const double tm_forward = Tm_by_formula(pair.forward, context.conditions);
+    const double tm_reverse = Tm_by_formula(pair.reverse, context.conditions);
+    const std::string tm_f = format_fixed(tm_forward, 1);
+    const std::string tm_r = format_fixed(tm_reverse, 1);
     const auto n = [](auto value) { return std::to_string(value); };
 
     if (style.numbered_heading) {
@@ -269,6 +271,14 @@ void Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode 
                        pair.reverse, style, reports);
     write_best_pairing(style.last_pairing_heading, pair.forward, backwards(pair.reverse), style,
                        reports);
+    return {number,
+            shown.forward,
+            shown.reverse,
+            pair.forward.size(),
+            pair.reverse.size(),
+            tm_forward,
+            tm_reverse,
+            at};
 }
 
 }  // namespace cytomarin

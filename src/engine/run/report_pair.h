@@ -17,6 +17,8 @@ struct PairPlacement {
     std::size_t reverse_from;
     std::size_t reverse_to;
     long amplicon;
+
+    bool operator==(const PairPlacement&) const = default;
 };
 PairPlacement place_pair(const TPrimerPair& pair, const DesignContext& context);
 
@@ -32,10 +34,25 @@ DisplayedPrimers displayed_primers(const TPrimerPair& pair, const PairPlacement&
 // The cleaned sequence with "~>" around the forward site and "<~" around the reverse one.
 std::string marked_sequence(std::string_view cleaned_sequence, const PairPlacement& placement);
 
+// A reported pair as the block shows it, for machine-readable output: the numbers are
+// those the block prints, its Tm unrounded.
+struct ReportedPair {
+    int block = 0;
+    std::string forward;  // as displayed, with Y
+    std::string reverse;  // as displayed, with R
+    std::size_t forward_length = 0;
+    std::size_t reverse_length = 0;
+    double tm_forward = 0;
+    double tm_reverse = 0;
+    PairPlacement placement{};
+
+    bool operator==(const ReportedPair&) const = default;
+};
+
 // Appends the block of pair `number` (its place in the run, or its window in option B)
 // to both reports: primers, lengths, Tm, positions and amplicon, and in the long report
 // the marked sequence and the structure analyses.
-void Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
-                 const DesignContext& context, Reports& reports);
+ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
+                         const DesignContext& context, Reports& reports);
 
 }  // namespace cytomarin

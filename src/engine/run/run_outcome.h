@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/run/pair_selection.h"
+#include "engine/run/report_pair.h"
 
 namespace cytomarin {
 
@@ -22,6 +23,8 @@ struct RunOutcome {
     // then holds this text again.
     bool reset = false;
     std::string input_box_text;
+    // The pairs reported, as the blocks show them.
+    std::vector<ReportedPair> reported;
 };
 
 }  // namespace cytomarin

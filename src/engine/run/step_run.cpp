@@ -3,6 +3,7 @@
 #include "engine/candidates/candidate_site.h"
 #include "engine/run/candidate_sides.h"
 #include "engine/run/pair_selection.h"
+#include "engine/run/record_pipeline.h"
 #include "engine/run/region_run.h"
 #include "engine/run/report_pair.h"
 #include "engine/setup/batch_records.h"
@@ -74,54 +75,54 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
         if (!w.both_sides) append_window_line(k);
         if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
         if (!w.pairs.empty()) {
-            Report_pair(static_cast<int>(k), w.pairs[0], RunOption::StepByStep, RunMode::Single,
-                        context, reports);
+            outcome.reported.push_back(Report_pair(static_cast<int>(k), w.pairs[0],
+                                                   RunOption::StepByStep, RunMode::Single, context,
+                                                   reports));
         }
     }
     return outcome;
 }
 
-RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
-                          const TReactionConditions& conditions, std::string_view batch_text,
-                          Reports& reports, ResultSink& sink, RunObserver& observer) {
-    RunOutcome outcome;
-    BatchRecordReader records(batch_text);
-    for (std::size_t i = 1; i <= records.record_count(); ++i) {
-        observer.record_started(i, records.record_count());
-        const BatchRecord record = records.next();
-        append_record_header(i, record.header, reports);
-        std::string cleaned = Clean_sequence(record.body);
+void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
+                    const TReactionConditions& conditions, BatchRecordReader& records,
+                    std::size_t jobs, Reports& reports, ResultSink& sink, RunObserver& observer) {
+    const RecordDesigner design = [&](std::size_t number, const BatchRecord& record) {
+        RecordOutput output;
+        output.header = record.header;
+        Reports r;
+        append_record_header(number, record.header, r);
+        const std::string cleaned = Clean_sequence(record.body);
         if (cleaned.size() < kShortestStepSequence) {
-            reports.both_raw(kLineEnd);
-            reports.both_raw("The sequence is shorter than 450 base pairs.");
-            continue;
+            r.both_raw(kLineEnd);
+            r.both_raw("The sequence is shorter than 450 base pairs.");
+            output.pieces.push_back({std::move(r), false});
+            return output;
         }
-        const std::size_t passes = cleaned.size();
-        const PreparedSequences sequences = prepare_sequences(cleaned, variant, passes);
+        const PreparedSequences sequences = prepare_sequences(cleaned, variant, cleaned.size());
         const SiteIndex index(sequences.converted_sequence);
         const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::size_t length = sequences.converted_sequence.size();
+        // Every window is written before the next one starts.
         for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
             if (searches_allowed(conditions)) {
-                FirstPairs w = design_window(context, k, RunMode::Batch, reports);
+                const FirstPairs w = design_window(context, k, RunMode::Batch, r);
                 const std::string line = window_line(k, std::min(length, 150 * k + 300));
-                if (!w.both_sides) {
-                    reports.short_only("");
-                    reports.short_only(line);
-                }
-                if (w.both_sides && w.pairs.empty()) {
-                    reports.short_only("");
-                    reports.short_only(line);
+                if (!w.both_sides || w.pairs.empty()) {
+                    r.short_only("");
+                    r.short_only(line);
                 }
                 if (!w.pairs.empty()) {
-                    Report_pair(static_cast<int>(k), w.pairs[0], RunOption::StepByStep,
-                                RunMode::Batch, context, reports);
+                    output.reported.push_back(Report_pair(static_cast<int>(k), w.pairs[0],
+                                                          RunOption::StepByStep, RunMode::Batch,
+                                                          context, r));
                 }
             }
-            write_and_empty(reports, sink);
+            output.pieces.push_back({std::move(r), true});
+            r = Reports{};
         }
-    }
-    return outcome;
+        return output;
+    };
+    run_records(records, design, jobs, reports, sink, observer);
 }
 
 }  // namespace cytomarin

@@ -10,6 +10,7 @@
 #include "engine/run/run_kind.h"
 #include "engine/run/run_observer.h"
 #include "engine/run/run_outcome.h"
+#include "engine/setup/batch_records.h"
 
 namespace cytomarin {
 
@@ -32,8 +33,9 @@ WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode 
 RunOutcome run_step_single(const DesignContext& context, Reports& reports);
 
 // Option B on every record of a loaded text; the reports go to `sink` after every window.
-RunOutcome run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
-                          const TReactionConditions& conditions, std::string_view batch_text,
-                          Reports& reports, ResultSink& sink, RunObserver& observer);
+// Records are designed on `jobs` threads at once; the output is that of one thread.
+void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
+                    const TReactionConditions& conditions, BatchRecordReader& records,
+                    std::size_t jobs, Reports& reports, ResultSink& sink, RunObserver& observer);
 
 }  // namespace cytomarin

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/text/text_source.h"
 
 namespace cytomarin {
 
@@ -17,18 +21,29 @@ struct BatchRecord {
 // do. There are as many records as ">" characters. Each record's header is the first line
 // of what is left (as typed for the first record, in upper case for the later ones); its
 // body runs up to the next ">" when that stands at the third character or later, and
-// takes all that is left otherwise.
+// takes all that is left otherwise. The text is read piece by piece, so that only one
+// record at a time is held.
 class BatchRecordReader {
   public:
-    explicit BatchRecordReader(std::string_view batch_text);
+    explicit BatchRecordReader(std::string batch_text);
+    explicit BatchRecordReader(TextSource& source);
+    // The reader's own source points into its own text.
+    BatchRecordReader(BatchRecordReader&&) = delete;
+    BatchRecordReader& operator=(BatchRecordReader&&) = delete;
 
-    std::size_t record_count() const { return count_; }
-    // The next record; past the last one, empty records.
-    BatchRecord next();
+    // The next record, or nothing after the last.
+    std::optional<BatchRecord> next();
 
   private:
-    std::string working_copy_;
-    std::size_t count_;
+    bool read_more();
+
+    std::string own_text_;
+    std::unique_ptr<StringSource> own_source_;
+    TextSource& source_;
+    std::string working_copy_;  // what is left of the text, as far as it has been read
+    bool at_end_ = false;
+    std::size_t headers_seen_ = 0;  // the ">" read so far
+    std::size_t given_ = 0;
 };
 
 }  // namespace cytomarin

@@ -111,8 +111,9 @@ TEST(RegionBatch, ShortRecordsAreWrittenInFrontOfTheNextRecord) {
     Reports reports;
     testing::MemorySink sink;
     testing::RecordingObserver observer;
-    run_region_batch(V::PlantSelective, settings, conditions, text, {"1", "200", "350", "600"},
-                     reports, sink, observer);
+    BatchRecordReader records(text);
+    run_region_batch(V::PlantSelective, settings, conditions, records, {"1", "200", "350", "600"},
+                     1, reports, sink, observer);
     EXPECT_EQ(reports, Reports{});
     EXPECT_EQ(observer.records, (std::vector<std::size_t>{1, 2, 3}));
     EXPECT_TRUE(observer.messages.empty());
@@ -134,9 +135,9 @@ TEST(RegionBatch, WhatIsNotWrittenStaysInTheReports) {
         // A last record too short for the run.
         Reports reports;
         const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
-        run_region_batch(V::MammalSelective, settings, conditions,
-                         testing::batch_text({{"a", bases}, {"b", "ACGT"}}),
-                         {"1", "200", "350", "600"}, reports, sink, observer);
+        BatchRecordReader records(testing::batch_text({{"a", bases}, {"b", "ACGT"}}));
+        run_region_batch(V::MammalSelective, settings, conditions, records,
+                         {"1", "200", "350", "600"}, 1, reports, sink, observer);
         EXPECT_EQ(
             reports.short_report,
             "\r\nSEQUENCE NUMBER 2\r\n>B\r\n\r\nThe sequence is shorter than 200 base pairs.");
@@ -147,9 +148,9 @@ TEST(RegionBatch, WhatIsNotWrittenStaysInTheReports) {
         Reports reports;
         const TReactionConditions unconfirmed{TTmFormula::WetmurSninsky, std::nullopt, 0.0008,
                                               false};
-        run_region_batch(V::PlantSelective, settings, unconfirmed,
-                         testing::batch_text({{"a", bases}, {"b", bases}}),
-                         {"1", "200", "350", "600"}, reports, nothing, observer);
+        BatchRecordReader records(testing::batch_text({{"a", bases}, {"b", bases}}));
+        run_region_batch(V::PlantSelective, settings, unconfirmed, records,
+                         {"1", "200", "350", "600"}, 1, reports, nothing, observer);
         EXPECT_EQ(nothing.short_file, "");
         EXPECT_EQ(reports.short_report,
                   "\r\nSEQUENCE NUMBER 1\r\n>a\r\n\r\nSEQUENCE NUMBER 2\r\n>B\r\n");
@@ -163,13 +164,15 @@ TEST(RegionBatch, BoundsThatAreNoNumbersStopTheRun) {
     Reports reports;
     testing::MemorySink sink;
     testing::RecordingObserver observer;
-    testing::expect_action_error(
-        [&] {
-            run_region_batch(V::PlantSelective, settings, conditions,
-                             testing::batch_text({{"a", bases}}), {"1", "x", "350", "600"}, reports,
-                             sink, observer);
-        },
-        "'x' is not a valid integer value");
+    for (const std::size_t jobs : {1u, 2u}) {
+        BatchRecordReader records(testing::batch_text({{"a", bases}, {"b", bases}}));
+        testing::expect_action_error(
+            [&] {
+                run_region_batch(V::PlantSelective, settings, conditions, records,
+                                 {"1", "x", "350", "600"}, jobs, reports, sink, observer);
+            },
+            "'x' is not a valid integer value");
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct RecordingObserver : RunObserver {
     std::vector<UserMessage> messages;
     std::vector<std::size_t> records;
     void show_message(const UserMessage& message) override { messages.push_back(message); }
-    void record_started(std::size_t index, std::size_t) override { records.push_back(index); }
+    void record_done(std::size_t count) override { records.push_back(count); }
 };
 
 struct MemorySink : ResultSink {

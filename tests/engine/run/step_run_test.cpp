@@ -104,7 +104,8 @@ TEST(StepBatch, EveryWindowIsWrittenBeforeTheNextStarts) {
     Reports reports;
     testing::MemorySink sink;
     testing::RecordingObserver observer;
-    run_step_batch(V::PlantSelective, settings, conditions, text, reports, sink, observer);
+    BatchRecordReader records(text);
+    run_step_batch(V::PlantSelective, settings, conditions, records, 1, reports, sink, observer);
     // Three windows for the 600 bases of the second record, one write each.
     ASSERT_EQ(sink.short_appends.size(), 3u);
     EXPECT_TRUE(sink.short_appends[0].starts_with(

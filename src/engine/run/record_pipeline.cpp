@@ -1,0 +1,134 @@
+#include "engine/run/record_pipeline.h"
+
+#include <condition_variable>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <variant>
+
+namespace cytomarin {
+namespace {
+
+void write_in_order(const RecordOutput& output, Reports& reports, ResultSink& sink) {
+    for (const auto& piece : output.pieces) {
+        reports.short_report += piece.text.short_report;
+        reports.long_report += piece.text.long_report;
+        if (!piece.written) continue;
+        sink.append_short(reports.short_report);
+        reports.short_report.clear();
+        sink.append_long(reports.long_report);
+        reports.long_report.clear();
+    }
+}
+
+// Workers take records in turn and design them; the calling thread writes their output
+// in record order. Workers stay at most `window` records ahead of the writer, so memory
+// stays flat.
+class Pipeline {
+  public:
+    Pipeline(BatchRecordReader& records, const RecordDesigner& design, std::size_t jobs)
+        : records_(records), design_(design), window_(4 * jobs) {
+        for (std::size_t i = 0; i < jobs; ++i)
+            workers_.emplace_back([this] { work(); });
+    }
+
+    ~Pipeline() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (auto& worker : workers_)
+            worker.join();
+    }
+
+    // The output of record `number`, or nothing after the last record.
+    std::optional<RecordOutput> take(std::size_t number) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return done_.contains(number) || (ended_ && taken_ < number); });
+        auto found = done_.find(number);
+        if (found == done_.end()) return std::nullopt;
+        auto result = std::move(found->second);
+        done_.erase(found);
+        writing_ = number + 1;
+        changed_.notify_all();
+        lock.unlock();
+        if (auto* error = std::get_if<std::exception_ptr>(&result)) std::rethrow_exception(*error);
+        return std::get<RecordOutput>(std::move(result));
+    }
+
+  private:
+    void work() {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock,
+                          [&] { return stopping_ || ended_ || taken_ + 1 < writing_ + window_; });
+            if (stopping_ || ended_) return;
+            std::variant<RecordOutput, std::exception_ptr> result;
+            std::optional<BatchRecord> record;
+            const std::size_t number = taken_ + 1;
+            try {
+                record = records_.next();  // the reader is used by one thread at a time
+            } catch (...) {
+                result = std::current_exception();
+            }
+            if (!record && std::holds_alternative<RecordOutput>(result)) {
+                ended_ = true;
+                changed_.notify_all();
+                return;
+            }
+            taken_ = number;
+            if (!record) ended_ = true;  // a reading failure ends the records too
+            lock.unlock();
+            if (record) {
+                try {
+                    result = design_(number, *record);
+                } catch (...) {
+                    result = std::current_exception();
+                }
+            }
+            lock.lock();
+            done_.emplace(number, std::move(result));
+            changed_.notify_all();
+        }
+    }
+
+    BatchRecordReader& records_;
+    const RecordDesigner& design_;
+    const std::size_t window_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::map<std::size_t, std::variant<RecordOutput, std::exception_ptr>> done_;
+    std::size_t taken_ = 0;
+    std::size_t writing_ = 1;
+    bool ended_ = false;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace
+
+void run_records(BatchRecordReader& records, const RecordDesigner& design, std::size_t jobs,
+                 Reports& reports, ResultSink& sink, RunObserver& observer) {
+    if (jobs <= 1) {
+        std::size_t number = 0;
+        while (auto record = records.next()) {
+            const RecordOutput output = design(++number, *record);
+            write_in_order(output, reports, sink);
+            observer.pairs_reported(number, output.header, output.reported);
+            observer.record_done(number);
+        }
+        return;
+    }
+    Pipeline pipeline(records, design, jobs);
+    for (std::size_t number = 1;; ++number) {
+        auto output = pipeline.take(number);
+        if (!output) return;
+        write_in_order(*output, reports, sink);
+        observer.pairs_reported(number, output->header, output->reported);
+        observer.record_done(number);
+    }
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "engine/run/report_pair.h"
+#include "engine/run/reports.h"
+#include "engine/run/result_sink.h"
+#include "engine/run/run_observer.h"
+#include "engine/setup/batch_records.h"
+
+namespace cytomarin {
+
+// One record's share of a batch run's reports: pieces of text in order, each either
+// written to the result files at once (with whatever the reports held before it) or kept
+// for the next write, as a record too short for the run is.
+struct RecordOutput {
+    struct Piece {
+        Reports text;
+        bool written = false;
+    };
+    std::vector<Piece> pieces;
+    std::string header;  // as the reports show it
+    std::vector<ReportedPair> reported;
+};
+
+// Designs one record, given its 1-based number.
+using RecordDesigner = std::function<RecordOutput(std::size_t number, const BatchRecord&)>;
+
+// Designs the records one after the other, or on `jobs` threads at once, and writes
+// their output in record order: the result files are byte for byte those of the plain
+// sequential run. A failure on a record (or in reading or writing) stops the run with its
+// error once every record before it is written. `reports` holds the text not yet written,
+// before the run and after it. Only a few records are held at a time, however many come.
+void run_records(BatchRecordReader& records, const RecordDesigner& design, std::size_t jobs,
+                 Reports& reports, ResultSink& sink, RunObserver& observer);
+
+}  // namespace cytomarin
