@@ -3,11 +3,15 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cli/choice_names.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
-#include "cli/input_text.h"
+#include "cli/design_input.h"
+#include "cli/pair_rows.h"
+#include "cli/progress_line.h"
 #include "engine/action_error.h"
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
@@ -68,11 +72,6 @@ std::pair<std::string, std::string> split_bounds(const std::string& text) {
     return {text.substr(0, colon), text.substr(colon + 1)};
 }
 
-// A multi-record text has a header line beginning with ">".
-bool is_multi_record(const std::string& text) {
-    return text.starts_with('>') || text.find("\n>") != std::string::npos;
-}
-
 // What the user would type into the conditions dialog, then "OK".
 void confirm_conditions_dialog(DesignWindow& window, const DesignOptions& options) {
     ConditionsDialog& dialog = window.conditions_dialog;
@@ -114,6 +113,24 @@ void validate(const DesignOptions& options) {
     if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
 }
 
+// What a batch run tells the command line: its progress, and the reported pairs when
+// they are printed as rows.
+class BatchObserver : public RunObserver {
+  public:
+    BatchObserver(std::optional<std::size_t> total, PairRows* rows)
+        : progress_(stderr, total), rows_(rows) {}
+    void show_message(const UserMessage&) override {}
+    void record_done(std::size_t count) override { progress_.update(count); }
+    void pairs_reported(std::size_t number, std::string_view header,
+                        const std::vector<ReportedPair>& pairs) override {
+        if (rows_) rows_->add(number, header, pairs);
+    }
+
+  private:
+    ProgressLine progress_;
+    PairRows* rows_;
+};
+
 int run_design(const DesignOptions& options) {
     validate(options);
     const TDesignVariant variant = *variant_from_cli_name(options.variant);
@@ -123,17 +140,19 @@ int run_design(const DesignOptions& options) {
                                                   : std::filesystem::path(options.results_dir);
     DesignWindow window(variant, dialogs, results_dir);
     window.view.window_visible = true;
+    window.batch_jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
+                                         : std::max(1u, std::thread::hardware_concurrency());
 
-    std::string text;
+    std::unique_ptr<DesignInput> input;
+    std::string paste_text;
     try {
-        text = options.example ? std::string(example_records()) : read_input_text(options.file);
+        input = std::make_unique<DesignInput>(options.file, options.example);
+        if (!input->multi_record()) paste_text = input->paste_text();
     } catch (const ActionError& error) {
         dialogs.show_message({MessageKind::Error, error.what()});
         return 1;
     }
-    // Text entering a box: the single-byte code page, line breaks as CR LF.
-    text = with_crlf_line_breaks(utf8_to_cp1252(text));
-    const bool batch = options.example || is_multi_record(text);
+    const bool batch = input->multi_record();
 
     window.settings.length_choice = length_choice(options.max_length);
     window.settings.filters_off = options.filters_off;
@@ -141,33 +160,42 @@ int run_design(const DesignOptions& options) {
     window.settings.quiet_start = options.quiet;
     window.conditions.formula = *formula_from_cli_name(options.formula);
     if (batch) {
-        window.load_batch_text(text);
+        window.load_batch_stream(input->records());
     } else {
-        window.view.input_box = text;
+        window.view.input_box = std::move(paste_text);
     }
 
-    try {
-        if (options.step) {
-            window.RadioButton2Click();
-            confirm_conditions_dialog(window, options);
-            window.Button5Click();
-        } else {
-            window.choose_option_a();
-            std::tie(window.view.bounds.forward_from, window.view.bounds.forward_to) =
-                split_bounds(options.forward);
-            std::tie(window.view.bounds.reverse_from, window.view.bounds.reverse_to) =
-                split_bounds(options.reverse);
-            window.BitBtn1Click();
-            confirm_conditions_dialog(window, options);
-            if (!dialogs.error_shown()) window.BitBtn7Click();
-        }
-    } catch (const ActionError& error) {
-        dialogs.show_message({MessageKind::Error, error.what()});
+    std::optional<PairRows> rows;
+    if (options.format != "text") {
+        rows.emplace(std::cout,
+                     options.format == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
+    }
+    BatchObserver observer(input->record_total(), rows ? &*rows : nullptr);
+    window.progress = &observer;
+
+    if (options.step) {
+        window.RadioButton2Click();
+        confirm_conditions_dialog(window, options);
+        window.Button5Click();
+    } else {
+        window.choose_option_a();
+        std::tie(window.view.bounds.forward_from, window.view.bounds.forward_to) =
+            split_bounds(options.forward);
+        std::tie(window.view.bounds.reverse_from, window.view.bounds.reverse_to) =
+            split_bounds(options.reverse);
+        window.BitBtn1Click();
+        confirm_conditions_dialog(window, options);
+        if (!dialogs.error_shown()) window.BitBtn7Click();
     }
 
-    for (const auto& file : window.result_files)
-        std::cout << file.string() << "\n";
-    print_report(options.long_report ? window.reports.long_report : window.reports.short_report);
+    if (rows) {
+        if (!batch) rows->add(1, "", window.reported_pairs);
+    } else {
+        for (const auto& file : window.result_files)
+            std::cout << file.string() << "\n";
+        print_report(options.long_report ? window.reports.long_report
+                                         : window.reports.short_report);
+    }
     return dialogs.error_shown() ? 1 : 0;
 }
 
@@ -196,13 +224,17 @@ void add_design_command(CLI::App& app) {
     design->add_option("--reverse", o->reverse, "option A: reverse region FROM:TO");
     design->add_flag("--step", o->step, "option B: the step-by-step search");
     design->add_flag("--long", o->long_report, "print the long report instead of the short one");
-    design->add_option("--format", o->format, "text (tsv and json are planned)")
-        ->check(CLI::IsMember({"text"}))
+    design
+        ->add_option("--format", o->format,
+                     "text (the report), tsv or json (one row or object per reported pair)")
+        ->check(CLI::IsMember({"text", "tsv", "json"}))
         ->capture_default_str();
     design->add_option("--results-dir", o->results_dir,
                        "where batch runs write their result files (default ~/Cytomarin_Results)");
-    design->add_option("--jobs", o->jobs, "batch records designed in parallel")
-        ->check(CLI::NonNegativeNumber);
+    design
+        ->add_option("--jobs", o->jobs,
+                     "batch records designed in parallel (default: the number of cores)")
+        ->check(CLI::PositiveNumber);
     design->add_flag("--quiet", o->quiet, "no info: lines; ticks \"Do not show notifications\"");
     design->add_flag("--example", o->example, "the built-in example records");
     design->add_option("FILE", o->file,

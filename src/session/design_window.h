@@ -93,6 +93,8 @@ class DesignWindow {
     std::vector<std::string> reverse_candidates;
     PrimerPairs primer_pairs;
     Reports reports;
+    // The pairs the last run on the input box reported.
+    std::vector<ReportedPair> reported_pairs;
     // The result files the last batch run created (short, then long).
     std::vector<std::filesystem::path> result_files;
 

@@ -25,6 +25,10 @@ class DesignWindow::MessageRelay : public RunObserver {
     void record_done(std::size_t count) override {
         if (window_.progress) window_.progress->record_done(count);
     }
+    void pairs_reported(std::size_t number, std::string_view header,
+                        const std::vector<ReportedPair>& pairs) override {
+        if (window_.progress) window_.progress->pairs_reported(number, header, pairs);
+    }
 
   private:
     DesignWindow& window_;
@@ -97,6 +101,7 @@ void DesignWindow::BitBtn7Click() {
         const DesignContext context{variant_, settings, conditions, sequences};
         RunOutcome outcome =
             run_region_single(context, forward_region, reverse_region, view.bounds, reports, relay);
+        reported_pairs = outcome.reported;
         if (outcome.reset) {
             cleaningRE5();
             view.input_box = std::move(outcome.input_box_text);
@@ -128,7 +133,7 @@ void DesignWindow::Button5Click() {
             return;
         }
         const DesignContext context{variant_, settings, conditions, sequences};
-        run_step_single(context, reports);
+        reported_pairs = run_step_single(context, reports).reported;
         end_of_run(false, false);
     });
 }

@@ -1,0 +1,89 @@
+#include "cli/design_input.h"
+
+#include <sys/stat.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "engine/action_error.h"
+#include "session/example_records.h"
+
+namespace cytomarin::cli {
+namespace {
+
+bool has_header_line(std::string_view text) {
+    return text.starts_with('>') || text.find("\n>") != std::string_view::npos;
+}
+
+// Counts the ">" of a regular file in one quick pass: the records of a batch run.
+std::optional<std::size_t> count_headers(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::size_t count = 0;
+    char buffer[1 << 16];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) {
+        count += static_cast<std::size_t>(std::count(buffer, buffer + n, '>'));
+    }
+    std::fclose(file);
+    return count;
+}
+
+}  // namespace
+
+// What was read ahead, then the rest of the source.
+class DesignInput::Replay : public TextSource {
+  public:
+    Replay(std::string_view head, TextSource& rest) : head_(head), rest_(rest) {}
+    std::size_t read(char* buffer, std::size_t capacity) override {
+        if (head_.empty()) return rest_.read(buffer, capacity);
+        const std::size_t n = std::min(capacity, head_.size());
+        std::copy_n(head_.data(), n, buffer);
+        head_.remove_prefix(n);
+        return n;
+    }
+
+  private:
+    std::string_view head_;
+    TextSource& rest_;
+};
+
+DesignInput::DesignInput(const std::string& path, bool example) {
+    if (example) {
+        raw_ = std::make_unique<StringSource>(example_records());
+        const std::string_view records = example_records();
+        record_total_ = static_cast<std::size_t>(std::count(records.begin(), records.end(), '>'));
+    } else if (path.empty() || path == "-") {
+        raw_ = std::make_unique<FileSource>(stdin, "standard input");
+    } else {
+        file_ = std::fopen(path.c_str(), "rb");
+        if (!file_) throw ActionError(path + ": " + std::strerror(errno));
+        raw_ = std::make_unique<FileSource>(file_, path);
+        record_total_ = count_headers(path);
+    }
+    box_ = std::make_unique<BoxTextSource>(*raw_);
+    // Read until a header line shows up or the text ends.
+    char buffer[1 << 16];
+    while (!multi_record_) {
+        const std::size_t n = box_->read(buffer, sizeof buffer);
+        if (n == 0) break;
+        head_.append(buffer, n);
+        multi_record_ = has_header_line(head_);
+    }
+    replay_ = std::make_unique<Replay>(head_, *box_);
+}
+
+DesignInput::~DesignInput() {
+    if (file_) std::fclose(file_);
+}
+
+std::string DesignInput::paste_text() {
+    return read_all(*replay_);
+}
+
+TextSource& DesignInput::records() {
+    return *replay_;
+}
+
+}  // namespace cytomarin::cli

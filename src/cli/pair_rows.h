@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/run/report_pair.h"
+
+namespace cytomarin::cli {
+
+// The reported pairs as rows for scripts: tab-separated values with a header line, or
+// one JSON array of objects with the same keys. Rows are written as the records come.
+class PairRows {
+  public:
+    enum class Format { Tsv, Json };
+    PairRows(std::ostream& out, Format format);
+    ~PairRows();  // closes the JSON array
+
+    // `header` as the report shows it (its ">" dropped here); record 1 and an empty
+    // header in paste mode.
+    void add(std::size_t record, std::string_view header, const std::vector<ReportedPair>& pairs);
+
+  private:
+    std::ostream& out_;
+    Format format_;
+    bool first_ = true;
+};
+
+}  // namespace cytomarin::cli
