@@ -6,6 +6,7 @@
 
 #include "engine/candidates/context_rules.h"
 #include "engine/candidates/runs_filter.h"
+#include "engine/run/step_run.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
@@ -68,5 +69,35 @@ void BM_Bis_conversion_PlantSelective(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Bis_conversion_PlantSelective)->Arg(600)->Arg(3000);
+
+}  // namespace
+
+namespace {
+
+// A whole step-by-step design of a 3000-base record, written to memory.
+struct NullSink : cytomarin::ResultSink {
+    void append_short(std::string_view) override {}
+    void append_long(std::string_view) override {}
+};
+
+struct QuietObserver : cytomarin::RunObserver {
+    void show_message(const cytomarin::UserMessage&) override {}
+};
+
+void BM_step_batch_3000(benchmark::State& state) {
+    using namespace cytomarin;
+    const std::string text = ">bench\r\n" + plant_like(3000, 7) + "\r\n";
+    const TDesignSettings settings;
+    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    for (auto _ : state) {
+        BatchRecordReader records(text);
+        Reports reports;
+        NullSink sink;
+        QuietObserver observer;
+        run_step_batch(TDesignVariant::PlantSelective, settings, conditions, records, 1, reports,
+                       sink, observer);
+    }
+}
+BENCHMARK(BM_step_batch_3000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
