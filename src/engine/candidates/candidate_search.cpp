@@ -60,8 +60,9 @@ bool context_passes(const CandidateSite& site, const SearchRules& rules) {
 }
 
 bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
-    const double gap = candidate_tm_gap_near(line, site, rules.context.variant,
-                                             rules.context.conditions, rules.limits.gap_bound);
+    const double gap =
+        candidate_tm_gap_near(line, site, rules.context.variant, rules.context.conditions,
+                              rules.limits.gap_bound, rules.context.index);
     return gap_within(rules.limits, rules.context.variant, gap);
 }
 
@@ -69,13 +70,14 @@ bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRu
 // reject most go first.
 bool accepts(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
     if (!end3_within(rules.limits, end3_count(site, line.size(), rules))) return false;
+    if (rules.context.index && !gap_passes(line, site, rules)) return false;
     if (!context_passes(site, rules)) return false;
     const bool filters_on = !rules.context.settings.filters_off;
     if (filters_on && !hairpins_within(rules.limits, hairpin_counts(line, site, rules))) {
         return false;
     }
     if (filters_on && !Runs_filter(runs_input(line, site, rules))) return false;
-    return gap_passes(line, site, rules);
+    return rules.context.index || gap_passes(line, site, rules);
 }
 
 }  // namespace
@@ -122,8 +124,9 @@ std::optional<std::string> CandidateStream::next() {
                            ? region_at_ + stretch.start
                            : region_at_ + region_.size() - stretch.start - stretch.length;
         }
-        const auto site = locate_candidate(line, strand_, context_.sequences, context_.variant,
-                                           context_.index, known_at);
+        const auto site =
+            locate_candidate(line, strand_, context_.sequences, context_.variant,
+                             context_.index ? &context_.index->sites : nullptr, known_at);
         if (!site) continue;
         // A Tm formula that cannot compute under these conditions stops the search at its
         // first candidate, whatever the other tests would say.

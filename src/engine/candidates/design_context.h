@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/candidates/site_index.h"
+#include "engine/candidates/sequence_index.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_variant.h"
@@ -15,9 +15,9 @@ struct DesignContext {
     const TDesignSettings& settings;
     const TReactionConditions& conditions;
     const PreparedSequences& sequences;
-    // An index of sequences.converted_sequence that finds primer sites fast; without one
-    // they are found by scanning.
-    const SiteIndex* index = nullptr;
+    // Look-ups made once for `sequences`; without them sites are found by scanning and
+    // Tm computed from the letters.
+    const SequenceIndex* index = nullptr;
 };
 
 }  // namespace cytomarin

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/candidates/candidate_site.h"
+#include "engine/candidates/sequence_index.h"
 #include "engine/setup/design_variant.h"
 #include "engine/thermo/reaction_conditions.h"
 
@@ -30,9 +31,11 @@ double candidate_tm_gap(std::string_view line, const CandidateSite& site, TDesig
                         const TReactionConditions& conditions);
 
 // The same gap, as it compares with `bound`: exact where the text rounding could tip the
-// comparison, unrounded elsewhere.
+// comparison, unrounded elsewhere. With an index the stretches' compositions are looked
+// up instead of counted (a reverse primer has the Tm of its site: every formula gives a
+// stretch and its reverse complement the same value).
 double candidate_tm_gap_near(std::string_view line, const CandidateSite& site,
                              TDesignVariant variant, const TReactionConditions& conditions,
-                             double bound);
+                             double bound, const SequenceIndex* index = nullptr);
 
 }  // namespace cytomarin

@@ -85,8 +85,8 @@ class PairFilter {
 }  // namespace
 
 std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context) {
-    const std::size_t at =
-        first_site(primer, strand, context.sequences.converted_sequence, context.index);
+    const std::size_t at = first_site(primer, strand, context.sequences.converted_sequence,
+                                      context.index ? &context.index->sites : nullptr);
     return at == std::string_view::npos ? 0 : at + 1;
 }
 

@@ -91,7 +91,7 @@ bool searches_allowed(const TReactionConditions& conditions) {
 RunOutcome run_region_single(const DesignContext& unindexed, std::string_view forward_region,
                              std::string_view reverse_region, const RegionBounds& bounds,
                              Reports& reports, RunObserver& observer) {
-    const SiteIndex index(unindexed.sequences.converted_sequence);
+    const SequenceIndex index(unindexed.sequences);
     DesignContext context = unindexed;
     context.index = &index;
     RunOutcome outcome;
@@ -143,7 +143,7 @@ void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
             return output;
         }
         const PreparedSequences sequences = prepare_sequences(cleaned, variant, cleaned.size());
-        const SiteIndex index(sequences.converted_sequence);
+        const SequenceIndex index(sequences);
         const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::string forward_region =
             cut_region(sequences.converted_sequence, parse_integer(bounds.forward_from),

@@ -53,7 +53,7 @@ WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode 
 }
 
 RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
-    const SiteIndex index(unindexed.sequences.converted_sequence);
+    const SequenceIndex index(unindexed.sequences);
     DesignContext context = unindexed;
     context.index = &index;
     RunOutcome outcome;
@@ -99,7 +99,7 @@ void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
             return output;
         }
         const PreparedSequences sequences = prepare_sequences(cleaned, variant, cleaned.size());
-        const SiteIndex index(sequences.converted_sequence);
+        const SequenceIndex index(sequences);
         const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::size_t length = sequences.converted_sequence.size();
         // Every window is written before the next one starts.

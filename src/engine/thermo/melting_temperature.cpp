@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/action_error.h"
-#include "engine/text/letter_case.h"
 #include "engine/text/number_parse.h"
 
 namespace cytomarin {
@@ -63,49 +62,37 @@ double divide(double numerator, double denominator) {
     return numerator / denominator;
 }
 
-struct BaseCounts {
-    int a = 0, c = 0, g = 0, t = 0;
-};
+}  // namespace
 
-BaseCounts count_upper_bases(std::string_view oligo, bool fold_case) {
-    BaseCounts n;
-    for (char ch : oligo) {
-        if (fold_case) ch = upper_letter(ch);
-        switch (ch) {
-            case 'A':
-                ++n.a;
-                break;
-            case 'C':
-                ++n.c;
-                break;
-            case 'G':
-                ++n.g;
-                break;
-            case 'T':
-                ++n.t;
-                break;
-            default:
-                break;
+// What the formulas read of an oligo.
+OligoComposition composition_of(std::string_view oligo) {
+    OligoComposition n;
+    n.length = oligo.size();
+    for (std::size_t i = 0; i < oligo.size(); ++i) {
+        const int code = base_index(oligo[i]);
+        // Wallace-Ikatura counts the upper-case letters only.
+        if (oligo[i] == 'A' || oligo[i] == 'T') ++n.upper_at;
+        if (oligo[i] == 'C' || oligo[i] == 'G') ++n.upper_gc;
+        if (code == 0 || code == 3) ++n.at;
+        if (code == 1 || code == 2) {
+            ++n.gc;
+            if (i < 50) ++n.gc_first_50;
+        }
+        if (i + 1 < oligo.size()) {
+            const int next = base_index(oligo[i + 1]);
+            if (code >= 0 && next >= 0) {
+                n.enthalpy_100 += kEnthalpy100[code][next];
+                n.free_energy_100 += kFreeEnergy100[code][next];
+            }
         }
     }
     return n;
 }
 
-}  // namespace
-
-double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) {
-    long sum_h = 0;
-    long sum_g = 0;
-    for (std::size_t i = 0; i + 1 < oligo.size(); ++i) {
-        const int first = base_index(oligo[i]);
-        const int second = base_index(oligo[i + 1]);
-        if (first < 0 || second < 0) continue;
-        sum_h += kEnthalpy100[first][second];
-        sum_g += kFreeEnergy100[first][second];
-    }
+double wetmur_sninsky(const OligoComposition& n, const TReactionConditions& conditions) {
     // dH = -1000 (sum h + 10), dG = -1000 (sum g - 0.2), in cal/mol.
-    const double delta_h = -10.0 * static_cast<double>(sum_h + 1000);
-    const double delta_g = -10.0 * static_cast<double>(sum_g - 20);
+    const double delta_h = -10.0 * static_cast<double>(n.enthalpy_100 + 1000);
+    const double delta_g = -10.0 * static_cast<double>(n.free_energy_100 - 20);
 
     const double primer_molar = read_concentration(conditions.primer_millimolar) / 1000;
     const double salt_molar = read_concentration(conditions.salt_molar);
@@ -119,42 +106,58 @@ double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) 
     return nearest_neighbour + 16.6 * std::log10(salt_term) - 269.3;
 }
 
-double Temp2_Bol_McC(std::string_view oligo, const TReactionConditions& conditions) {
+double bolton_mccarthy_rychlik(const OligoComposition& n, const TReactionConditions& conditions) {
     const double salt_molar = read_concentration(conditions.salt_molar);
-    const BaseCounts n = count_upper_bases(oligo, true);
-    const double gc_percent =
-        (n.g > 0 || n.c > 0) ? double(n.g + n.c) / double(n.a + n.c + n.g + n.t) * 100 : 0.0;
+    const double gc_percent = n.gc > 0 ? double(n.gc) / double(n.at + n.gc) * 100 : 0.0;
     check_log_argument(salt_molar);
     // Degenerate letters lengthen the oligo without adding to any count.
-    const double length = static_cast<double>(oligo.size());
+    const double length = static_cast<double>(n.length);
     return 81.5 + 16.6 * std::log10(salt_molar) + 0.41 * gc_percent - divide(675, length);
 }
 
-int Temp3_W_I(std::string_view oligo) {
-    const BaseCounts n = count_upper_bases(oligo, false);
-    return 2 * (n.a + n.t) + 4 * (n.c + n.g);
+int wallace_ikatura(const OligoComposition& n) {
+    return 2 * n.upper_at + 4 * n.upper_gc;
 }
 
-double Temp4_C_H_J(std::string_view oligo) {
+double chan_hen_jac(const OligoComposition& n) {
     // Only the first 50 letters are searched for G and C, but all of them divide.
-    const BaseCounts n = count_upper_bases(oligo.substr(0, 50), true);
-    const double length = static_cast<double>(oligo.size());
-    return 64.9 + divide(41 * (n.g + n.c - 16.4), length);
+    const double length = static_cast<double>(n.length);
+    return 64.9 + divide(41 * (n.gc_first_50 - 16.4), length);
 }
 
-double Tm_by_formula(std::string_view oligo, const TReactionConditions& conditions) {
+double Tm_of_composition(const OligoComposition& n, const TReactionConditions& conditions) {
     switch (conditions.formula) {
         case TTmFormula::BoltonMcCarthyRychlik:
-            return Temp2_Bol_McC(oligo, conditions);
+            return bolton_mccarthy_rychlik(n, conditions);
         case TTmFormula::WallaceIkatura:
-            return Temp3_W_I(oligo);
+            return wallace_ikatura(n);
         case TTmFormula::ChanHenJac:
-            return Temp4_C_H_J(oligo);
+            return chan_hen_jac(n);
         case TTmFormula::WetmurSninsky:
         case TTmFormula::None:
             break;
     }
-    return Temp1_W_S(oligo, conditions);
+    return wetmur_sninsky(n, conditions);
+}
+
+double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) {
+    return wetmur_sninsky(composition_of(oligo), conditions);
+}
+
+double Temp2_Bol_McC(std::string_view oligo, const TReactionConditions& conditions) {
+    return bolton_mccarthy_rychlik(composition_of(oligo), conditions);
+}
+
+int Temp3_W_I(std::string_view oligo) {
+    return wallace_ikatura(composition_of(oligo));
+}
+
+double Temp4_C_H_J(std::string_view oligo) {
+    return chan_hen_jac(composition_of(oligo));
+}
+
+double Tm_by_formula(std::string_view oligo, const TReactionConditions& conditions) {
+    return Tm_of_composition(composition_of(oligo), conditions);
 }
 
 }  // namespace cytomarin

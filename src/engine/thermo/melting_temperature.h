@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/thermo/reaction_conditions.h"
@@ -21,5 +22,26 @@ double Temp4_C_H_J(std::string_view oligo);
 
 // The routine of the conditions' formula; no formula means Wetmur-Sninsky.
 double Tm_by_formula(std::string_view oligo, const TReactionConditions& conditions);
+
+// All that the four formulas read of an oligo: its nearest-neighbour sums (in hundredths,
+// so that they add up exactly) and its letter counts. Letters other than A, C, G, T count
+// for nothing; lower case counts as upper case except for Wallace-Ikatura.
+struct OligoComposition {
+    long enthalpy_100 = 0;
+    long free_energy_100 = 0;
+    int at = 0;
+    int gc = 0;
+    int gc_first_50 = 0;
+    int upper_at = 0;
+    int upper_gc = 0;
+    std::size_t length = 0;
+};
+
+OligoComposition composition_of(std::string_view oligo);
+
+// The Tm of the conditions' formula from a composition: exactly the value the routine
+// gives for the oligo, with the same failures.
+double Tm_of_composition(const OligoComposition& composition,
+                         const TReactionConditions& conditions);
 
 }  // namespace cytomarin
