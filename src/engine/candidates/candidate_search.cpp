@@ -19,6 +19,7 @@ struct SearchRules {
     SearchStrictness strictness;
     const DesignContext& context;
     const CandidateLimits& limits;
+    TmCalculator& tm;
 };
 
 // The stretch the runs and composition rule judges.
@@ -41,7 +42,10 @@ HairpinCounts hairpin_counts(std::string_view line, const CandidateSite& site,
     if (rules.strand == Strand::Forward) {
         return Hairpin_3end_counts(selective ? site.site_modified : line);
     }
-    const ShortComplement folded(selective ? site.site_modified : site.site_converted);
+    // The folds reach ten letters back from the 3' end: only those are complemented.
+    const std::string_view site_stretch = selective ? site.site_modified : site.site_converted;
+    const ShortComplement folded(
+        site_stretch.substr(site_stretch.size() - std::min<std::size_t>(10, site_stretch.size())));
     return Hairpin_3end_counts(folded.view());
 }
 
@@ -49,7 +53,8 @@ int end3_count(const CandidateSite& site, std::size_t length, const SearchRules&
     if (rules.strand == Strand::Forward) {
         return End3_forw(site.site_start, length, rules.context.sequences, rules.context.variant);
     }
-    const ShortComplement complemented(site.site_cleaned);
+    // The count reads the first five positions and two beyond them.
+    const ShortComplement complemented(site.site_cleaned.substr(0, 7));
     return End3_rev(complemented.view(), rules.context.variant);
 }
 
@@ -60,9 +65,8 @@ bool context_passes(const CandidateSite& site, const SearchRules& rules) {
 }
 
 bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
-    const double gap =
-        candidate_tm_gap_near(line, site, rules.context.variant, rules.context.conditions,
-                              rules.limits.gap_bound, rules.context.index);
+    const double gap = candidate_tm_gap_near(line, site, rules.context.variant, rules.tm,
+                                             rules.limits.gap_bound, rules.context.index);
     return gap_within(rules.limits, rules.context.variant, gap);
 }
 
@@ -107,11 +111,12 @@ CandidateStream::CandidateStream(std::string region, Strand strand, SearchStrict
           static_cast<std::size_t>(longest_primer_length(context.settings.length_choice)))),
       region_at_(strand == Strand::Forward
                      ? context.sequences.converted_sequence.find(region_)
-                     : context.sequences.converted_sequence.find(Rev_compl(region_))) {}
+                     : context.sequences.converted_sequence.find(Rev_compl(region_))),
+      tm_(context.conditions) {}
 
 std::optional<std::string> CandidateStream::next() {
     const SearchRules rules{strand_, strictness_, context_,
-                            candidate_limits(context_.variant, strictness_, strand_)};
+                            candidate_limits(context_.variant, strictness_, strand_), tm_};
     while (next_ < stretches_.size()) {
         const Stretch stretch = stretches_[next_++];
         const std::string_view line =

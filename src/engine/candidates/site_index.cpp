@@ -45,33 +45,27 @@ SiteIndex::SiteIndex(std::string_view converted_sequence) : sequence_(converted_
         if (key) words_.emplace_back(*key, static_cast<std::uint32_t>(p));
     }
     std::sort(words_.begin(), words_.end());
-    repeated_.assign(sequence_.size(), false);
+    // A place whose word holds a letter that is no base was not indexed: looked up the
+    // plain way, as if its word repeated.
+    repeated_.assign(sequence_.size(), true);
+    for (const Entry& e : words_)
+        repeated_[e.second] = false;
     for (std::size_t i = 1; i < words_.size(); ++i) {
         if (words_[i].first == words_[i - 1].first) repeated_[words_[i].second] = true;
     }
 }
 
+// The first place of a word is the first place of every longer stretch that starts with it.
 bool SiteIndex::first_of_its_word(std::size_t position, std::size_t length) const {
-    return length >= kWord && position + length <= sequence_.size() &&
-           position < repeated_.size() && !repeated_[position] && code_of(sequence_[position]) >= 0;
+    return length >= kWord && position + length <= sequence_.size() && !repeated_[position];
 }
 
 std::size_t SiteIndex::first_forward(std::string_view line, std::size_t known_at) const {
-    // A word made only of bases was indexed; its first place is the first place of every
-    // longer stretch that starts with it.
-    if (first_of_its_word(known_at, line.size()) &&
-        word_key([&](std::size_t i) { return line[i]; })) {
-        return known_at;
-    }
-    return first_forward(line);
+    return first_of_its_word(known_at, line.size()) ? known_at : first_forward(line);
 }
 
 std::size_t SiteIndex::first_reverse(std::string_view line, std::size_t known_at) const {
-    if (first_of_its_word(known_at, line.size()) &&
-        word_key([&](std::size_t i) { return line[line.size() - 1 - i]; })) {
-        return known_at;
-    }
-    return first_reverse(line);
+    return first_of_its_word(known_at, line.size()) ? known_at : first_reverse(line);
 }
 
 std::pair<const SiteIndex::Entry*, const SiteIndex::Entry*> SiteIndex::positions_of(

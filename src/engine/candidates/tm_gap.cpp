@@ -28,8 +28,8 @@ double candidate_tm_gap(std::string_view line, const CandidateSite& site, TDesig
 }
 
 double candidate_tm_gap_near(std::string_view line, const CandidateSite& site,
-                             TDesignVariant variant, const TReactionConditions& conditions,
-                             double bound, const SequenceIndex* index) {
+                             TDesignVariant variant, TmCalculator& tm, double bound,
+                             const SequenceIndex* index) {
     double first = 0;
     double second = 0;
     if (index) {
@@ -37,12 +37,12 @@ double candidate_tm_gap_near(std::string_view line, const CandidateSite& site,
         const std::size_t length = line.size();
         const CompositionTable& first_form =
             is_selective(variant) ? index->cleaned : index->converted;
-        first = Tm_of_composition(first_form.stretch(at, length), conditions);
-        second = Tm_of_composition(index->modified.stretch(at, length), conditions);
+        first = tm(first_form.stretch(at, length));
+        second = tm(index->modified.stretch(at, length));
     } else {
         const GapTemplates t = gap_templates(line, site, variant);
-        first = Tm_by_formula(t.first, conditions);
-        second = Tm_by_formula(t.second, conditions);
+        first = tm(t.first);
+        second = tm(t.second);
     }
     const double raw_gap = std::fabs(first - second);
     if (!text_rounding_may_matter(raw_gap, bound)) return raw_gap;

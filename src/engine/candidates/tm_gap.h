@@ -5,6 +5,7 @@
 #include "engine/candidates/candidate_site.h"
 #include "engine/candidates/sequence_index.h"
 #include "engine/setup/design_variant.h"
+#include "engine/thermo/melting_temperature.h"
 #include "engine/thermo/reaction_conditions.h"
 
 namespace cytomarin {
@@ -35,7 +36,7 @@ double candidate_tm_gap(std::string_view line, const CandidateSite& site, TDesig
 // up instead of counted (a reverse primer has the Tm of its site: every formula gives a
 // stretch and its reverse complement the same value).
 double candidate_tm_gap_near(std::string_view line, const CandidateSite& site,
-                             TDesignVariant variant, const TReactionConditions& conditions,
-                             double bound, const SequenceIndex* index = nullptr);
+                             TDesignVariant variant, TmCalculator& tm, double bound,
+                             const SequenceIndex* index = nullptr);
 
 }  // namespace cytomarin

@@ -1,7 +1,6 @@
 #include "engine/structure/dot_plot.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "engine/structure/base_pairing.h"
@@ -72,11 +71,20 @@ LetterMasks masks_of(std::string_view s) {
     return m;
 }
 
+// Bits set in a word, without a library call where the build targets no popcount
+// instruction.
+int bits_in(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 // The points of one placement: the first oligo's masks shifted so that facing letters
 // share a bit.
 int points_of(const LetterMasks& x, const LetterMasks& y) {
-    const int at = std::popcount((x.a & y.t) | (x.t & y.a));
-    const int gc = std::popcount((x.g & y.c) | (x.c & y.g));
+    const int at = bits_in((x.a & y.t) | (x.t & y.a));
+    const int gc = bits_in((x.g & y.c) | (x.c & y.g));
     return 2 * at + 4 * gc;
 }
 

@@ -140,6 +140,28 @@ double Tm_of_composition(const OligoComposition& n, const TReactionConditions& c
     return wetmur_sninsky(n, conditions);
 }
 
+double TmCalculator::operator()(const OligoComposition& n) {
+    if (conditions_.formula != TTmFormula::WetmurSninsky &&
+        conditions_.formula != TTmFormula::None) {
+        return Tm_of_composition(n, conditions_);
+    }
+    if (!terms_) {
+        const double primer_molar = read_concentration(conditions_.primer_millimolar) / 1000;
+        const double salt_molar = read_concentration(conditions_.salt_molar);
+        check_log_argument(primer_molar);
+        const bool salt_fails = !(salt_molar > 0);
+        terms_ = WetmurSninskyTerms{
+            592.5234 * std::log(primer_molar),
+            salt_fails ? 0.0 : 16.6 * std::log10(salt_molar / (1 + 0.7 * salt_molar)), salt_fails};
+    }
+    const double delta_h = -10.0 * static_cast<double>(n.enthalpy_100 + 1000);
+    const double delta_g = -10.0 * static_cast<double>(n.free_energy_100 - 20);
+    const double nearest_neighbour =
+        298.2 * divide(delta_h, delta_h - delta_g + terms_->primer_term);
+    if (terms_->salt_fails) check_log_argument(read_concentration(conditions_.salt_molar));
+    return nearest_neighbour + terms_->salt_term - 269.3;
+}
+
 double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) {
     return wetmur_sninsky(composition_of(oligo), conditions);
 }

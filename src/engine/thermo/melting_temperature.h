@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "engine/thermo/reaction_conditions.h"
@@ -43,5 +44,23 @@ OligoComposition composition_of(std::string_view oligo);
 // gives for the oligo, with the same failures.
 double Tm_of_composition(const OligoComposition& composition,
                          const TReactionConditions& conditions);
+
+// The same Tm for many oligos under one reaction: the logarithms of the concentrations
+// are taken once, at the first oligo, which also fails as the routine would.
+class TmCalculator {
+  public:
+    explicit TmCalculator(const TReactionConditions& conditions) : conditions_(conditions) {}
+    double operator()(const OligoComposition& composition);
+    double operator()(std::string_view oligo) { return (*this)(composition_of(oligo)); }
+
+  private:
+    struct WetmurSninskyTerms {
+        double primer_term;  // 592.5234 ln(primer)
+        double salt_term;    // 16.6 log10(salt / (1 + 0.7 salt))
+        bool salt_fails;     // the salt's failure comes after the division, as in the routine
+    };
+    const TReactionConditions& conditions_;
+    std::optional<WetmurSninskyTerms> terms_;
+};
 
 }  // namespace cytomarin

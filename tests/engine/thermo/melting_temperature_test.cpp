@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
 #include "../test_support.h"
@@ -97,6 +98,43 @@ TEST(MeltingTemperature, FailuresStopWithTheirMessages) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expect_action_error(c.compute, c.message);
+    }
+}
+
+TEST(TmCalculator, GivesTheRoutinesValuesAndFailures) {
+    std::mt19937 rng(29);
+    const TReactionConditions valid[] = {
+        conditions(F::None, 0.1868, 0.0008),
+        conditions(F::WetmurSninsky, 0.05, 0.0002),
+        conditions(F::BoltonMcCarthyRychlik, 0.05, std::nullopt),
+        conditions(F::WallaceIkatura, std::nullopt, std::nullopt),
+        conditions(F::ChanHenJac, std::nullopt, std::nullopt),
+    };
+    for (const auto& c : valid) {
+        TmCalculator tm(c);
+        for (int i = 0; i < 300; ++i) {
+            const std::string oligo = testing::random_text(rng, "ACGTacgtN", 1 + i % 45);
+            ASSERT_EQ(tm(oligo), Tm_by_formula(oligo, c)) << oligo;
+        }
+    }
+    const TReactionConditions failing[] = {
+        conditions(F::WetmurSninsky, std::nullopt, 0.0008),
+        conditions(F::WetmurSninsky, 0.1868, std::nullopt),
+        conditions(F::WetmurSninsky, 0, 0.0008),
+        conditions(F::WetmurSninsky, -2, 0.0008),
+        conditions(F::WetmurSninsky, 0.1868, 0),
+        conditions(F::WetmurSninsky, -1, -1),
+    };
+    for (const auto& c : failing) {
+        std::string expected;
+        try {
+            Temp1_W_S(kOligo, c);
+        } catch (const ActionError& e) {
+            expected = e.what();
+        }
+        ASSERT_FALSE(expected.empty());
+        TmCalculator tm(c);
+        expect_action_error([&] { tm(std::string_view(kOligo)); }, expected);
     }
 }
 
