@@ -105,6 +105,9 @@ long peak_memory_kib(const std::string& arguments) {
 }
 
 TEST(BatchCli, MemoryStaysFlatHoweverManyRecords) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer holds freed memory back, so memory grows by design";
+#endif
     const fs::path dir = fresh_directory("batch_memory");
     const std::string run =
         "design --quiet --jobs 2 --forward 1:200 --reverse 350:600 --results-dir " +

@@ -13,7 +13,7 @@ namespace {
 
 // Hands a text out in pieces of random size, as pipes and files may.
 class Trickle : public TextSource {
-public:
+  public:
     Trickle(std::string text, unsigned seed) : text_(std::move(text)), rng_(seed) {}
     std::size_t read(char* buffer, std::size_t capacity) override {
         std::uniform_int_distribution<std::size_t> size(1, 7);
@@ -23,7 +23,7 @@ public:
         return n;
     }
 
-private:
+  private:
     std::string text_;
     std::size_t at_ = 0;
     std::mt19937 rng_;
@@ -36,7 +36,8 @@ TEST(BoxTextSource, PiecesGiveWhatTheWholeTextGives) {
         std::string text;
         const char* parts[] = {"ACGT", "\r\n", "\n", "\r", "\xC2\xB4", "\xE2\x82\xAC", ">h", "acg"};
         std::uniform_int_distribution<int> pick(0, 7);
-        for (int i = 0; i < 40; ++i) text += parts[pick(rng)];
+        for (int i = 0; i < 40; ++i)
+            text += parts[pick(rng)];
         Trickle raw(text, static_cast<unsigned>(round));
         BoxTextSource box(raw);
         ASSERT_EQ(read_all(box), with_crlf_line_breaks(utf8_to_cp1252(text))) << text;
