@@ -137,6 +137,7 @@ class DesignWindow {
     template <typename Action>
     void guarded(Action&& action);
 
+    bool input_too_short();
     void paste_conversion(bool hide_input_box);
     void delete_blank_input_lines();
     struct PositionPair {

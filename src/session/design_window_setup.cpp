@@ -53,6 +53,20 @@ bool any_box(const RegionBounds& b, Test test) {
 
 }  // namespace
 
+// The length checks of the input box: the text cut and the messages shown; a text too
+// short also empties both regions.
+bool DesignWindow::input_too_short() {
+    PasteLengthCheck check = check_paste_length(view.input_box);
+    view.input_box = std::move(check.text);
+    for (const auto& message : check.messages)
+        dialogs_.show_message(message);
+    if (check.too_short) {
+        forward_region.clear();
+        reverse_region.clear();
+    }
+    return check.too_short;
+}
+
 void DesignWindow::paste_conversion(bool hide_input_box) {
     if (conversion_done) return;
     const std::string raw = view.input_box;
@@ -161,17 +175,7 @@ void DesignWindow::number_checks() {
 void DesignWindow::BitBtn1Click() {
     guarded([&] {
         if (batch_mode()) view.region_boxes_visible = false;
-        if (!batch_mode()) {
-            PasteLengthCheck check = check_paste_length(view.input_box);
-            view.input_box = std::move(check.text);
-            for (const auto& message : check.messages)
-                dialogs_.show_message(message);
-            if (check.too_short) {
-                forward_region.clear();
-                reverse_region.clear();
-                view.bounds = {};
-            }
-        }
+        if (!batch_mode() && input_too_short()) view.bounds = {};
         if (any_box(view.bounds, [&](const std::string& b) { return box_unset(variant_, b); })) {
             show_message(MessageKind::Error, kUnsetRegion);
         }
@@ -202,16 +206,8 @@ void DesignWindow::RadioButton2Click() {
         settings.region_option = RegionOption::B;
         bool long_enough = false;
         if (!batch_mode()) {
-            PasteLengthCheck check = check_paste_length(view.input_box);
-            view.input_box = std::move(check.text);
-            for (const auto& message : check.messages)
-                dialogs_.show_message(message);
-            if (check.too_short) {
-                forward_region.clear();
-                reverse_region.clear();
-                settings.region_option = RegionOption::None;
-            }
-            long_enough = !check.too_short;
+            long_enough = !input_too_short();
+            if (!long_enough) settings.region_option = RegionOption::None;
         }
         if (batch_mode() || long_enough) {
             view.region_frame_visible = false;

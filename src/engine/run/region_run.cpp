@@ -84,6 +84,19 @@ void append_record_header(std::size_t number, std::string_view header, Reports& 
     reports.both(header);
 }
 
+std::optional<std::string> begin_record(std::size_t number, const BatchRecord& record,
+                                        std::size_t shortest, std::string_view too_short_line,
+                                        RecordOutput& output, Reports& reports) {
+    output.header = record.header;
+    append_record_header(number, record.header, reports);
+    std::string cleaned = Clean_sequence(record.body);
+    if (cleaned.size() >= shortest) return cleaned;
+    reports.both_raw(kLineEnd);
+    reports.both_raw(too_short_line);
+    output.pieces.push_back({std::move(reports), false});
+    return std::nullopt;
+}
+
 bool searches_allowed(const TReactionConditions& conditions) {
     return conditions.formula == TTmFormula::WallaceIkatura || conditions.confirmed;
 }
@@ -132,17 +145,11 @@ void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
                       ResultSink& sink, RunObserver& observer) {
     const RecordDesigner design = [&](std::size_t number, const BatchRecord& record) {
         RecordOutput output;
-        output.header = record.header;
         Reports r;
-        append_record_header(number, record.header, r);
-        const std::string cleaned = Clean_sequence(record.body);
-        if (cleaned.size() < kShortestRecord) {
-            r.both_raw(kLineEnd);
-            r.both_raw(short_record_line(variant));
-            output.pieces.push_back({std::move(r), false});
-            return output;
-        }
-        const PreparedSequences sequences = prepare_sequences(cleaned, variant, cleaned.size());
+        const auto cleaned =
+            begin_record(number, record, kShortestRecord, short_record_line(variant), output, r);
+        if (!cleaned) return output;
+        const PreparedSequences sequences = prepare_sequences(*cleaned, variant, cleaned->size());
         const SequenceIndex index(sequences);
         const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::string forward_region =

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/candidates/design_context.h"
+#include "engine/run/record_pipeline.h"
 #include "engine/run/reports.h"
 #include "engine/run/result_sink.h"
 #include "engine/run/run_observer.h"
@@ -45,6 +46,11 @@ void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
 // Shared by the batch runs of both options.
 inline constexpr std::string_view kRecordHeaderLabel = "SEQUENCE NUMBER ";
 void append_record_header(std::size_t number, std::string_view header, Reports& reports);
+// The start of every batch record: its header lines, then its cleaned body, or nothing
+// when the body is shorter than `shortest` (`too_short_line` then waits in the reports).
+std::optional<std::string> begin_record(std::size_t number, const BatchRecord& record,
+                                        std::size_t shortest, std::string_view too_short_line,
+                                        RecordOutput& output, Reports& reports);
 bool searches_allowed(const TReactionConditions& conditions);
 
 }  // namespace cytomarin

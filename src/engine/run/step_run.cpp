@@ -88,17 +88,12 @@ void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
                     std::size_t jobs, Reports& reports, ResultSink& sink, RunObserver& observer) {
     const RecordDesigner design = [&](std::size_t number, const BatchRecord& record) {
         RecordOutput output;
-        output.header = record.header;
         Reports r;
-        append_record_header(number, record.header, r);
-        const std::string cleaned = Clean_sequence(record.body);
-        if (cleaned.size() < kShortestStepSequence) {
-            r.both_raw(kLineEnd);
-            r.both_raw("The sequence is shorter than 450 base pairs.");
-            output.pieces.push_back({std::move(r), false});
-            return output;
-        }
-        const PreparedSequences sequences = prepare_sequences(cleaned, variant, cleaned.size());
+        const auto cleaned =
+            begin_record(number, record, kShortestStepSequence,
+                         "The sequence is shorter than 450 base pairs.", output, r);
+        if (!cleaned) return output;
+        const PreparedSequences sequences = prepare_sequences(*cleaned, variant, cleaned->size());
         const SequenceIndex index(sequences);
         const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::size_t length = sequences.converted_sequence.size();
