@@ -26,7 +26,7 @@ void run_convert(const ConvertOptions& options) {
 
 }  // namespace
 
-void add_convert_command(CLI::App& app) {
+void add_convert_command(CLI::App& app, bool act) {
     auto options = std::make_shared<ConvertOptions>();
     auto* convert = app.add_subcommand(
         "convert",
@@ -38,7 +38,10 @@ void add_convert_command(CLI::App& app) {
     convert->add_option("FILE", options->file,
                         "text file with the sequence ('-' or none: "
                         "standard input)");
-    convert->callback([options] { run_convert(*options); });
+    convert->callback([options, act] {
+        if (!act) return;
+        run_convert(*options);
+    });
 }
 
 }  // namespace cytomarin::cli

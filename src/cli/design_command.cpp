@@ -201,7 +201,7 @@ int run_design(const DesignOptions& options) {
 
 }  // namespace
 
-void add_design_command(CLI::App& app) {
+void add_design_command(CLI::App& app, bool act) {
     auto o = std::make_shared<DesignOptions>();
     auto* design = app.add_subcommand("design", "Design primer pairs as a design window does");
     design->add_option("--variant", o->variant, listed(variant_names()))
@@ -239,9 +239,10 @@ void add_design_command(CLI::App& app) {
     design->add_flag("--example", o->example, "the built-in example records");
     design->add_option("FILE", o->file,
                        "the sequence or the multi-record text ('-': standard input)");
-    design->callback([o] {
+    design->callback([o, act] {
+        if (!act) return;
         const int status = run_design(*o);
-        if (status != 0) throw ExitStatus(status);
+        if (status != 0) throw ExitStatus{status};
     });
 }
 

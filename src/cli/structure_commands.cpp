@@ -79,14 +79,17 @@ void add_pair_arguments(CLI::App* command, PairOptions& options) {
 
 }  // namespace
 
-void add_structure_commands(CLI::App& app) {
+void add_structure_commands(CLI::App& app, bool act) {
     auto hairpin_options = std::make_shared<HairpinOptions>();
     auto* hairpin = app.add_subcommand(
         "hairpin", "3'-end hairpins: the counts of the 5-, 4- and 3-letter folds, then the folds");
     hairpin->add_option("OLIGO", hairpin_options->oligo, "oligonucleotide, 5' to 3'")->required();
     hairpin->add_flag("--tool", hairpin_options->tool,
                       "count as the Hairpins window does (every complementary pair of a fold)");
-    hairpin->callback([hairpin_options] { run_hairpin(*hairpin_options); });
+    hairpin->callback([hairpin_options, act] {
+        if (!act) return;
+        run_hairpin(*hairpin_options);
+    });
 
     auto pairing_options = std::make_shared<PairOptions>();
     auto* pairing = app.add_subcommand(
@@ -94,7 +97,10 @@ void add_structure_commands(CLI::App& app) {
         "Pairing score: max points, best points and pairing ratio, then the best "
         "alignment (pass S2 backwards to test antiparallel pairing)");
     add_pair_arguments(pairing, *pairing_options);
-    pairing->callback([pairing_options] { run_pairing(*pairing_options); });
+    pairing->callback([pairing_options, act] {
+        if (!act) return;
+        run_pairing(*pairing_options);
+    });
 
     auto align_options = std::make_shared<PairOptions>();
     auto* align =
@@ -102,7 +108,10 @@ void add_structure_commands(CLI::App& app) {
                            "Two sequences side by side from their first letters, complementary "
                            "positions marked");
     add_pair_arguments(align, *align_options);
-    align->callback([align_options] { run_align(*align_options); });
+    align->callback([align_options, act] {
+        if (!act) return;
+        run_align(*align_options);
+    });
 }
 
 }  // namespace cytomarin::cli

@@ -48,7 +48,7 @@ void run_tm(const TmOptions& options) {
 
 }  // namespace
 
-void add_tm_command(CLI::App& app) {
+void add_tm_command(CLI::App& app, bool act) {
     auto options = std::make_shared<TmOptions>();
     auto* tm = app.add_subcommand("tm", "Melting temperature of oligos, one line each");
     tm->add_option("--formula", options->formula,
@@ -61,7 +61,10 @@ void add_tm_command(CLI::App& app) {
     tm->add_option("--primer", options->primer_millimolar,
                    "primer concentration in mmol/L (default 0.0008)");
     tm->add_option("OLIGO", options->oligos, "oligonucleotides, 5' to 3'")->required();
-    tm->callback([options] { run_tm(*options); });
+    tm->callback([options, act] {
+        if (!act) return;
+        run_tm(*options);
+    });
 }
 
 }  // namespace cytomarin::cli

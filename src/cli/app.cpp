@@ -1,0 +1,43 @@
+#include "cli/app.h"
+
+#include <iostream>
+
+#include "cli/commands.h"
+#include "engine/action_error.h"
+
+namespace cytomarin::cli {
+
+void build_app(CLI::App& app, bool act) {
+    app.set_version_flag("--version", "cytomarin-cli " CYTOMARIN_VERSION);
+    app.require_subcommand(1);
+    add_tm_command(app, act);
+    add_convert_command(app, act);
+    add_structure_commands(app, act);
+    add_design_command(app, act);
+}
+
+// Exit status: 0 when the action ran to its end, 1 when an error stopped it, 2 for a
+// usage error.
+int run_app(int argc, char** argv) {
+    CLI::App app{"Cytomarin designs PCR primers for bisulfite sequencing.", "cytomarin-cli"};
+    build_app(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);  // --help, --version
+    } catch (const CLI::ParseError& e) {
+        std::cout.flush();
+        std::cerr << "error: " << e.what() << "\n"
+                  << "Run '" << argv[0] << " --help' for more information.\n";
+        return 2;
+    } catch (const ExitStatus& e) {
+        return e.code;
+    } catch (const ActionError& e) {
+        std::cout.flush();
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace cytomarin::cli
