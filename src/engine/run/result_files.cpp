@@ -1,5 +1,8 @@
 #include "engine/run/result_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -24,28 +27,36 @@ ResultFiles::ResultFiles(const std::filesystem::path& results_directory, TDesign
     short_path_ = results_directory / names.short_file;
     long_path_ = results_directory / names.long_file;
     short_file_ = create(short_path_);
-    long_file_ = create(long_path_);
-}
-
-ResultFiles::File ResultFiles::create(const std::filesystem::path& path) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) fail(path, errno);
-    return file;
-}
-
-void ResultFiles::append(std::FILE* file, const std::filesystem::path& path,
-                         std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fflush(file) != 0) {
-        fail(path, errno);
+    try {
+        long_file_ = create(long_path_);
+    } catch (...) {
+        ::close(short_file_);
+        throw;
     }
 }
 
-void ResultFiles::append_short(std::string_view text) {
-    append(short_file_.get(), short_path_, text);
+ResultFiles::~ResultFiles() {
+    ::close(short_file_);
+    ::close(long_file_);
 }
 
-void ResultFiles::append_long(std::string_view text) {
-    append(long_file_.get(), long_path_, text);
+int ResultFiles::create(const std::filesystem::path& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) fail(path, errno);
+    return file;
 }
+
+void ResultFiles::append(int file, const std::filesystem::path& path, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(file, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) fail(path, errno);
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void ResultFiles::append_short(std::string_view text) { append(short_file_, short_path_, text); }
+
+void ResultFiles::append_long(std::string_view text) { append(long_file_, long_path_, text); }
 
 }  // namespace cytomarin

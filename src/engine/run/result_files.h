@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 
 #include "engine/run/result_sink.h"
@@ -11,12 +9,16 @@
 namespace cytomarin {
 
 // The two result files of a batch run in the results directory: the directory is made
-// if missing, the files are created empty, every append is flushed at once. Any failure
-// ends the run with the system's message; what was flushed before stays.
+// if missing, the files are created empty, every append goes to the system at once, in
+// one write where the system allows, so that a run stopped even by force leaves whole
+// records. Any failure ends the run with the system's message; what was written stays.
 class ResultFiles : public ResultSink {
-  public:
+public:
     ResultFiles(const std::filesystem::path& results_directory, TDesignVariant variant,
                 RunOption option);
+    ~ResultFiles() override;
+    ResultFiles(const ResultFiles&) = delete;
+    ResultFiles& operator=(const ResultFiles&) = delete;
 
     void append_short(std::string_view text) override;
     void append_long(std::string_view text) override;
@@ -24,19 +26,14 @@ class ResultFiles : public ResultSink {
     const std::filesystem::path& short_path() const { return short_path_; }
     const std::filesystem::path& long_path() const { return long_path_; }
 
-  private:
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    using File = std::unique_ptr<std::FILE, Closer>;
-
-    static File create(const std::filesystem::path& path);
-    static void append(std::FILE* file, const std::filesystem::path& path, std::string_view text);
+private:
+    static int create(const std::filesystem::path& path);
+    static void append(int file, const std::filesystem::path& path, std::string_view text);
 
     std::filesystem::path short_path_;
     std::filesystem::path long_path_;
-    File short_file_;
-    File long_file_;
+    int short_file_ = -1;
+    int long_file_ = -1;
 };
 
 }  // namespace cytomarin

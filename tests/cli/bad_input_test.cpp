@@ -1,0 +1,219 @@
+// What `cytomarin-cli design` answers to bad input: a clear message and exit status for
+// every row, and nothing written before a failure lost.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "run_cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cytomarin::testing::Outcome;
+using cytomarin::testing::run_cli;
+using cytomarin::testing::slurp;
+
+const std::string kBases = slurp(std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt");
+const std::string kRegions = " --forward 1:200 --reverse 350:600 ";
+const std::string kHeading = "CG, CNG, CNN METHYLATION, SELECTIVE VARIANT\n\n";
+
+fs::path dir() {
+    static const fs::path d = [] {
+        const fs::path p = fs::path(::testing::TempDir()) / "bad_input";
+        fs::remove_all(p);
+        fs::create_directories(p);
+        return p;
+    }();
+    return d;
+}
+
+fs::path file_with(const std::string& name, const std::string& content) {
+    const fs::path path = dir() / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+std::string random_bytes(std::size_t n) {
+    std::mt19937 rng(3);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(rng());
+    return bytes;
+}
+
+TEST(BadInput, EveryRowGetsItsAnswer) {
+    const fs::path plain = file_with("plain", "x");
+    fs::create_directories(dir() / "full");
+    fs::create_symlink("/dev/full", dir() / "full" / "RegionSelected_Long_results_Sel_Pl.txt");
+    const std::string two_records = ">a\n" + kBases + ">b\n" + kBases;
+    struct Row {
+        const char* name;
+        std::string arguments;
+        int status;
+        std::string err;        // standard error exactly
+        std::string out_start;  // what standard output begins with
+    };
+    const std::string seq = (dir() / "seq.txt").string();
+    file_with("seq.txt", kBases);
+    const Row rows[] = {
+        {"empty file, regions", "design --quiet" + kRegions + file_with("empty", "").string(), 1,
+         "warning: You did not paste any sequence or your sequence is shorter than 200 bp. The "
+         "sequence must be longer than 199 bp!!\nerror: You did not set a correct region for "
+         "position of primer!\n",
+         ""},
+        {"empty file, step by step", "design --quiet --step " + (dir() / "empty").string(), 0,
+         "warning: You did not paste any sequence or your sequence is shorter than 200 bp. The "
+         "sequence must be longer than 199 bp!!\n",
+         kHeading},
+        {"only headers",
+         "design --quiet" + kRegions + "--results-dir " + (dir() / "r1").string() + " " +
+             file_with("headers", ">a\n>b\n").string(),
+         0, "", (dir() / "r1" / "RegionSelected_Short_results_Sel_Pl.txt").string()},
+        {"a lone >",
+         "design --quiet --step --results-dir " + (dir() / "r2").string() + " " +
+             file_with("gt", ">").string(),
+         0, "", (dir() / "r2" / "StepByStep_Short_results_Sel_Pl.txt").string()},
+        {"a directory", "design --quiet --step " + dir().string(), 1,
+         "error: " + dir().string() + ": Is a directory\n", ""},
+        {"a missing file", "design --quiet --step /nonexistent/input.fa", 1,
+         "error: /nonexistent/input.fa: No such file or directory\n", ""},
+        {"results under a regular file",
+         "design --quiet --step --results-dir " + (plain / "sub").string() + " " +
+             file_with("two.fa", two_records).string(),
+         1, "error: " + (plain / "sub").string() + ": Not a directory\n", ""},
+        {"result file that cannot be written",
+         "design --quiet" + kRegions + "--results-dir " + (dir() / "full").string() + " " +
+             (dir() / "two.fa").string(),
+         1,
+         "error: " + (dir() / "full" / "RegionSelected_Long_results_Sel_Pl.txt").string() +
+             ": No space left on device\n",
+         ""},
+        {"position x", "design --quiet --forward x:200 --reverse 350:600 " + seq, 1,
+         "error: 'x' is not a valid integer value\n", ""},
+        {"position 1e3", "design --quiet --forward 1e3:2000 --reverse 350:600 " + seq, 1,
+         "error: '1e3' is not a valid integer value\n", ""},
+        {"position 99999999999", "design --quiet --forward 1:99999999999 --reverse 350:600 " + seq,
+         1, "error: '99999999999' is not a valid integer value\n", ""},
+        {"position -5", "design --quiet --forward -5:200 --reverse 350:600 " + seq, 0, "",
+         kHeading},
+        {"pairing limit abc", "design --quiet --step --pairing-limit abc " + seq, 1,
+         "error: 'abc' is not a valid floating point value\n", ""},
+        {"pairing limit 45,5", "design --quiet --step --pairing-limit 45,5 " + seq, 1,
+         "error: '45,5' is not a valid floating point value\n", ""},
+        {"salt 0", "design --quiet --step --formula wetmur-sninsky --salt 0 " + seq, 1,
+         "error: Floating point division by zero\n", ""},
+        {"salt -1", "design --quiet --step --formula wetmur-sninsky --salt -1 " + seq, 1,
+         "error: Invalid floating point operation\n", ""},
+        {"salt abc", "design --quiet --step --formula wetmur-sninsky --salt abc " + seq, 1,
+         "error: 'abc' is not a valid floating point value\n", ""},
+        {"primer 0", "design --quiet --step --formula wetmur-sninsky --primer 0 " + seq, 1,
+         "error: Floating point division by zero\n", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome o = run_cli(row.arguments);
+        EXPECT_EQ(o.status, row.status);
+        EXPECT_EQ(o.err, row.err);
+        EXPECT_TRUE(o.out.starts_with(row.out_start)) << o.out.substr(0, 200);
+    }
+    // The record written before the full disk stopped the run is whole in the short file.
+    const std::string short_file =
+        slurp((dir() / "full" / "RegionSelected_Short_results_Sel_Pl.txt").string());
+    EXPECT_TRUE(short_file.starts_with("CG, CNG, CNN METHYLATION, SELECTIVE VARIANT\r\n"));
+    EXPECT_NE(short_file.find("SEQUENCE NUMBER 1\r\n"), std::string::npos);
+    EXPECT_EQ(short_file.find("SEQUENCE NUMBER 2"), std::string::npos);
+}
+
+TEST(BadInput, TextsThatDifferOnlyInFormGiveTheSameDesign) {
+    std::string crlf;
+    std::string cr;
+    for (const char c : kBases) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        cr += c == '\n' ? '\r' : c;
+    }
+    std::string lower = kBases;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // Ambiguity letters and digits are no bases: they go, the bases stay.
+    const std::string iupac = "12 NNRYSW " + kBases.substr(0, 300) + " KM " + kBases.substr(300);
+    const std::string reference = run_cli("design --quiet" + kRegions + "-", kBases).out;
+    ASSERT_TRUE(reference.starts_with(kHeading));
+    for (const std::string& text : {crlf, cr, "\xEF\xBB\xBF" + kBases, lower, iupac}) {
+        EXPECT_EQ(run_cli("design --quiet" + kRegions + "-", text).out, reference);
+    }
+}
+
+TEST(BadInput, BinaryAndHugeInputsGetAnAnswer) {
+    const Outcome binary =
+        run_cli("design --quiet" + kRegions + file_with("binary", random_bytes(4000)).string());
+    EXPECT_LE(binary.status, 1);
+    EXPECT_TRUE(binary.out.starts_with(kHeading) || binary.status == 1) << binary.err;
+
+    // 50 MB on one line: cut to its first 3000 characters, with the message.
+    const fs::path huge = dir() / "huge";
+    {
+        std::ofstream out(huge, std::ios::binary);
+        const std::string block = kBases.substr(0, 70);
+        for (int i = 0; i < 50 * 1024 * 1024 / 70; ++i)
+            out << block;
+    }
+    const Outcome o = run_cli("design --step " + huge.string());
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.err.find("info: The sequence was too long. It has been shortened from 3' end.\n"),
+              std::string::npos);
+    EXPECT_TRUE(o.out.starts_with(kHeading));
+}
+
+// A batch run killed while it writes leaves whole records only: each result file is the
+// complete run's file cut at a record's end.
+TEST(Durability, AKilledBatchLeavesWholeRecords) {
+    std::string records;
+    for (int i = 1; i <= 300; ++i)
+        records += ">record " + std::to_string(i) + "\n" + kBases;
+    const fs::path input = file_with("many.fa", records);
+    const fs::path complete = dir() / "complete";
+    const std::string arguments = "design --quiet --jobs 1" + kRegions + "--results-dir ";
+    ASSERT_EQ(run_cli(arguments + complete.string() + " " + input.string()).status, 0);
+
+    const fs::path killed = dir() / "killed";
+    const fs::path short_path = killed / "RegionSelected_Short_results_Sel_Pl.txt";
+    const fs::path long_path = killed / "RegionSelected_Long_results_Sel_Pl.txt";
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string command = std::string(CYTOMARIN_CLI) + " " + arguments + killed.string() +
+                                    " " + input.string() + " >/dev/null";
+        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+        _exit(127);
+    }
+    // Kill it once a few records are out, while it goes on writing.
+    for (int i = 0; i < 2000; ++i) {
+        if (cytomarin::testing::count(slurp(short_path.string()), "SEQUENCE NUMBER") >= 5) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    for (const auto& name :
+         {"RegionSelected_Short_results_Sel_Pl.txt", "RegionSelected_Long_results_Sel_Pl.txt"}) {
+        const std::string whole = slurp((complete / name).string());
+        const std::string part = slurp((killed / name).string());
+        ASSERT_TRUE(whole.starts_with(part)) << name;
+        // The part ends where the next record begins (or the run ended).
+        const std::size_t records_in_part = cytomarin::testing::count(part, "SEQUENCE NUMBER");
+        EXPECT_GE(records_in_part, 4u) << name;
+        const std::size_t next =
+            whole.find("\r\nSEQUENCE NUMBER " + std::to_string(records_in_part + 1) + "\r\n");
+        EXPECT_TRUE(part.size() == whole.size() || part.size() == next) << name;
+    }
+}
+
+}  // namespace
