@@ -55,8 +55,12 @@ void ResultFiles::append(int file, const std::filesystem::path& path, std::strin
     }
 }
 
-void ResultFiles::append_short(std::string_view text) { append(short_file_, short_path_, text); }
+void ResultFiles::append_short(std::string_view text) {
+    append(short_file_, short_path_, text);
+}
 
-void ResultFiles::append_long(std::string_view text) { append(long_file_, long_path_, text); }
+void ResultFiles::append_long(std::string_view text) {
+    append(long_file_, long_path_, text);
+}
 
 }  // namespace cytomarin

@@ -13,7 +13,7 @@ namespace cytomarin {
 // one write where the system allows, so that a run stopped even by force leaves whole
 // records. Any failure ends the run with the system's message; what was written stays.
 class ResultFiles : public ResultSink {
-public:
+  public:
     ResultFiles(const std::filesystem::path& results_directory, TDesignVariant variant,
                 RunOption option);
     ~ResultFiles() override;
@@ -26,7 +26,7 @@ public:
     const std::filesystem::path& short_path() const { return short_path_; }
     const std::filesystem::path& long_path() const { return long_path_; }
 
-private:
+  private:
     static int create(const std::filesystem::path& path);
     static void append(int file, const std::filesystem::path& path, std::string_view text);
 
