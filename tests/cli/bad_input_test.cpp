@@ -27,7 +27,9 @@ const std::string kHeading = "CG, CNG, CNN METHYLATION, SELECTIVE VARIANT\n\n";
 
 fs::path dir() {
     static const fs::path d = [] {
-        const fs::path p = fs::path(::testing::TempDir()) / "bad_input";
+        // ctest runs the tests of this file side by side: each process its own folder.
+        const fs::path p =
+            fs::path(::testing::TempDir()) / ("bad_input_" + std::to_string(getpid()));
         fs::remove_all(p);
         fs::create_directories(p);
         return p;
