@@ -71,17 +71,19 @@ bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRu
 }
 
 // The verdict does not depend on the order of the tests, so the ones that are cheap and
-// reject most go first.
+// reject most go first. The Tm gap is cheap with an index (looked-up compositions) and
+// rejects most candidates; without one it counts letters and comes last.
 bool accepts(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    const bool gap_is_cheap = rules.context.index != nullptr;
     if (!end3_within(rules.limits, end3_count(site, line.size(), rules))) return false;
-    if (rules.context.index && !gap_passes(line, site, rules)) return false;
+    if (gap_is_cheap && !gap_passes(line, site, rules)) return false;
     if (!context_passes(site, rules)) return false;
     const bool filters_on = !rules.context.settings.filters_off;
     if (filters_on && !hairpins_within(rules.limits, hairpin_counts(line, site, rules))) {
         return false;
     }
     if (filters_on && !Runs_filter(runs_input(line, site, rules))) return false;
-    return rules.context.index || gap_passes(line, site, rules);
+    return gap_is_cheap || gap_passes(line, site, rules);
 }
 
 }  // namespace
