@@ -50,12 +50,22 @@ HairpinCounts hairpin_counts(std::string_view line, const CandidateSite& site,
 }
 
 int end3_count(const CandidateSite& site, std::size_t length, const SearchRules& rules) {
+    const DesignContext& context = rules.context;
+    if (context.index) {
+        if (rules.strand == Strand::Reverse) {
+            return context.index->cleaned_cytosines.end3_rev(site.site_start, context.variant);
+        }
+        const CytosineClasses& classes = is_selective(context.variant)
+                                             ? context.index->cleaned_cytosines
+                                             : context.index->modified_cytosines;
+        return classes.end3_forw(site.site_start, length, context.variant);
+    }
     if (rules.strand == Strand::Forward) {
-        return End3_forw(site.site_start, length, rules.context.sequences, rules.context.variant);
+        return End3_forw(site.site_start, length, context.sequences, context.variant);
     }
     // The count reads the first five positions and two beyond them.
     const ShortComplement complemented(site.site_cleaned.substr(0, 7));
-    return End3_rev(complemented.view(), rules.context.variant);
+    return End3_rev(complemented.view(), context.variant);
 }
 
 bool context_passes(const CandidateSite& site, const SearchRules& rules) {

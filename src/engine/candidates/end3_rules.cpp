@@ -46,7 +46,53 @@ int end3_count(const TemplateReading& t, std::ptrdiff_t terminal, std::ptrdiff_t
     return count;
 }
 
+// The bits of a position's class.
+constexpr std::uint8_t kCytosine = 1;
+constexpr std::uint8_t kDependentPlant = 2;
+constexpr std::uint8_t kDependentMammal = 4;
+
 }  // namespace
+
+CytosineClasses::CytosineClasses(std::string_view sequence) : classes_(sequence.size(), 0) {
+    const TemplateReading t{sequence, 'C', 'G'};
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        if (sequence[i] != 'C') continue;
+        classes_[i] = kCytosine;
+        if (methylation_dependent(t, at, true)) classes_[i] |= kDependentPlant;
+        if (methylation_dependent(t, at, false)) classes_[i] |= kDependentMammal;
+    }
+}
+
+int CytosineClasses::count(std::ptrdiff_t terminal, std::ptrdiff_t direction,
+                           TDesignVariant variant) const {
+    const std::uint8_t dependent = is_plant(variant) ? kDependentPlant : kDependentMammal;
+    const bool selective = is_selective(variant);
+    const auto class_at = [&](std::ptrdiff_t i) -> std::uint8_t {
+        return i >= 0 && i < std::ptrdiff_t(classes_.size()) ? classes_[i] : 0;
+    };
+    if (class_at(terminal) & dependent) return selective ? 0 : 5;
+    const int tested = selective ? 5 : 3;
+    int n = 0;
+    for (int k = 0; k < tested; ++k) {
+        const std::uint8_t c = class_at(terminal + direction * k);
+        if (selective ? (c & kCytosine) && !(c & dependent) : (c & dependent) != 0) ++n;
+    }
+    return n;
+}
+
+// The forward count reads only the site and the context bases after it, which is what
+// the classes of the whole sequence read there too.
+int CytosineClasses::end3_forw(std::size_t site_start, std::size_t length,
+                               TDesignVariant variant) const {
+    return count(std::ptrdiff_t(site_start + length) - 2, -1, variant);
+}
+
+// The complement's G stands for the sequence's C and its C for the sequence's G, and its
+// first positions read only inside the site.
+int CytosineClasses::end3_rev(std::size_t site_start, TDesignVariant variant) const {
+    return count(std::ptrdiff_t(site_start) - 1, +1, variant);
+}
 
 int End3_forw(std::size_t site_start, std::size_t length, const PreparedSequences& sequences,
               TDesignVariant variant) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_variant.h"
@@ -19,5 +21,23 @@ int End3_forw(std::size_t site_start, std::size_t length, const PreparedSequence
 // primer's 3' end pairs with the first bases of the site, so the count looks at the
 // start, where G stands for a C of the site and C for a G.
 int End3_rev(std::string_view complemented_site, TDesignVariant variant);
+
+// The cytosine classes of every position of a sequence under both models, so that the
+// 3'-end counts of thousands of candidates are looked up instead of read again. The
+// counts are those of End3_forw (on this sequence) and End3_rev (on its complement).
+class CytosineClasses {
+  public:
+    explicit CytosineClasses(std::string_view sequence);
+
+    // End3_forw for a site of `length` letters (5 or more) at `site_start` (1-based).
+    int end3_forw(std::size_t site_start, std::size_t length, TDesignVariant variant) const;
+    // End3_rev of the complement of the site at `site_start` (a site of 7 letters or more).
+    int end3_rev(std::size_t site_start, TDesignVariant variant) const;
+
+  private:
+    int count(std::ptrdiff_t terminal, std::ptrdiff_t direction, TDesignVariant variant) const;
+
+    std::vector<std::uint8_t> classes_;  // by position: see the .cpp
+};
 
 }  // namespace cytomarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/candidates/end3_rules.h"
 #include "engine/candidates/site_index.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/thermo/composition_table.h"
@@ -7,18 +8,23 @@
 namespace cytomarin {
 
 // What a design looks up again and again in its three sequences, made once: where
-// primer sites first occur, and the composition of any stretch (for its Tm).
+// primer sites first occur, the composition of any stretch (for its Tm) and the classes
+// of the cytosines (for the 3'-end counts).
 struct SequenceIndex {
     explicit SequenceIndex(const PreparedSequences& sequences)
         : sites(sequences.converted_sequence),
           cleaned(sequences.cleaned_sequence),
           modified(sequences.modified_sequence),
-          converted(sequences.converted_sequence) {}
+          converted(sequences.converted_sequence),
+          cleaned_cytosines(sequences.cleaned_sequence),
+          modified_cytosines(sequences.modified_sequence) {}
 
     SiteIndex sites;
     CompositionTable cleaned;
     CompositionTable modified;
     CompositionTable converted;
+    CytosineClasses cleaned_cytosines;
+    CytosineClasses modified_cytosines;
 };
 
 }  // namespace cytomarin

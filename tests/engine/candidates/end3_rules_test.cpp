@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "../test_support.h"
 #include "engine/candidates/strand.h"
 
 namespace cytomarin {
@@ -63,6 +66,28 @@ TEST(End3Rev, LooksAtTheFirstBasesOfTheSite) {
         // The site's last bases are full of cytosines that must not count.
         const std::string site = std::string(c.site_start) + "TTTTTTTTTTTTTCCCCCC";
         EXPECT_EQ(End3_rev(Compl(site), c.variant), c.count) << c.site_start;
+    }
+}
+
+TEST(CytosineClasses, LookUpsGiveTheCountsOfTheRules) {
+    std::mt19937 rng(37);
+    for (int round = 0; round < 50; ++round) {
+        const std::string cleaned = testing::random_text(rng, "ACGT", 200);
+        for (const auto variant : kAllVariants) {
+            const PreparedSequences s = prepare_sequences(cleaned, variant, cleaned.size());
+            const CytosineClasses on_cleaned(s.cleaned_sequence);
+            const CytosineClasses forward(is_selective(variant) ? s.cleaned_sequence
+                                                                : s.modified_sequence);
+            for (std::size_t start = 1; start + 20 <= cleaned.size() + 1; start += 3) {
+                for (const std::size_t length : {20u, 27u, 40u}) {
+                    if (start + length > cleaned.size() + 1) continue;
+                    ASSERT_EQ(forward.end3_forw(start, length, variant),
+                              End3_forw(start, length, s, variant));
+                    const std::string site = s.cleaned_sequence.substr(start - 1, length);
+                    ASSERT_EQ(on_cleaned.end3_rev(start, variant), End3_rev(Compl(site), variant));
+                }
+            }
+        }
     }
 }
 
