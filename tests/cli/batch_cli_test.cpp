@@ -113,9 +113,10 @@ TEST(BatchCli, MemoryStaysFlatHoweverManyRecords) {
         "design --quiet --jobs 2 --forward 1:200 --reverse 350:600 --results-dir " +
         (dir / "results").string() + " ";
     const long few = peak_memory_kib(run + records_file(dir, 20).string());
-    const long many = peak_memory_kib(run + records_file(dir, 1500).string());
-    // Seventy-five times the records (0.9 MB more text) may not cost more than a little noise.
-    EXPECT_LT(many, few + 1024) << few << " KiB for 20 records, " << many << " KiB for 1500";
+    const long many = peak_memory_kib(run + records_file(dir, 5000).string());
+    // 250 times the records (3 MB more text) may cost no more than a little noise; holding
+    // the text would cost twice its size at least.
+    EXPECT_LT(many, few + 2048) << few << " KiB for 20 records, " << many << " KiB for 5000";
 }
 
 }  // namespace
