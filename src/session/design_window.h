@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/run/pair_selection.h"
 #include "engine/run/region_run.h"
 #include "engine/run/reports.h"
+#include "engine/run/result_files.h"
 #include "engine/run/run_kind.h"
 #include "engine/run/run_observer.h"
 #include "engine/setup/batch_records.h"
@@ -161,6 +163,8 @@ class DesignWindow {
     void reset_common();
     void show_message(MessageKind kind, std::string_view text);
     std::unique_ptr<BatchRecordReader> batch_records();
+    void run_batch(RunOption option,
+                   const std::function<void(BatchRecordReader&, ResultFiles&)>& run);
 
     TDesignVariant variant_;
     Dialogs& dialogs_;

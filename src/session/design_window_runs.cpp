@@ -77,6 +77,18 @@ void DesignWindow::end_of_run(bool option_a, bool batch) {
     }
 }
 
+// A batch run of either option: quiet from now on, the option's result files in the
+// results directory, the records from the batch box, the window reset afterwards.
+void DesignWindow::run_batch(RunOption option,
+                             const std::function<void(BatchRecordReader&, ResultFiles&)>& run) {
+    settings.quiet_start = true;
+    ResultFiles files(results_directory_, variant_, option);
+    result_files = {files.short_path(), files.long_path()};
+    run(*batch_records(), files);
+    cleaningRE5();
+    end_of_run(option == RunOption::RegionSelected, true);
+}
+
 void DesignWindow::BitBtn7Click() {
     guarded([&] {
         const bool busy_at_press = is_selective(variant_);
@@ -85,14 +97,11 @@ void DesignWindow::BitBtn7Click() {
         if (batch_mode()) {
             view.progress_bar_visible =
                 variant_ == V::PlantSelective || variant_ == V::MammalNonSelective;
-            settings.quiet_start = true;
-            ResultFiles files(results_directory_, variant_, RunOption::RegionSelected);
-            result_files = {files.short_path(), files.long_path()};
-            auto records = batch_records();
-            run_region_batch(variant_, settings, conditions, *records, view.bounds, batch_jobs,
-                             reports, files, relay);
-            cleaningRE5();
-            end_of_run(true, true);
+            run_batch(RunOption::RegionSelected,
+                      [&](BatchRecordReader& records, ResultFiles& files) {
+                          run_region_batch(variant_, settings, conditions, records, view.bounds,
+                                           batch_jobs, reports, files, relay);
+                      });
             return;
         }
         forward_candidates.clear();
@@ -122,14 +131,10 @@ void DesignWindow::Button5Click() {
         view.option_b_explanation_visible = true;
         MessageRelay relay(*this);
         if (batch_mode()) {
-            settings.quiet_start = true;
-            ResultFiles files(results_directory_, variant_, RunOption::StepByStep);
-            result_files = {files.short_path(), files.long_path()};
-            auto records = batch_records();
-            run_step_batch(variant_, settings, conditions, *records, batch_jobs, reports, files,
-                           relay);
-            cleaningRE5();
-            end_of_run(false, true);
+            run_batch(RunOption::StepByStep, [&](BatchRecordReader& records, ResultFiles& files) {
+                run_step_batch(variant_, settings, conditions, records, batch_jobs, reports, files,
+                               relay);
+            });
             return;
         }
         const DesignContext context{variant_, settings, conditions, sequences};

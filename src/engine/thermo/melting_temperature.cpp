@@ -89,21 +89,31 @@ OligoComposition composition_of(std::string_view oligo) {
     return n;
 }
 
-double wetmur_sninsky(const OligoComposition& n, const TReactionConditions& conditions) {
-    // dH = -1000 (sum h + 10), dG = -1000 (sum g - 0.2), in cal/mol.
-    const double delta_h = -10.0 * static_cast<double>(n.enthalpy_100 + 1000);
-    const double delta_g = -10.0 * static_cast<double>(n.free_energy_100 - 20);
-
+// Reads the concentrations in the formula's order: primer, salt, the primer's logarithm.
+// The salt's logarithm fails only after the division, as the formula computes them.
+WetmurSninskyTerms wetmur_sninsky_terms(const TReactionConditions& conditions) {
     const double primer_molar = read_concentration(conditions.primer_millimolar) / 1000;
     const double salt_molar = read_concentration(conditions.salt_molar);
     check_log_argument(primer_molar);
-    // 592.5234 = 1.987 cal/(K mol) x 298.2 K.
-    const double nearest_neighbour =
-        298.2 * divide(delta_h, delta_h - delta_g + 592.5234 * std::log(primer_molar));
     // A negative salt must fail even where the quotient below would turn positive.
-    check_log_argument(salt_molar);
-    const double salt_term = salt_molar / (1 + 0.7 * salt_molar);
-    return nearest_neighbour + 16.6 * std::log10(salt_term) - 269.3;
+    const bool salt_fails = !(salt_molar > 0);
+    // 592.5234 = 1.987 cal/(K mol) x 298.2 K.
+    return {592.5234 * std::log(primer_molar),
+            salt_fails ? 0.0 : 16.6 * std::log10(salt_molar / (1 + 0.7 * salt_molar)), salt_fails};
+}
+
+double wetmur_sninsky(const OligoComposition& n, const WetmurSninskyTerms& terms,
+                      const TReactionConditions& conditions) {
+    // dH = -1000 (sum h + 10), dG = -1000 (sum g - 0.2), in cal/mol.
+    const double delta_h = -10.0 * static_cast<double>(n.enthalpy_100 + 1000);
+    const double delta_g = -10.0 * static_cast<double>(n.free_energy_100 - 20);
+    const double nearest_neighbour = 298.2 * divide(delta_h, delta_h - delta_g + terms.primer_term);
+    if (terms.salt_fails) check_log_argument(read_concentration(conditions.salt_molar));
+    return nearest_neighbour + terms.salt_term - 269.3;
+}
+
+double wetmur_sninsky(const OligoComposition& n, const TReactionConditions& conditions) {
+    return wetmur_sninsky(n, wetmur_sninsky_terms(conditions), conditions);
 }
 
 double bolton_mccarthy_rychlik(const OligoComposition& n, const TReactionConditions& conditions) {
@@ -145,21 +155,8 @@ double TmCalculator::operator()(const OligoComposition& n) {
         conditions_.formula != TTmFormula::None) {
         return Tm_of_composition(n, conditions_);
     }
-    if (!terms_) {
-        const double primer_molar = read_concentration(conditions_.primer_millimolar) / 1000;
-        const double salt_molar = read_concentration(conditions_.salt_molar);
-        check_log_argument(primer_molar);
-        const bool salt_fails = !(salt_molar > 0);
-        terms_ = WetmurSninskyTerms{
-            592.5234 * std::log(primer_molar),
-            salt_fails ? 0.0 : 16.6 * std::log10(salt_molar / (1 + 0.7 * salt_molar)), salt_fails};
-    }
-    const double delta_h = -10.0 * static_cast<double>(n.enthalpy_100 + 1000);
-    const double delta_g = -10.0 * static_cast<double>(n.free_energy_100 - 20);
-    const double nearest_neighbour =
-        298.2 * divide(delta_h, delta_h - delta_g + terms_->primer_term);
-    if (terms_->salt_fails) check_log_argument(read_concentration(conditions_.salt_molar));
-    return nearest_neighbour + terms_->salt_term - 269.3;
+    if (!terms_) terms_ = wetmur_sninsky_terms(conditions_);
+    return wetmur_sninsky(n, *terms_, conditions_);
 }
 
 double Temp1_W_S(std::string_view oligo, const TReactionConditions& conditions) {

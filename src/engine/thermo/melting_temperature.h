@@ -45,6 +45,13 @@ OligoComposition composition_of(std::string_view oligo);
 double Tm_of_composition(const OligoComposition& composition,
                          const TReactionConditions& conditions);
 
+// The parts of the Wetmur-Sninsky formula that depend on the reaction only.
+struct WetmurSninskyTerms {
+    double primer_term;  // 592.5234 ln(primer)
+    double salt_term;    // 16.6 log10(salt / (1 + 0.7 salt))
+    bool salt_fails;     // the salt's failure comes after the division, as in the formula
+};
+
 // The same Tm for many oligos under one reaction: the logarithms of the concentrations
 // are taken once, at the first oligo, which also fails as the routine would.
 class TmCalculator {
@@ -54,11 +61,6 @@ class TmCalculator {
     double operator()(std::string_view oligo) { return (*this)(composition_of(oligo)); }
 
   private:
-    struct WetmurSninskyTerms {
-        double primer_term;  // 592.5234 ln(primer)
-        double salt_term;    // 16.6 log10(salt / (1 + 0.7 salt))
-        bool salt_fails;     // the salt's failure comes after the division, as in the routine
-    };
     const TReactionConditions& conditions_;
     std::optional<WetmurSninskyTerms> terms_;
 };
