@@ -15,6 +15,9 @@ using namespace cytomarin;
 struct SilentDialogs : Dialogs {
     void show_message(const UserMessage&) override {}
     Answer ask(const UserMessage&) override { return Answer::No; }
+    std::optional<std::filesystem::path> choose_file(const FileRequest&) override {
+        return std::nullopt;
+    }
 };
 
 const std::filesystem::path& results_directory() {

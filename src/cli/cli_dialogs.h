@@ -15,6 +15,10 @@ class CliDialogs : public Dialogs {
 
     void show_message(const UserMessage& message) override;
     Answer ask(const UserMessage& question) override;
+    // Files are named on the command line; a window's file dialog counts as cancelled.
+    std::optional<std::filesystem::path> choose_file(const FileRequest&) override {
+        return std::nullopt;
+    }
 
     // Whether an error box was shown: the action did not run to its end.
     bool error_shown() const { return error_shown_; }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/action_error.h"
+#include "engine/text/code_page.h"
+#include "session/design_window_texts.h"
+#include "session/example_records.h"
 
 namespace cytomarin {
 namespace {
@@ -22,6 +25,38 @@ DesignWindow::DesignWindow(TDesignVariant variant, Dialogs& dialogs,
       results_directory_(std::move(results_directory)) {
     // The mammal selective window shows its empty original-sequence box from the start.
     view.original_box_visible = variant == TDesignVariant::MammalSelective;
+    const DesignWindowTexts& texts = design_window_texts(variant);
+    view.maximized = texts.maximized_at_first;
+    view.results_caption = std::string(texts.results_caption_at_start);
+    view.help_box = design_window_help_text();
+    view.example_box = with_crlf_line_breaks(example_records());
+}
+
+InputAreaBox input_area_front(const DesignWindowView& view) {
+    if (view.example_box_visible && view.example_in_front) return InputAreaBox::Example;
+    if (view.batch_box_visible) return InputAreaBox::Batch;
+    if (view.modified_box_visible) return InputAreaBox::Modified;
+    if (view.input_box_visible) return InputAreaBox::Input;
+    return InputAreaBox::None;
+}
+
+OutputAreaBox output_area_front(const DesignWindowView& view) {
+    if (view.help_box_visible) return OutputAreaBox::Help;
+    if (view.details_box_visible) return OutputAreaBox::Details;
+    if (view.report_box_visible) return OutputAreaBox::Report;
+    return OutputAreaBox::None;
+}
+
+void DesignWindow::timer_tick() {
+    if (view.progress_position < 100) ++view.progress_position;
+}
+
+// The caption hides itself only while both sequences are shown, to let the original
+// sequence be read beside the modified one.
+void DesignWindow::modified_caption_clicked() {
+    if (view.modified_box_visible && view.original_caption_visible) {
+        view.modified_caption_visible = false;
+    }
 }
 
 void DesignWindow::show_message(MessageKind kind, std::string_view text) {
@@ -165,7 +200,10 @@ void DesignWindow::reset_for_clear_and_close() {
 }
 
 void DesignWindow::Clear_sequence() {
+    if (host) host->close_progress_window();
     reset_for_clear_and_close();
+    view.example_buttons_visible = false;
+    view.example_in_front = false;
     batch_stream_ = nullptr;
     view.detail_buttons_visible = false;
     view.length_button_visible = true;
@@ -177,10 +215,12 @@ void DesignWindow::Clear_sequence() {
 // "Close" keeps the primer concentration and the confirmation, and the mammal windows
 // their detail buttons.
 void DesignWindow::Close() {
+    if (host) host->close_progress_window();
     show_message(MessageKind::Plain, kGoodbye);
     reset_for_clear_and_close();
     if (is_plant(variant_)) view.detail_buttons_visible = false;
     view.window_visible = false;
+    if (host) host->design_window_closed();
 }
 
 void DesignWindow::menu_close() {

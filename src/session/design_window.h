@@ -20,6 +20,7 @@
 #include "engine/setup/design_variant.h"
 #include "engine/thermo/reaction_conditions.h"
 #include "session/conditions_dialog.h"
+#include "session/design_window_host.h"
 #include "session/dialogs.h"
 
 namespace cytomarin {
@@ -27,6 +28,7 @@ namespace cytomarin {
 // What the design window shows: the texts of its boxes and which controls are visible.
 struct DesignWindowView {
     bool window_visible = false;
+    bool maximized = false;
 
     // Input area: the input box, the modified-sequence box and the batch box share one
     // place; the window is in batch mode exactly while the batch box is shown.
@@ -38,6 +40,12 @@ struct DesignWindowView {
     std::string batch_box;
     bool batch_box_visible = false;
     bool length_button_visible = true;
+    // The example view lies over the input area until it is closed or loaded, or until
+    // "Clear_sequence" brings the input box to the front.
+    std::string example_box;
+    bool example_box_visible = false;
+    bool example_buttons_visible = false;  // "load example", "Close example"
+    bool example_in_front = false;
 
     std::string original_box;
     bool original_box_visible = false;
@@ -59,14 +67,24 @@ struct DesignWindowView {
     bool report_box_visible = false;
     bool details_box_visible = false;
     bool detail_buttons_visible = false;
+    std::string help_box;
     bool help_box_visible = false;
     std::string tested_pairs;
     bool tested_pairs_visible = false;
     bool still_computing_visible = false;
     bool progress_bar_visible = false;
+    int progress_position = 0;  // of 0 to 100, moved by the window's timer
     bool results_button_visible = false;
     std::string results_caption;
 };
+
+// Which box of the input area is in front, the only one a person sees.
+enum class InputAreaBox { Input, Modified, Batch, Example, None };
+InputAreaBox input_area_front(const DesignWindowView& view);
+
+// Which box of the output area is in front.
+enum class OutputAreaBox { Report, Details, Help, None };
+OutputAreaBox output_area_front(const DesignWindowView& view);
 
 // One design window of a variant, headless: its controls, stores and handlers. Every
 // message goes through `dialogs`; an error that stops an action is shown there too, as an
@@ -102,6 +120,10 @@ class DesignWindow {
 
     bool batch_mode() const { return view.batch_box_visible; }
 
+    // The main window and the progress window, when there are any; must outlive the
+    // window.
+    DesignWindowHost* host = nullptr;
+
     // Controls.
     void length_of_pasted_sequence();
     void explain_filters_off();  // the "?" beside "filters off"
@@ -117,6 +139,20 @@ class DesignWindow {
     void Clear_sequence();
     void Close();
     void menu_close();
+    void modified_caption_clicked();  // "Bisulfite modified DNA sequence" clicked
+    void timer_tick();
+
+    // Files, examples and help.
+    void open_file();
+    void load_from_file();
+    void show_example();
+    void load_example();
+    void close_example();
+    void save_output();
+    void save_as_picture();
+    void results_button();
+    void show_help();
+    void close_help();
 
     // A multi-record text loaded from a file or the built-in examples: batch mode.
     void load_batch_text(std::string text);
@@ -165,11 +201,16 @@ class DesignWindow {
     std::unique_ptr<BatchRecordReader> batch_records();
     void run_batch(RunOption option,
                    const std::function<void(BatchRecordReader&, ResultFiles&)>& run);
+    void run_on_host(const std::function<void()>& work);
+    void restore_after_run();
+    void save_shown_report(FileDialogKind kind);
+    std::optional<std::string> read_chosen_file(std::string_view filter);
 
     TDesignVariant variant_;
     Dialogs& dialogs_;
     std::filesystem::path results_directory_;
     TextSource* batch_stream_ = nullptr;
+    bool running_ = false;
 };
 
 // An error that stops an action is shown as an error box; the action ends there and
@@ -179,7 +220,7 @@ void DesignWindow::guarded(Action&& action) {
     try {
         action();
     } catch (const ActionError& error) {
-        view.window_visible = true;
+        if (running_) restore_after_run();
         view.still_computing_visible = false;
         view.progress_bar_visible = false;
         show_message(MessageKind::Error, error.what());

@@ -3,6 +3,7 @@
 #include "engine/run/result_files.h"
 #include "engine/run/step_run.h"
 #include "session/design_window.h"
+#include "session/design_window_texts.h"
 
 namespace cytomarin {
 namespace {
@@ -52,8 +53,30 @@ bool DesignWindow::run_start(bool busy_at_press) {
     return true;
 }
 
-void DesignWindow::end_of_run(bool option_a, bool batch) {
+// The run goes on: the progress window stands in for the main and the design window
+// until the run ends; the work itself may go to another thread, so it touches nothing
+// but this window's stores.
+void DesignWindow::run_on_host(const std::function<void()>& work) {
+    running_ = true;
+    if (host) host->run_begins();
+    if (design_window_texts(variant_).timer_interval_ms > 0) timer_tick();
+    view.window_visible = false;
+    if (host) {
+        host->execute(work);
+    } else {
+        work();
+    }
+    restore_after_run();
+}
+
+void DesignWindow::restore_after_run() {
+    running_ = false;
     view.window_visible = true;
+    view.maximized = true;
+    if (host) host->run_ends();
+}
+
+void DesignWindow::end_of_run(bool option_a, bool batch) {
     view.still_computing_visible = false;
     view.progress_bar_visible = false;
     if (!reports.short_report.empty()) {
@@ -84,7 +107,7 @@ void DesignWindow::run_batch(RunOption option,
     settings.quiet_start = true;
     ResultFiles files(results_directory_, variant_, option);
     result_files = {files.short_path(), files.long_path()};
-    run(*batch_records(), files);
+    run_on_host([&] { run(*batch_records(), files); });
     cleaningRE5();
     end_of_run(option == RunOption::RegionSelected, true);
 }
@@ -107,9 +130,12 @@ void DesignWindow::BitBtn7Click() {
         forward_candidates.clear();
         reverse_candidates.clear();
         primer_pairs = {};
-        const DesignContext context{variant_, settings, conditions, sequences};
-        RunOutcome outcome =
-            run_region_single(context, forward_region, reverse_region, view.bounds, reports, relay);
+        RunOutcome outcome;
+        run_on_host([&] {
+            const DesignContext context{variant_, settings, conditions, sequences};
+            outcome = run_region_single(context, forward_region, reverse_region, view.bounds,
+                                        reports, relay);
+        });
         reported_pairs = outcome.reported;
         if (outcome.reset) {
             cleaningRE5();
@@ -137,8 +163,10 @@ void DesignWindow::Button5Click() {
             });
             return;
         }
-        const DesignContext context{variant_, settings, conditions, sequences};
-        reported_pairs = run_step_single(context, reports).reported;
+        run_on_host([&] {
+            const DesignContext context{variant_, settings, conditions, sequences};
+            reported_pairs = run_step_single(context, reports).reported;
+        });
         end_of_run(false, false);
     });
 }

@@ -1,14 +1,30 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "engine/user_message.h"
 
 namespace cytomarin {
 
 enum class Answer { Yes, No, Cancel };
 
-// Every message box and question a window shows goes through here: the desktop program
-// shows real boxes, the command line writes to standard error and answers with its
-// documented defaults, tests script the answers.
+enum class FileDialogKind { Open, Save, SavePicture };
+
+// A file dialog as a window asks for it. `filter` lists description and pattern pairs
+// joined by "|" ("text file|*.txt"); empty means all files.
+struct FileRequest {
+    FileDialogKind kind = FileDialogKind::Open;
+    std::string filter;
+    std::filesystem::path directory;  // where the dialog opens; empty: where it last was
+
+    bool operator==(const FileRequest&) const = default;
+};
+
+// Every message box, question and file dialog a window shows goes through here: the
+// desktop program shows real ones, the command line writes to standard error and answers
+// with its documented defaults, tests script the answers.
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -16,6 +32,8 @@ class Dialogs {
     virtual void show_message(const UserMessage& message) = 0;
     // A warning with Yes, No and Cancel; closing it counts as Cancel.
     virtual Answer ask(const UserMessage& question) = 0;
+    // The file chosen, or nothing when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> choose_file(const FileRequest& request) = 0;
 };
 
 }  // namespace cytomarin

@@ -14,6 +14,9 @@ namespace cytomarin::testing {
 struct ScriptedDialogs : Dialogs {
     std::vector<UserMessage> shown;
     std::deque<Answer> answers;
+    // Files the dialogs choose in turn; an empty path or none left is a cancel.
+    std::deque<std::filesystem::path> files;
+    std::vector<FileRequest> file_requests;
 
     void show_message(const UserMessage& message) override { shown.push_back(message); }
     Answer ask(const UserMessage& question) override {
@@ -22,6 +25,14 @@ struct ScriptedDialogs : Dialogs {
         const Answer a = answers.front();
         answers.pop_front();
         return a;
+    }
+    std::optional<std::filesystem::path> choose_file(const FileRequest& request) override {
+        file_requests.push_back(request);
+        if (files.empty()) return std::nullopt;
+        std::filesystem::path chosen = files.front();
+        files.pop_front();
+        if (chosen.empty()) return std::nullopt;
+        return chosen;
     }
     std::vector<std::string> texts() const {
         std::vector<std::string> t;

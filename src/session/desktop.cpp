@@ -1,0 +1,107 @@
+#include "session/desktop.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+constexpr std::array<ToolWindow, kToolCount> kTools = {{
+    {"Tdot_plot_form", "dot_plot_form"},
+    {"Tcomplementarity_form", "complementarity_form"},
+    {"THairpin_Form1", "Hairpin_Form1"},
+    {"TRC_Form", "RC_Form"},
+    {"TAGCT_form", "AGCT_form"},
+    {"TSF_Form", "SF_Form"},
+    {"TTD_form", "TD_form"},
+    {"TTm_Form", "Tm_Form"},
+    {"TWS", "WS"},
+    {"TBMR", "BMR"},
+    {"TWI_Form", "WI_Form"},
+    {"TGC_content", "GC_content"},
+    {"Tbase_count_form", "base_count_form"},
+}};
+
+std::array<DesignWindow*, 4> pointers(const std::array<std::unique_ptr<DesignWindow>, 4>& w) {
+    return {w[0].get(), w[1].get(), w[2].get(), w[3].get()};
+}
+
+std::array<std::unique_ptr<DesignWindow>, 4> make_design_windows(
+    Dialogs& dialogs, const std::filesystem::path& results_directory) {
+    std::array<std::unique_ptr<DesignWindow>, 4> windows;
+    for (V variant : kAllVariants) {
+        windows[static_cast<std::size_t>(variant)] =
+            std::make_unique<DesignWindow>(variant, dialogs, results_directory);
+    }
+    return windows;
+}
+
+}  // namespace
+
+Desktop::Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Executor executor)
+    : designs_(make_design_windows(dialogs, results_directory)),
+      main(dialogs, pointers(designs_)),
+      tools_(kTools),
+      executor_(std::move(executor)) {
+    for (auto& window : designs_)
+        window->host = this;
+}
+
+DesignWindow& Desktop::design(TDesignVariant variant) {
+    return *designs_[static_cast<std::size_t>(variant)];
+}
+
+ToolWindow& Desktop::tool(Tool which) {
+    return tools_[static_cast<std::size_t>(which)];
+}
+
+std::vector<std::string_view> Desktop::window_order() {
+    std::vector<std::string_view> order{"TInterface_form1"};
+    const auto tool_name = [](Tool t) { return kTools[static_cast<std::size_t>(t)].object_name; };
+    for (Tool t : {Tool::DotPlot, Tool::Complementarity})
+        order.push_back(tool_name(t));
+    order.push_back(variant_constants(V::PlantSelective).conditions_name);
+    for (Tool t :
+         {Tool::Hairpins, Tool::ReverseComplement, Tool::AcgtFilter, Tool::SequenceFinder,
+          Tool::EndStability, Tool::TmChoice, Tool::WetmurSninsky, Tool::BoltonMcCarthyRychlik,
+          Tool::WallaceIkatura, Tool::GcContent, Tool::BaseCount})
+        order.push_back(tool_name(t));
+    for (V v : {V::PlantSelective, V::MammalSelective, V::PlantNonSelective, V::MammalNonSelective})
+        order.push_back(variant_constants(v).window_name);
+    for (V v : {V::PlantNonSelective, V::MammalNonSelective, V::MammalSelective})
+        order.push_back(variant_constants(v).conditions_name);
+    order.push_back("TForm2");
+    return order;
+}
+
+void Desktop::design_window_closed() {
+    main.offer_both_models();
+}
+
+void Desktop::close_progress_window() {
+    progress.visible = false;
+}
+
+// The progress window comes up and the main window goes; the design window hides
+// itself.
+void Desktop::run_begins() {
+    running_ = true;
+    progress.visible = true;
+    main.view.visible = false;
+    progress.tick();
+}
+
+void Desktop::execute(const std::function<void()>& work) {
+    if (executor_) {
+        executor_(work);
+    } else {
+        work();
+    }
+}
+
+void Desktop::run_ends() {
+    running_ = false;
+    progress.visible = false;
+    main.view.visible = true;
+}
+
+}  // namespace cytomarin

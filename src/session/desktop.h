@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "session/conditions_dialog.h"
+#include "session/design_window.h"
+#include "session/design_window_host.h"
+#include "session/dialogs.h"
+#include "session/main_window.h"
+#include "session/progress_window.h"
+#include "session/tool_window.h"
+
+namespace cytomarin {
+
+// The tool windows, in the order the program creates them.
+enum class Tool {
+    DotPlot,
+    Complementarity,
+    Hairpins,
+    ReverseComplement,
+    AcgtFilter,
+    SequenceFinder,
+    EndStability,
+    TmChoice,
+    WetmurSninsky,
+    BoltonMcCarthyRychlik,
+    WallaceIkatura,
+    GcContent,
+    BaseCount,
+};
+inline constexpr std::size_t kToolCount = 13;
+
+// Every window of the program, headless, and how they meet: the main window chooses a
+// design window; a design window's run hides the main window behind the progress window.
+class Desktop : private DesignWindowHost {
+    // Made first: the main window refers to them.
+    std::array<std::unique_ptr<DesignWindow>, 4> designs_;
+
+  public:
+    // Runs a design run's work; the desktop program passes one that uses a worker thread.
+    using Executor = std::function<void(const std::function<void()>&)>;
+
+    Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Executor executor = {});
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    MainWindow main;
+    ProgressWindow progress;
+
+    DesignWindow& design(TDesignVariant variant);
+    ToolWindow& tool(Tool which);
+    bool running() const { return running_; }
+
+    // Object names of the 23 windows in the order the program creates them.
+    static std::vector<std::string_view> window_order();
+
+  private:
+    void design_window_closed() override;
+    void close_progress_window() override;
+    void run_begins() override;
+    void execute(const std::function<void()>& work) override;
+    void run_ends() override;
+
+    std::array<ToolWindow, kToolCount> tools_;
+    Executor executor_;
+    bool running_ = false;
+};
+
+}  // namespace cytomarin
