@@ -31,6 +31,10 @@ std::string_view ConditionsDialog::caption() const {
     return variant_constants(variant_).conditions_caption;
 }
 
+std::string_view ConditionsDialog::bmr_salt_item_caption() const {
+    return variant_constants(variant_).bmr_salt_item_caption;
+}
+
 void ConditionsDialog::open_for(TTmFormula formula) {
     if (formula == TTmFormula::BoltonMcCarthyRychlik) {
         salt_group = SaltGroup::BoltonMcCarthyRychlik;

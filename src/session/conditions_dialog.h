@@ -28,6 +28,8 @@ class ConditionsDialog {
     ConditionsDialog(TDesignVariant variant, TReactionConditions& conditions, Dialogs& dialogs);
 
     std::string_view caption() const;
+    // The second item of the "C salt" group, which differs between plants and mammals.
+    std::string_view bmr_salt_item_caption() const;
 
     // What the dialog shows. Items are indexes into their group; nothing is no selection.
     bool visible = false;

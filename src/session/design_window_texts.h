@@ -52,10 +52,6 @@ inline constexpr std::string_view kTestedPairs =
     "Number of hypothetical primer pairs which have been tested: ";
 inline constexpr std::string_view kStillComputing = "Still computing!";
 inline constexpr std::string_view kTemperature = "Temperature";
-inline constexpr std::string_view kFormulaItems[] = {"Wetmur_Sninsky", "Bolton_McCarthy_Rychlik",
-                                                     "Wallace_Ikatura", "Chan_Hen_Jac"};
-inline constexpr std::string_view kLengthItems[] = {"25 - 30 nucleotides", "25 - 35 nucleotides",
-                                                    "25 - 40 nucleotides"};
 inline constexpr std::string_view kFiltersOff = "filters off";
 inline constexpr std::string_view kQuietStart = "Do not show notifications on start";
 inline constexpr std::string_view kRegionFrame = "Setting of regions for primer searching";

@@ -165,7 +165,9 @@ TEST(DesignWindowFiles, SaveOutputPerVariant) {
             long_report.substr(0, long_report.find_last_not_of("\r\n ") + 1);
         const std::string last_line = trimmed.substr(trimmed.rfind('\n') + 1);
         EXPECT_NE(long_saved.find(last_line), std::string::npos) << last_line;
-        if (variant == V::PlantNonSelective) EXPECT_EQ(long_saved, long_report);
+        if (variant == V::PlantNonSelective) {
+            EXPECT_EQ(long_saved, long_report);
+        }
     }
 }
 

@@ -264,7 +264,9 @@ TEST(Desktop, RunsAndCloseReachTheMainWindow) {
         EXPECT_FALSE(during.main_visible);
         EXPECT_FALSE(during.design_visible);
         EXPECT_TRUE(during.progress_visible);
-        if (!c.error.empty()) EXPECT_EQ(dialogs.texts().back(), c.error);
+        if (!c.error.empty()) {
+            EXPECT_EQ(dialogs.texts().back(), c.error);
+        }
         EXPECT_EQ(w.view.report_box_visible, c.error.empty());
         EXPECT_TRUE(desktop.main.view.visible);
         EXPECT_FALSE(desktop.progress.visible);

@@ -1,0 +1,112 @@
+#include "ui/conditions_dialog_widget.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/bindings.h"
+#include "ui/box_text.h"
+#include "ui/pictures.h"
+
+namespace cytomarin::ui {
+
+ConditionsDialogWidget::ConditionsDialogWidget(ConditionsDialog& model,
+                                               std::string_view object_name, bool picture,
+                                               std::function<void()> changed)
+    : model_(model), changed_(std::move(changed)), picture_(picture) {
+    setObjectName(
+        QString::fromLatin1(object_name.data(), static_cast<qsizetype>(object_name.size())));
+    setWindowTitle(to_qt(model.caption()));
+    setWindowFlag(Qt::Dialog);
+    auto* layout = new QVBoxLayout(this);
+    wetmur_salt_ = choice_group(
+        "wetmur_salt_group", kWetmurSaltCaption, {kBufferItem, kWetmurSaltItem}, wetmur_salt_items_,
+        model_.wetmur_salt_item, wetmur_salt_text_, model_.wetmur_salt_text);
+    bmr_salt_ = choice_group("bmr_salt_group", kBmrSaltCaption,
+                             {kBufferItem, model.bmr_salt_item_caption()}, bmr_salt_items_,
+                             model_.bmr_salt_item, bmr_salt_text_, model_.bmr_salt_text);
+    primer_ = choice_group("primer_group", kPrimerCaption,
+                           {kPrimerItems[0], kPrimerItems[1], kPrimerItems[2]}, primer_items_,
+                           model_.primer_item, primer_text_, model_.primer_text);
+    layout->addWidget(wetmur_salt_);
+    layout->addWidget(bmr_salt_);
+    layout->addWidget(primer_);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const char* name, const char* caption,
+                            void (ConditionsDialog::*handler)()) {
+        auto* b = named<QPushButton>(name, QString::fromLatin1(caption));
+        connect(b, &QPushButton::clicked, this, [this, handler] {
+            (model_.*handler)();
+            changed_();
+        });
+        buttons->addWidget(b);
+    };
+    button("Button1", "OK", &ConditionsDialog::Button1Click);
+    button("Button2", "Clear", &ConditionsDialog::Button2Click);
+    button("Button3", "Close", &ConditionsDialog::Button3Click);
+    layout->addLayout(buttons);
+    refresh();
+}
+
+QGroupBox* ConditionsDialogWidget::choice_group(const char* name, std::string_view caption,
+                                                std::initializer_list<std::string_view> items,
+                                                QButtonGroup*& group, std::optional<int>& store,
+                                                QLineEdit*& field, std::string& text) {
+    auto* frame = named<QGroupBox>(name, to_qt(caption));
+    frame->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(frame);
+    group = new QButtonGroup(frame);
+    int id = 0;
+    for (std::string_view item : items) {
+        auto* radio = new QRadioButton(to_qt(item));
+        radio->setObjectName(QString::fromLatin1(name) + QStringLiteral("_%1").arg(id));
+        group->addButton(radio, id++);
+        layout->addWidget(radio);
+    }
+    connect(group, &QButtonGroup::idClicked, this, [&store](int chosen) { store = chosen; });
+    field = named<QLineEdit>((std::string(name) + "_text").c_str());
+    field->setMaximumWidth(140);
+    connect(field, &QLineEdit::textEdited, this,
+            [&text](const QString& typed) { text = to_box_text(typed); });
+    layout->addWidget(field);
+    return frame;
+}
+
+void ConditionsDialogWidget::refresh() {
+    wetmur_salt_->setVisible(model_.salt_group == SaltGroup::WetmurSninsky);
+    bmr_salt_->setVisible(model_.salt_group == SaltGroup::BoltonMcCarthyRychlik);
+    primer_->setVisible(model_.primer_group_visible);
+    show_choice(wetmur_salt_items_, model_.wetmur_salt_item);
+    show_choice(bmr_salt_items_, model_.bmr_salt_item);
+    show_choice(primer_items_, model_.primer_item);
+    show_text(wetmur_salt_text_, model_.wetmur_salt_text);
+    show_text(bmr_salt_text_, model_.bmr_salt_text);
+    show_text(primer_text_, model_.primer_text);
+    if (model_.visible && !isVisible()) {
+        show();
+        raise();
+    } else if (!model_.visible && isVisible()) {
+        hide();
+    }
+}
+
+// The window's close control acts as "Close".
+void ConditionsDialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    model_.Button3Click();
+    changed_();
+}
+
+void ConditionsDialogWidget::paintEvent(QPaintEvent*) {
+    if (!picture_) return;
+    QPainter p(this);
+    p.drawPixmap(rect(), helix_picture(size()));
+}
+
+}  // namespace cytomarin::ui

@@ -1,0 +1,479 @@
+#include "ui/design_window_widget.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "session/design_window_texts.h"
+#include "ui/bindings.h"
+#include "ui/box_text.h"
+#include "ui/pictures.h"
+
+namespace cytomarin::ui {
+namespace {
+
+namespace dc = design_captions;
+
+QString q(std::string_view text) {
+    return to_qt(text);
+}
+
+QPlainTextEdit* text_box(const char* name, bool read_only) {
+    auto* box = named<QPlainTextEdit>(name);
+    box->setReadOnly(read_only);
+    box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return box;
+}
+
+// The reports keep their columns only in a fixed-width font without wrapping.
+QPlainTextEdit* report_box(const char* name) {
+    QPlainTextEdit* box = text_box(name, true);
+    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return box;
+}
+
+QLabel* label(const char* name, std::string_view text) {
+    auto* l = named<QLabel>(name, q(text));
+    l->setWordWrap(true);
+    return l;
+}
+
+}  // namespace
+
+DesignWindowWidget::DesignWindowWidget(DesignWindow& model, std::function<void()> changed)
+    : model_(model), changed_(std::move(changed)) {
+    const VariantConstants& constants = variant_constants(model.variant());
+    setObjectName(QString::fromLatin1(constants.window_name.data(),
+                                      static_cast<qsizetype>(constants.window_name.size())));
+    setWindowTitle(q(constants.window_caption));
+    resize(1200, 860);
+
+    auto* face = new BackgroundWidget(QColor(236, 243, 248), QColor(214, 228, 238));
+    auto* grid = new QGridLayout(face);
+    grid->addWidget(build_input_column(), 0, 0);
+    grid->addWidget(build_settings_column(), 0, 1, 2, 1);
+    grid->addWidget(build_output_area(), 1, 0);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+    grid->setRowStretch(1, 1);
+    setCentralWidget(face);
+    build_menus();
+
+    const int interval = design_window_texts(model.variant()).timer_interval_ms;
+    if (interval > 0) {
+        timer_ = new QTimer(this);
+        connect(timer_, &QTimer::timeout, this, [this] {
+            // Only the bar: a run on another thread may be writing the rest of the model.
+            model_.timer_tick();
+            progress_bar_->setValue(model_.view.progress_position);
+        });
+        timer_->start(interval);
+    }
+    refresh();
+}
+
+void DesignWindowWidget::act(void (DesignWindow::*handler)()) {
+    (model_.*handler)();
+    changed_();
+}
+
+void DesignWindowWidget::bind_field(QLineEdit* field, std::string& store) {
+    connect(field, &QLineEdit::textEdited, this,
+            [&store](const QString& text) { store = to_box_text(text); });
+}
+
+void DesignWindowWidget::build_menus() {
+    const DesignWindowTexts& texts = design_window_texts(model_.variant());
+    QMenu* file = menuBar()->addMenu(q(dc::kMenuFile));
+    const auto item = [this](QMenu* menu, const char* name, std::string_view caption,
+                             void (DesignWindow::*handler)()) {
+        QAction* action = menu->addAction(q(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, handler] { act(handler); });
+    };
+    item(file, "save_output", texts.save_output, &DesignWindow::save_output);
+    item(file, "save_as_picture", texts.save_as_picture, &DesignWindow::save_as_picture);
+    item(file, "open_file", texts.open_file, &DesignWindow::open_file);
+    item(file, "menu_close", dc::kMenuClose, &DesignWindow::menu_close);
+    QMenu* help = menuBar()->addMenu(q(dc::kMenuHelp));
+    item(help, "help", dc::kMenuHelpItem, &DesignWindow::show_help);
+    item(help, "close_help", dc::kMenuCloseHelp, &DesignWindow::close_help);
+}
+
+QWidget* DesignWindowWidget::build_input_column() {
+    auto* column = new QWidget;
+    auto* layout = new QGridLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    input_caption_ = label("input_caption", dc::kInputArea);
+    modified_caption_ = label("modified_caption", dc::kModifiedSequence);
+    modified_caption_->setCursor(Qt::PointingHandCursor);
+    modified_caption_->setToolTip(QStringLiteral("Click to hide this caption"));
+    modified_caption_->installEventFilter(this);
+    auto* captions = new QHBoxLayout;
+    captions->addWidget(input_caption_, 1);
+    captions->addWidget(modified_caption_, 1);
+    layout->addLayout(captions, 0, 0);
+
+    input_area_ = named<QStackedWidget>("input_area");
+    input_box_ = text_box("input_box", false);
+    modified_box_ = text_box("modified_box", true);
+    batch_box_ = text_box("batch_box", true);
+    example_box_ = text_box("example_box", false);
+    input_area_empty_ = new QWidget;
+    for (QWidget* w : {static_cast<QWidget*>(input_box_), static_cast<QWidget*>(modified_box_),
+                       static_cast<QWidget*>(batch_box_), static_cast<QWidget*>(example_box_),
+                       input_area_empty_})
+        input_area_->addWidget(w);
+    layout->addWidget(input_area_, 1, 0);
+    connect(input_box_, &QPlainTextEdit::textChanged, this,
+            [this] { model_.view.input_box = to_box_text(input_box_->toPlainText()); });
+    connect(example_box_, &QPlainTextEdit::textChanged, this,
+            [this] { model_.view.example_box = to_box_text(example_box_->toPlainText()); });
+
+    original_caption_ = label("original_caption", dc::kOriginalSequence);
+    original_box_ = text_box("original_box", true);
+    layout->addWidget(original_caption_, 0, 1);
+    layout->addWidget(original_box_, 1, 1);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+
+    const DesignWindowTexts& texts = design_window_texts(model_.variant());
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](const char* name, std::string_view caption,
+                            void (DesignWindow::*handler)()) {
+        auto* b = named<QPushButton>(name, q(caption));
+        connect(b, &QPushButton::clicked, this, [this, handler] { act(handler); });
+        buttons->addWidget(b);
+        return b;
+    };
+    length_button_ =
+        button("length_button", dc::kLengthOfPaste, &DesignWindow::length_of_pasted_sequence);
+    button("load_from_file_button", dc::kLoadFromFile, &DesignWindow::load_from_file);
+    button("example_button", dc::kExample, &DesignWindow::show_example);
+    load_example_ = button("load_example_button", texts.load_example, &DesignWindow::load_example);
+    close_example_ =
+        button("close_example_button", dc::kCloseExample, &DesignWindow::close_example);
+    buttons->addStretch(1);
+    button("clear_sequence_button", dc::kClearSequence, &DesignWindow::Clear_sequence);
+    button("close_button", dc::kClose, &DesignWindow::Close);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    return column;
+}
+
+QWidget* DesignWindowWidget::build_settings_column() {
+    const VariantConstants& constants = variant_constants(model_.variant());
+    const DesignWindowTexts& texts = design_window_texts(model_.variant());
+    auto* column = new QWidget;
+    column->setMaximumWidth(420);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    const auto radio_group = [&](const char* name, std::string_view caption, QButtonGroup*& group) {
+        auto* frame = named<QGroupBox>(name, q(caption));
+        group = new QButtonGroup(frame);
+        return frame;
+    };
+
+    QGroupBox* temperature = radio_group("temperature_group", dc::kTemperature, temperature_);
+    auto* temperature_layout = new QVBoxLayout(temperature);
+    for (int i = 0; i < constants.formulas_offered; ++i) {
+        auto* item = new QRadioButton(q(formula_info(static_cast<TTmFormula>(i)).caption));
+        item->setObjectName(QStringLiteral("temperature_%1").arg(i));
+        temperature_->addButton(item, i);
+        temperature_layout->addWidget(item);
+    }
+    connect(temperature_, &QButtonGroup::idClicked, this,
+            [this](int id) { model_.conditions.formula = static_cast<TTmFormula>(id); });
+
+    QGroupBox* length = radio_group("length_group", constants.length_group_caption, length_);
+    auto* length_layout = new QVBoxLayout(length);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QRadioButton(q(kLengthItemCaptions[static_cast<std::size_t>(i)]));
+        item->setObjectName(QStringLiteral("length_%1").arg(i));
+        length_->addButton(item, i);
+        length_layout->addWidget(item);
+    }
+    connect(length_, &QButtonGroup::idClicked, this,
+            [this](int id) { model_.settings.length_choice = static_cast<LengthChoice>(id + 1); });
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(temperature);
+    choices->addWidget(length);
+    layout->addLayout(choices);
+
+    auto* filters = new QHBoxLayout;
+    filters_off_ = named<QCheckBox>("filters_off", q(dc::kFiltersOff));
+    connect(filters_off_, &QAbstractButton::clicked, this,
+            [this](bool on) { model_.settings.filters_off = on; });
+    auto* explain = named<QPushButton>("filters_help_button", QStringLiteral("?"));
+    explain->setFixedWidth(28);
+    connect(explain, &QPushButton::clicked, this,
+            [this] { act(&DesignWindow::explain_filters_off); });
+    filters->addWidget(filters_off_);
+    filters->addWidget(explain);
+    filters->addStretch(1);
+    layout->addLayout(filters);
+    quiet_start_ = named<QCheckBox>("quiet_start", q(dc::kQuietStart));
+    connect(quiet_start_, &QAbstractButton::clicked, this,
+            [this](bool on) { model_.settings.quiet_start = on; });
+    layout->addWidget(quiet_start_);
+
+    auto* limit_frame = named<QGroupBox>("pairing_limit_frame", q(constants.pairing_limit_caption));
+    auto* limit_layout = new QHBoxLayout(limit_frame);
+    pairing_limit_ = named<QLineEdit>("pairing_limit");
+    pairing_limit_->setMaximumWidth(80);
+    bind_field(pairing_limit_, model_.settings.pairing_limit);
+    limit_layout->addWidget(pairing_limit_);
+    limit_layout->addStretch(1);
+    layout->addWidget(limit_frame);
+
+    region_frame_ = named<QGroupBox>("region_frame", q(dc::kRegionFrame));
+    auto* region_layout = new QVBoxLayout(region_frame_);
+    option_a_ = named<QRadioButton>("option_a", q(dc::kOptionA));
+    option_b_ = named<QRadioButton>("RadioButton2", q(texts.option_b_caption));
+    for (QRadioButton* option : {option_a_, option_b_}) {
+        option->setAutoExclusive(false);  // neither checked is a state of its own
+        region_layout->addWidget(option);
+    }
+    // A long caption wraps only in a label; the button keeps a short one beside it.
+    option_b_->setText(QStringLiteral("B.)"));
+    option_b_->setToolTip(q(texts.option_b_caption));
+    auto* option_b_caption = label("option_b_caption", texts.option_b_caption);
+    region_layout->addWidget(option_b_caption);
+    connect(option_a_, &QRadioButton::clicked, this,
+            [this] { act(&DesignWindow::choose_option_a); });
+    connect(option_b_, &QRadioButton::clicked, this,
+            [this] { act(&DesignWindow::RadioButton2Click); });
+    layout->addWidget(region_frame_);
+
+    option_a_controls_ = new QWidget;
+    auto* a = new QGridLayout(option_a_controls_);
+    a->setContentsMargins(0, 0, 0, 0);
+    const auto side = [&](int row, const char* prefix, std::string_view caption, QLineEdit*& from,
+                          QLineEdit*& to, QPlainTextEdit*& region, std::string& from_store,
+                          std::string& to_store) {
+        a->addWidget(label((std::string(prefix) + "_caption").c_str(), caption), row, 0, 1, 4);
+        from = named<QLineEdit>((std::string(prefix) + "_from").c_str());
+        to = named<QLineEdit>((std::string(prefix) + "_to").c_str());
+        bind_field(from, from_store);
+        bind_field(to, to_store);
+        a->addWidget(new QLabel(q(dc::kFrom)), row + 1, 0);
+        a->addWidget(from, row + 1, 1);
+        a->addWidget(new QLabel(q(dc::kTo)), row + 1, 2);
+        a->addWidget(to, row + 1, 3);
+        region = text_box((std::string(prefix) + "_region").c_str(), true);
+        region->setMaximumHeight(60);
+        a->addWidget(region, row + 2, 0, 1, 4);
+    };
+    side(0, "forward", dc::kForwardRegion, forward_from_, forward_to_, forward_region_,
+         model_.view.bounds.forward_from, model_.view.bounds.forward_to);
+    side(3, "reverse", dc::kReverseRegion, reverse_from_, reverse_to_, reverse_region_,
+         model_.view.bounds.reverse_from, model_.view.bounds.reverse_to);
+    layout->addWidget(option_a_controls_);
+
+    const auto button = [this](const char* name, std::string_view caption,
+                               void (DesignWindow::*handler)()) {
+        auto* b = named<QPushButton>(name, q(caption));
+        connect(b, &QPushButton::clicked, this, [this, handler] { act(handler); });
+        return b;
+    };
+    auto* clear_buttons = new QHBoxLayout;
+    clear_forward_ =
+        button("clear_forward_button", dc::kClearForward, &DesignWindow::clear_forward_setting);
+    clear_reverse_ =
+        button("clear_reverse_button", dc::kClearReverse, &DesignWindow::clear_reverse_setting);
+    clear_buttons->addWidget(clear_forward_);
+    clear_buttons->addWidget(clear_reverse_);
+    layout->addLayout(clear_buttons);
+    confirm_ = button("BitBtn1", dc::kConfirm, &DesignWindow::BitBtn1Click);
+    layout->addWidget(confirm_);
+
+    option_b_picture_ = named<QLabel>("option_b_picture");
+    option_b_picture_->setPixmap(staircase_picture(QSize(200, 90)));
+    option_b_explanation_ = label("option_b_explanation", texts.option_b_explanation);
+    layout->addWidget(option_b_picture_);
+    layout->addWidget(option_b_explanation_);
+
+    // "Start!" and "START!" share one place.
+    start_ = button("BitBtn7", dc::kStart, &DesignWindow::BitBtn7Click);
+    step_start_ = button("Button5", dc::kStepStart, &DesignWindow::Button5Click);
+    for (QPushButton* b : {start_, step_start_}) {
+        b->setMinimumHeight(36);
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setFont(bold);
+        layout->addWidget(b);
+    }
+    still_computing_ = label("still_computing", dc::kStillComputing);
+    still_computing_->setStyleSheet(QStringLiteral("color: #b03000; font-weight: bold;"));
+    progress_bar_ = named<QProgressBar>("progress_bar");
+    progress_bar_->setRange(0, 100);
+    layout->addWidget(still_computing_);
+    layout->addWidget(progress_bar_);
+    layout->addStretch(1);
+    auto* corner = named<QLabel>("corner_picture");
+    corner->setPixmap(helix_picture(QSize(90, 150)));
+    corner->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    layout->addWidget(corner);
+    return column;
+}
+
+QWidget* DesignWindowWidget::build_output_area() {
+    const DesignWindowTexts& texts = design_window_texts(model_.variant());
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* pairs = new QHBoxLayout;
+    tested_pairs_caption_ = label("tested_pairs_caption", dc::kTestedPairs);
+    tested_pairs_caption_->setWordWrap(false);
+    tested_pairs_ = named<QLineEdit>("tested_pairs");
+    tested_pairs_->setReadOnly(true);
+    tested_pairs_->setMaximumWidth(120);
+    pairs->addWidget(tested_pairs_caption_);
+    pairs->addWidget(tested_pairs_);
+    pairs->addStretch(1);
+    show_details_ = named<QPushButton>("show_details_button", q(texts.show_details));
+    close_details_ = named<QPushButton>("close_details_button", q(texts.close_details));
+    connect(show_details_, &QPushButton::clicked, this,
+            [this] { act(&DesignWindow::show_details); });
+    connect(close_details_, &QPushButton::clicked, this,
+            [this] { act(&DesignWindow::close_details); });
+    pairs->addWidget(show_details_);
+    pairs->addWidget(close_details_);
+    layout->addLayout(pairs);
+
+    output_area_ = named<QStackedWidget>("output_area");
+    report_box_ = report_box("report_box");
+    details_box_ = report_box("details_box");
+    help_box_ = text_box("help_box", true);
+    output_area_empty_ = new QWidget;
+    for (QWidget* w : {static_cast<QWidget*>(report_box_), static_cast<QWidget*>(details_box_),
+                       static_cast<QWidget*>(help_box_), output_area_empty_})
+        output_area_->addWidget(w);
+    layout->addWidget(output_area_, 1);
+
+    results_button_ = named<QPushButton>("results_button");
+    results_button_->setMinimumHeight(48);
+    connect(results_button_, &QPushButton::clicked, this,
+            [this] { act(&DesignWindow::results_button); });
+    layout->addWidget(results_button_);
+    return area;
+}
+
+bool DesignWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == modified_caption_ && event->type() == QEvent::MouseButtonRelease) {
+        act(&DesignWindow::modified_caption_clicked);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The window's own close control acts as the menu item "close".
+void DesignWindowWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (model_.view.window_visible) act(&DesignWindow::menu_close);
+}
+
+void DesignWindowWidget::refresh() {
+    const DesignWindowView& v = model_.view;
+
+    const auto front_input = input_area_front(v);
+    input_area_->setCurrentWidget(front_input == InputAreaBox::Input      ? input_box_
+                                  : front_input == InputAreaBox::Modified ? modified_box_
+                                  : front_input == InputAreaBox::Batch    ? batch_box_
+                                  : front_input == InputAreaBox::Example  ? example_box_
+                                                                          : input_area_empty_);
+    show_text(input_box_, v.input_box);
+    show_text(modified_box_, v.modified_box);
+    show_text(batch_box_, v.batch_box);
+    show_text(example_box_, v.example_box);
+    modified_caption_->setVisible(v.modified_caption_visible);
+    load_example_->setVisible(v.example_buttons_visible);
+    close_example_->setVisible(v.example_buttons_visible);
+    length_button_->setVisible(v.length_button_visible);
+    original_caption_->setVisible(v.original_caption_visible);
+    original_box_->setVisible(v.original_box_visible);
+    show_text(original_box_, v.original_box);
+
+    show_choice(temperature_,
+                model_.conditions.formula == TTmFormula::None
+                    ? std::nullopt
+                    : std::optional<int>(static_cast<int>(model_.conditions.formula)));
+    show_choice(length_,
+                model_.settings.length_choice == LengthChoice::None
+                    ? std::nullopt
+                    : std::optional<int>(static_cast<int>(model_.settings.length_choice) - 1));
+    filters_off_->setChecked(model_.settings.filters_off);
+    quiet_start_->setChecked(model_.settings.quiet_start);
+    show_text(pairing_limit_, model_.settings.pairing_limit);
+
+    region_frame_->setVisible(v.region_frame_visible);
+    option_a_->setChecked(model_.settings.region_option == RegionOption::A);
+    option_b_->setChecked(model_.settings.region_option == RegionOption::B);
+    option_a_controls_->setVisible(v.option_a_controls_visible);
+    show_text(forward_from_, v.bounds.forward_from);
+    show_text(forward_to_, v.bounds.forward_to);
+    show_text(reverse_from_, v.bounds.reverse_from);
+    show_text(reverse_to_, v.bounds.reverse_to);
+    forward_region_->setVisible(v.region_boxes_visible);
+    reverse_region_->setVisible(v.region_boxes_visible);
+    show_text(forward_region_, model_.forward_region);
+    show_text(reverse_region_, model_.reverse_region);
+    clear_forward_->setVisible(v.clear_setting_buttons_visible);
+    clear_reverse_->setVisible(v.clear_setting_buttons_visible);
+    confirm_->setVisible(v.confirm_button_visible);
+    start_->setVisible(v.start_visible);
+    step_start_->setVisible(v.step_start_visible);
+    option_b_picture_->setVisible(v.option_b_picture_visible);
+    option_b_explanation_->setVisible(v.option_b_explanation_visible);
+    still_computing_->setVisible(v.still_computing_visible);
+    progress_bar_->setVisible(v.progress_bar_visible);
+    progress_bar_->setValue(v.progress_position);
+
+    const auto front_output = output_area_front(v);
+    output_area_->setCurrentWidget(front_output == OutputAreaBox::Report    ? report_box_
+                                   : front_output == OutputAreaBox::Details ? details_box_
+                                   : front_output == OutputAreaBox::Help    ? help_box_
+                                                                            : output_area_empty_);
+    show_text(report_box_, model_.reports.short_report);
+    show_text(details_box_, model_.reports.long_report);
+    show_text(help_box_, v.help_box);
+    show_details_->setVisible(v.detail_buttons_visible);
+    close_details_->setVisible(v.detail_buttons_visible);
+    tested_pairs_caption_->setVisible(v.tested_pairs_visible);
+    tested_pairs_->setVisible(v.tested_pairs_visible);
+    show_text(tested_pairs_, v.tested_pairs);
+    results_button_->setVisible(v.results_button_visible);
+    results_button_->setText(to_qt(v.results_caption));
+
+    if (v.window_visible && !isVisible()) {
+        if (v.maximized) {
+            showMaximized();
+        } else {
+            show();
+        }
+        raise();
+        activateWindow();
+    } else if (!v.window_visible && isVisible()) {
+        hide();
+    }
+}
+
+}  // namespace cytomarin::ui

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+#include "session/design_window.h"
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTimer;
+
+namespace cytomarin::ui {
+
+// The design window of one variant: every control bound to the window's model, every
+// event forwarded to its handler. `changed` runs after each handler, to bring every
+// window of the program up to date with the models.
+class DesignWindowWidget : public QMainWindow {
+  public:
+    DesignWindowWidget(DesignWindow& model, std::function<void()> changed);
+
+    // Shows what the model holds.
+    void refresh();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void build_menus();
+    QWidget* build_input_column();
+    QWidget* build_settings_column();
+    QWidget* build_output_area();
+    // Forwards a person's action to the model, then lets every window catch up.
+    void act(void (DesignWindow::*handler)());
+    void bind_field(QLineEdit* field, std::string& store);
+
+    DesignWindow& model_;
+    std::function<void()> changed_;
+
+    QLabel* input_caption_;
+    QLabel* modified_caption_;
+    QStackedWidget* input_area_;
+    QPlainTextEdit* input_box_;
+    QPlainTextEdit* modified_box_;
+    QPlainTextEdit* batch_box_;
+    QPlainTextEdit* example_box_;
+    QWidget* input_area_empty_;
+    QPushButton* load_example_;
+    QPushButton* close_example_;
+    QPushButton* length_button_;
+    QLabel* original_caption_;
+    QPlainTextEdit* original_box_;
+
+    QButtonGroup* temperature_;
+    QButtonGroup* length_;
+    QAbstractButton* filters_off_;
+    QAbstractButton* quiet_start_;
+    QLineEdit* pairing_limit_;
+    QGroupBox* region_frame_;
+    QRadioButton* option_a_;
+    QRadioButton* option_b_;
+    QWidget* option_a_controls_;
+    QLineEdit* forward_from_;
+    QLineEdit* forward_to_;
+    QLineEdit* reverse_from_;
+    QLineEdit* reverse_to_;
+    QPlainTextEdit* forward_region_;
+    QPlainTextEdit* reverse_region_;
+    QPushButton* clear_forward_;
+    QPushButton* clear_reverse_;
+    QPushButton* confirm_;
+    QPushButton* start_;
+    QPushButton* step_start_;
+    QLabel* option_b_picture_;
+    QLabel* option_b_explanation_;
+    QLabel* still_computing_;
+    QProgressBar* progress_bar_;
+
+    QStackedWidget* output_area_;
+    QPlainTextEdit* report_box_;
+    QPlainTextEdit* details_box_;
+    QPlainTextEdit* help_box_;
+    QWidget* output_area_empty_;
+    QPushButton* show_details_;
+    QPushButton* close_details_;
+    QLabel* tested_pairs_caption_;
+    QLineEdit* tested_pairs_;
+    QPushButton* results_button_;
+    QTimer* timer_ = nullptr;
+};
+
+}  // namespace cytomarin::ui

@@ -1,0 +1,120 @@
+#include "ui/desktop_widgets.h"
+
+#include <QWidget>
+
+#include "ui/conditions_dialog_widget.h"
+#include "ui/design_window_widget.h"
+#include "ui/main_window_widget.h"
+#include "ui/progress_window_widget.h"
+#include "ui/tool_window_widget.h"
+#include "ui/worker_run.h"
+
+namespace cytomarin::ui {
+namespace {
+
+using V = TDesignVariant;
+
+std::size_t index_of(V variant) {
+    return static_cast<std::size_t>(variant);
+}
+
+}  // namespace
+
+DesktopWidgets::DesktopWidgets(Dialogs& dialogs, std::filesystem::path results_directory,
+                               bool synchronous)
+    : synchronous_(synchronous) {
+    desktop_ =
+        std::make_unique<Desktop>(dialogs, std::move(results_directory),
+                                  [this](const std::function<void()>& work) { execute(work); });
+    const auto changed = [this] { refresh(); };
+
+    // Made in the order of Desktop::window_order().
+    for (std::string_view name : Desktop::window_order()) {
+        QWidget* made = nullptr;
+        if (name == "TInterface_form1") {
+            made = main_ = new MainWindowWidget(*desktop_, changed);
+        } else if (name == "TForm2") {
+            made = progress_ = new ProgressWindowWidget(desktop_->progress);
+        }
+        for (V variant : kAllVariants) {
+            const VariantConstants& c = variant_constants(variant);
+            DesignWindow& model = desktop_->design(variant);
+            if (name == c.window_name) {
+                made = designs_[index_of(variant)] = new DesignWindowWidget(model, changed);
+            } else if (name == c.conditions_name) {
+                made = dialogs_[index_of(variant)] = new ConditionsDialogWidget(
+                    model.conditions_dialog, c.conditions_name, is_plant(variant), changed);
+            }
+        }
+        for (std::size_t t = 0; !made && t < kToolCount; ++t) {
+            ToolWindow& tool = desktop_->tool(static_cast<Tool>(t));
+            if (name == tool.object_name) {
+                auto* widget = new ToolWindowWidget(tool, changed);
+                tools_.push_back(widget);
+                made = widget;
+            }
+        }
+        if (made != main_) made->setAttribute(Qt::WA_QuitOnClose, false);
+        windows_.push_back(made);
+    }
+    refresh_all();
+}
+
+DesktopWidgets::~DesktopWidgets() {
+    for (QWidget* window : windows_)
+        delete window;
+}
+
+DesignWindowWidget& DesktopWidgets::design_window(TDesignVariant variant) {
+    return *designs_[index_of(variant)];
+}
+
+ConditionsDialogWidget& DesktopWidgets::conditions_dialog(TDesignVariant variant) {
+    return *dialogs_[index_of(variant)];
+}
+
+void DesktopWidgets::refresh() {
+    if (!desktop_->running()) {
+        refresh_all();
+        return;
+    }
+    progress_->refresh();
+    for (ToolWindowWidget* tool : tools_)
+        tool->refresh();
+}
+
+void DesktopWidgets::refresh_all() {
+    main_->refresh();
+    progress_->refresh();
+    for (ToolWindowWidget* tool : tools_)
+        tool->refresh();
+    for (auto* dialog : dialogs_)
+        dialog->refresh();
+    for (auto* design : designs_)
+        design->refresh();
+}
+
+// The windows take the run's start before the work begins: the progress window up, the
+// main and the design window gone, the conditions dialogs closed to input.
+void DesktopWidgets::execute(const std::function<void()>& work) {
+    refresh_all();
+    for (auto* dialog : dialogs_)
+        dialog->setEnabled(false);
+    const auto enable_dialogs = [this] {
+        for (auto* dialog : dialogs_)
+            dialog->setEnabled(true);
+    };
+    try {
+        if (synchronous_) {
+            work();
+        } else {
+            run_on_worker(work);
+        }
+    } catch (...) {
+        enable_dialogs();
+        throw;
+    }
+    enable_dialogs();
+}
+
+}  // namespace cytomarin::ui

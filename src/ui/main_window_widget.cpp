@@ -1,0 +1,191 @@
+#include "ui/main_window_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "ui/bindings.h"
+#include "ui/box_text.h"
+#include "ui/pictures.h"
+
+namespace cytomarin::ui {
+namespace {
+
+namespace mc = main_captions;
+
+struct ToolItem {
+    const char* caption;
+    const char* shortcut;
+    Tool tool;
+};
+
+// "File" is reached by Alt+F and "Help" by Alt+H, so Ctrl+F belongs to "ACGT filter".
+constexpr ToolItem kToolItems[] = {
+    {"Reverse complement", "Ctrl+R", Tool::ReverseComplement},
+    {"Tmelt counting", "Ctrl+T", Tool::TmChoice},
+    {"ACGT filter", "Ctrl+F", Tool::AcgtFilter},
+    {"Dot plot matrix", "Ctrl+P", Tool::DotPlot},
+    {"complementarity", "Ctrl+O", Tool::Complementarity},
+    {"sequence finder", "Ctrl+S", Tool::SequenceFinder},
+    {"3\xc2\xb4"
+     "ends",
+     "Ctrl+E", Tool::Hairpins},
+    {"stability of ends", "Ctrl+Q", Tool::EndStability},
+    {"CG content ", "Ctrl+G", Tool::GcContent},
+    {"ratio of bases", "Ctrl+B", Tool::BaseCount},
+};
+
+}  // namespace
+
+MainWindowWidget::MainWindowWidget(Desktop& desktop, std::function<void()> changed)
+    : desktop_(desktop), model_(desktop.main), changed_(std::move(changed)) {
+    setObjectName(QStringLiteral("TInterface_form1"));
+    setWindowTitle(to_qt(mc::kCaption));
+    resize(900, 640);
+
+    auto* face = new BackgroundWidget(QColor(240, 246, 240), QColor(212, 230, 214));
+    auto* layout = new QVBoxLayout(face);
+    auto* title = named<QLabel>("title", to_qt(mc::kTitle));
+    title->setWordWrap(true);
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    title->setFont(big);
+    auto* heading = new QHBoxLayout;
+    auto* picture = named<QLabel>("picture");
+    picture->setPixmap(helix_picture(QSize(60, 100)));
+    heading->addWidget(picture);
+    heading->addWidget(title, 1);
+    layout->addLayout(heading);
+
+    auto* variants = named<QGroupBox>("variants", to_qt(mc::kVariants));
+    auto* variants_layout = new QVBoxLayout(variants);
+    variants_ = new QButtonGroup(variants);
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new QRadioButton(to_qt(mc::kVariantItems[i]));
+        item->setObjectName(QStringLiteral("variant_%1").arg(i));
+        variants_->addButton(item, i);
+        variants_layout->addWidget(item);
+    }
+    connect(variants_, &QButtonGroup::idClicked, this, [this](int item) {
+        model_.variant_clicked(item);
+        changed_();
+    });
+    layout->addWidget(variants);
+
+    auto* models = new QHBoxLayout;
+    plant_button_ = named<QPushButton>("plant_button", to_qt(mc::kPlantButton));
+    mammal_button_ = named<QPushButton>("mammal_button", to_qt(mc::kMammalButton));
+    for (auto [button, model] : {std::pair{plant_button_, ModelButton::Plant},
+                                 std::pair{mammal_button_, ModelButton::Mammal}}) {
+        button->setMinimumHeight(40);
+        connect(button, &QPushButton::clicked, this, [this, model = model] {
+            model_.model_button_clicked(model);
+            changed_();
+        });
+        models->addWidget(button);
+    }
+    // The plant button answers the Enter key.
+    plant_button_->setDefault(true);
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
+    connect(enter, &QShortcut::activated, this, [this] {
+        if (plant_button_->isVisible()) plant_button_->click();
+    });
+    layout->addLayout(models);
+
+    boxes_ = named<QStackedWidget>("boxes");
+    help_box_ = named<QPlainTextEdit>("help_box");
+    output_box_ = named<QPlainTextEdit>("output_box");
+    for (QPlainTextEdit* box : {help_box_, output_box_}) {
+        box->setReadOnly(true);
+        boxes_->addWidget(box);
+    }
+    output_box_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    no_box_ = new QWidget;
+    boxes_->addWidget(no_box_);
+    layout->addWidget(boxes_, 1);
+    close_button_ = named<QPushButton>("close_button", to_qt(mc::kClose));
+    connect(close_button_, &QPushButton::clicked, this,
+            [this] { act(&MainWindow::close_button_clicked); });
+    layout->addWidget(close_button_, 0, Qt::AlignRight);
+    setCentralWidget(face);
+    build_menus();
+    refresh();
+}
+
+void MainWindowWidget::act(void (MainWindow::*handler)()) {
+    (model_.*handler)();
+    changed_();
+}
+
+void MainWindowWidget::build_menus() {
+    const auto item = [this](QMenu* menu, const char* name, const char* caption,
+                             const char* shortcut, std::function<void()> action) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        if (shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+        connect(a, &QAction::triggered, this, [this, action = std::move(action)] {
+            action();
+            changed_();
+        });
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    item(file, "close_file", "&Close File", nullptr, [this] { close(); });
+    item(file, "clear_input", "Clear Input", "Ctrl+D", [this] { model_.clear_input(); });
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("General functions"));
+    for (const ToolItem& tool : kToolItems) {
+        const std::string name(desktop_.tool(tool.tool).object_name);
+        item(tools, name.c_str(), tool.caption, tool.shortcut,
+             [this, t = tool.tool] { desktop_.tool(t).visible = true; });
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    const std::pair<const char*, void (MainWindow::*)()> kHelp[] = {
+        {"Input", &MainWindow::help_input},
+        {"Output", &MainWindow::help_output},
+        {"Melting temperatures counting", &MainWindow::help_melting_temperatures},
+        {"ACGT filter", &MainWindow::help_acgt_filter},
+        {"Literature", &MainWindow::help_literature},
+        {"Default setting", &MainWindow::help_default_setting},
+        {"Conditions", &MainWindow::help_conditions},
+    };
+    for (const auto& [caption, handler] : kHelp) {
+        const std::string name =
+            "help_" + QString::fromLatin1(caption).toLower().replace(' ', '_').toStdString();
+        item(help, name.c_str(), caption, nullptr,
+             [this, handler = handler] { (model_.*handler)(); });
+    }
+}
+
+void MainWindowWidget::refresh() {
+    const MainWindowView& v = model_.view;
+    show_choice(variants_, v.variant_item);
+    plant_button_->setVisible(v.plant_button_visible);
+    mammal_button_->setVisible(v.mammal_button_visible);
+    show_text(help_box_, v.help_box);
+    show_text(output_box_, v.output_box);
+    boxes_->setCurrentWidget(v.output_box_visible ? output_box_
+                             : v.help_box_visible ? help_box_
+                                                  : no_box_);
+    close_button_->setVisible(v.close_button_visible);
+    if (v.visible && !isVisible()) {
+        show();
+    } else if (!v.visible && isVisible()) {
+        hide();
+    }
+}
+
+}  // namespace cytomarin::ui
