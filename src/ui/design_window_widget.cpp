@@ -118,18 +118,21 @@ void DesignWindowWidget::build_menus() {
 
 QWidget* DesignWindowWidget::build_input_column() {
     auto* column = new QWidget;
-    auto* layout = new QGridLayout(column);
+    auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    // The input area and, beside it when shown, the original sequence.
+    auto* input_side = new QWidget;
+    auto* input_layout = new QVBoxLayout(input_side);
+    input_layout->setContentsMargins(0, 0, 0, 0);
     input_caption_ = label("input_caption", dc::kInputArea);
     modified_caption_ = label("modified_caption", dc::kModifiedSequence);
     modified_caption_->setCursor(Qt::PointingHandCursor);
-    modified_caption_->setToolTip(QStringLiteral("Click to hide this caption"));
     modified_caption_->installEventFilter(this);
     auto* captions = new QHBoxLayout;
     captions->addWidget(input_caption_, 1);
     captions->addWidget(modified_caption_, 1);
-    layout->addLayout(captions, 0, 0);
+    input_layout->addLayout(captions);
 
     input_area_ = named<QStackedWidget>("input_area");
     input_box_ = text_box("input_box", false);
@@ -141,18 +144,24 @@ QWidget* DesignWindowWidget::build_input_column() {
                        static_cast<QWidget*>(batch_box_), static_cast<QWidget*>(example_box_),
                        input_area_empty_})
         input_area_->addWidget(w);
-    layout->addWidget(input_area_, 1, 0);
+    input_layout->addWidget(input_area_, 1);
     connect(input_box_, &QPlainTextEdit::textChanged, this,
             [this] { model_.view.input_box = to_box_text(input_box_->toPlainText()); });
     connect(example_box_, &QPlainTextEdit::textChanged, this,
             [this] { model_.view.example_box = to_box_text(example_box_->toPlainText()); });
 
+    original_column_ = new QWidget;
+    auto* original_layout = new QVBoxLayout(original_column_);
+    original_layout->setContentsMargins(0, 0, 0, 0);
     original_caption_ = label("original_caption", dc::kOriginalSequence);
     original_box_ = text_box("original_box", true);
-    layout->addWidget(original_caption_, 0, 1);
-    layout->addWidget(original_box_, 1, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
+    original_layout->addWidget(original_caption_);
+    original_layout->addWidget(original_box_, 1);
+
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(input_side, 3);
+    boxes->addWidget(original_column_, 2);
+    layout->addLayout(boxes, 1);
 
     const DesignWindowTexts& texts = design_window_texts(model_.variant());
     auto* buttons = new QHBoxLayout;
@@ -173,7 +182,7 @@ QWidget* DesignWindowWidget::build_input_column() {
     buttons->addStretch(1);
     button("clear_sequence_button", dc::kClearSequence, &DesignWindow::Clear_sequence);
     button("close_button", dc::kClose, &DesignWindow::Close);
-    layout->addLayout(buttons, 2, 0, 1, 2);
+    layout->addLayout(buttons);
     return column;
 }
 
@@ -408,6 +417,7 @@ void DesignWindowWidget::refresh() {
     load_example_->setVisible(v.example_buttons_visible);
     close_example_->setVisible(v.example_buttons_visible);
     length_button_->setVisible(v.length_button_visible);
+    original_column_->setVisible(v.original_caption_visible || v.original_box_visible);
     original_caption_->setVisible(v.original_caption_visible);
     original_box_->setVisible(v.original_box_visible);
     show_text(original_box_, v.original_box);

@@ -57,6 +57,7 @@ class DesignWindowWidget : public QMainWindow {
     QPushButton* load_example_;
     QPushButton* close_example_;
     QPushButton* length_button_;
+    QWidget* original_column_;
     QLabel* original_caption_;
     QPlainTextEdit* original_box_;
 

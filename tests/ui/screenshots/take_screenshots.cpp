@@ -1,0 +1,73 @@
+// Pictures of the windows as a person sees them after an option-A run in each design
+// window, for a look at the layout: run by scripts/screenshots under a virtual display.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <filesystem>
+#include <iostream>
+
+#include "session/session_fixtures.h"
+#include "ui/box_text.h"
+#include "ui/design_window_widget.h"
+#include "ui/desktop_widgets.h"
+#include "ui/main_window_widget.h"
+
+namespace {
+
+using namespace cytomarin;
+namespace fs = std::filesystem;
+
+template <typename T = QWidget>
+T* child(QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("no widget %s", name);
+    return found;
+}
+
+void save(QWidget* window, const fs::path& dir) {
+    QApplication::processEvents();
+    const fs::path file = dir / (window->objectName().toStdString() + ".png");
+    if (!window->grab().save(QString::fromStdString(file.string()))) {
+        std::cerr << "error: cannot write " << file << "\n";
+        std::exit(1);
+    }
+    std::cout << file.string() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::cerr << "usage: take_screenshots DIRECTORY\n";
+        return 2;
+    }
+    const fs::path dir = argv[1];
+    fs::create_directories(dir);
+    testing::ScriptedDialogs dialogs;
+    ui::DesktopWidgets widgets(dialogs, dir / "results", true);
+    QWidget* main = &widgets.main_window();
+    save(main, dir);
+    for (TDesignVariant variant : kAllVariants) {
+        child<QAbstractButton>(main, is_selective(variant) ? "variant_0" : "variant_1")->click();
+        child<QAbstractButton>(main, is_plant(variant) ? "plant_button" : "mammal_button")
+            ->click();
+        QWidget* w = &widgets.design_window(variant);
+        child<QPlainTextEdit>(w, "input_box")->setPlainText(ui::to_qt(testing::sequence_600()));
+        child<QAbstractButton>(w, "option_a")->click();
+        for (const auto& [name, value] : {std::pair{"forward_from", "1"}, {"forward_to", "200"},
+                                          {"reverse_from", "350"}, {"reverse_to", "600"}}) {
+            QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
+        }
+        child<QAbstractButton>(w, "BitBtn1")->click();
+        child<QAbstractButton>(w, "BitBtn7")->click();
+        // Without a window manager nothing maximizes; the size of a laptop screen instead.
+        w->resize(1366, 768);
+        save(w, dir);
+        child<QAbstractButton>(w, "close_button")->click();
+    }
+    return 0;
+}
