@@ -41,10 +41,7 @@ ConditionsDialogWidget::ConditionsDialogWidget(ConditionsDialog& model,
     const auto button = [&](const char* name, const char* caption,
                             void (ConditionsDialog::*handler)()) {
         auto* b = named<QPushButton>(name, QString::fromLatin1(caption));
-        connect(b, &QPushButton::clicked, this, [this, handler] {
-            (model_.*handler)();
-            changed_();
-        });
+        connect(b, &QPushButton::clicked, this, [this, handler] { act(handler); });
         buttons->addWidget(b);
     };
     button("Button1", "OK", &ConditionsDialog::Button1Click);
@@ -52,6 +49,11 @@ ConditionsDialogWidget::ConditionsDialogWidget(ConditionsDialog& model,
     button("Button3", "Close", &ConditionsDialog::Button3Click);
     layout->addLayout(buttons);
     refresh();
+}
+
+void ConditionsDialogWidget::act(void (ConditionsDialog::*handler)()) {
+    (model_.*handler)();
+    changed_();
 }
 
 QGroupBox* ConditionsDialogWidget::choice_group(const char* name, std::string_view caption,

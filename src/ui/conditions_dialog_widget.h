@@ -25,6 +25,7 @@ class ConditionsDialogWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void act(void (ConditionsDialog::*handler)());
     QGroupBox* choice_group(const char* name, std::string_view caption,
                             std::initializer_list<std::string_view> items, QButtonGroup*& group,
                             std::optional<int>& store, QLineEdit*& field, std::string& text);

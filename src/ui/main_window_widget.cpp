@@ -47,6 +47,23 @@ constexpr ToolItem kToolItems[] = {
     {"ratio of bases", "Ctrl+B", Tool::BaseCount},
 };
 
+struct HelpItem {
+    const char* name;
+    const char* caption;
+    void (*show)(MainWindow&);
+};
+
+constexpr HelpItem kHelpItems[] = {
+    {"help_input", "Input", [](MainWindow& m) { m.help_input(); }},
+    {"help_output", "Output", [](MainWindow& m) { m.help_output(); }},
+    {"help_melting_temperatures_counting", "Melting temperatures counting",
+     [](MainWindow& m) { m.help_melting_temperatures(); }},
+    {"help_acgt_filter", "ACGT filter", [](MainWindow& m) { m.help_acgt_filter(); }},
+    {"help_literature", "Literature", [](MainWindow& m) { m.help_literature(); }},
+    {"help_default_setting", "Default setting", [](MainWindow& m) { m.help_default_setting(); }},
+    {"help_conditions", "Conditions", [](MainWindow& m) { m.help_conditions(); }},
+};
+
 }  // namespace
 
 MainWindowWidget::MainWindowWidget(Desktop& desktop, std::function<void()> changed)
@@ -91,8 +108,8 @@ MainWindowWidget::MainWindowWidget(Desktop& desktop, std::function<void()> chang
     for (auto [button, model] : {std::pair{plant_button_, ModelButton::Plant},
                                  std::pair{mammal_button_, ModelButton::Mammal}}) {
         button->setMinimumHeight(40);
-        connect(button, &QPushButton::clicked, this, [this, model = model] {
-            model_.model_button_clicked(model);
+        connect(button, &QPushButton::clicked, this, [this, chosen = model] {
+            model_.model_button_clicked(chosen);
             changed_();
         });
         models->addWidget(button);
@@ -132,11 +149,11 @@ void MainWindowWidget::act(void (MainWindow::*handler)()) {
 
 void MainWindowWidget::build_menus() {
     const auto item = [this](QMenu* menu, const char* name, const char* caption,
-                             const char* shortcut, std::function<void()> action) {
+                             const char* shortcut, auto action) {
         QAction* a = menu->addAction(QString::fromUtf8(caption));
         a->setObjectName(QString::fromLatin1(name));
         if (shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        connect(a, &QAction::triggered, this, [this, action = std::move(action)] {
+        connect(a, &QAction::triggered, this, [this, action] {
             action();
             changed_();
         });
@@ -153,20 +170,8 @@ void MainWindowWidget::build_menus() {
     }
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    const std::pair<const char*, void (MainWindow::*)()> kHelp[] = {
-        {"Input", &MainWindow::help_input},
-        {"Output", &MainWindow::help_output},
-        {"Melting temperatures counting", &MainWindow::help_melting_temperatures},
-        {"ACGT filter", &MainWindow::help_acgt_filter},
-        {"Literature", &MainWindow::help_literature},
-        {"Default setting", &MainWindow::help_default_setting},
-        {"Conditions", &MainWindow::help_conditions},
-    };
-    for (const auto& [caption, handler] : kHelp) {
-        const std::string name =
-            "help_" + QString::fromLatin1(caption).toLower().replace(' ', '_').toStdString();
-        item(help, name.c_str(), caption, nullptr,
-             [this, handler = handler] { (model_.*handler)(); });
+    for (const HelpItem& entry : kHelpItems) {
+        item(help, entry.name, entry.caption, nullptr, [this, show = entry.show] { show(model_); });
     }
 }
 

@@ -53,13 +53,14 @@ int main(int argc, char** argv) {
     save(main, dir);
     for (TDesignVariant variant : kAllVariants) {
         child<QAbstractButton>(main, is_selective(variant) ? "variant_0" : "variant_1")->click();
-        child<QAbstractButton>(main, is_plant(variant) ? "plant_button" : "mammal_button")
-            ->click();
+        child<QAbstractButton>(main, is_plant(variant) ? "plant_button" : "mammal_button")->click();
         QWidget* w = &widgets.design_window(variant);
         child<QPlainTextEdit>(w, "input_box")->setPlainText(ui::to_qt(testing::sequence_600()));
         child<QAbstractButton>(w, "option_a")->click();
-        for (const auto& [name, value] : {std::pair{"forward_from", "1"}, {"forward_to", "200"},
-                                          {"reverse_from", "350"}, {"reverse_to", "600"}}) {
+        for (const auto& [name, value] : {std::pair{"forward_from", "1"},
+                                          {"forward_to", "200"},
+                                          {"reverse_from", "350"},
+                                          {"reverse_to", "600"}}) {
             QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
         }
         child<QAbstractButton>(w, "BitBtn1")->click();
