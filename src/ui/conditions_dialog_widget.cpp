@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,7 +108,13 @@ void ConditionsDialogWidget::closeEvent(QCloseEvent* event) {
 
 void ConditionsDialogWidget::paintEvent(QPaintEvent*) {
     if (!picture_) return;
+    // A faint helix over a wash of colour, behind the groups.
     QPainter p(this);
+    QLinearGradient wash(0, 0, 0, height());
+    wash.setColorAt(0, QColor(236, 243, 248));
+    wash.setColorAt(1, QColor(214, 228, 238));
+    p.fillRect(rect(), wash);
+    p.setOpacity(0.35);
     p.drawPixmap(rect(), helix_picture(size()));
 }
 

@@ -11,9 +11,11 @@
 
 #include "session/session_fixtures.h"
 #include "ui/box_text.h"
+#include "ui/conditions_dialog_widget.h"
 #include "ui/design_window_widget.h"
 #include "ui/desktop_widgets.h"
 #include "ui/main_window_widget.h"
+#include "ui/progress_window_widget.h"
 
 namespace {
 
@@ -70,5 +72,17 @@ int main(int argc, char** argv) {
         save(w, dir);
         child<QAbstractButton>(w, "close_button")->click();
     }
+
+    // The conditions dialog of Wetmur-Sninsky, and the progress window as a run shows it.
+    child<QAbstractButton>(main, "variant_0")->click();
+    child<QAbstractButton>(main, "plant_button")->click();
+    QWidget* w = &widgets.design_window(TDesignVariant::PlantSelective);
+    child<QPlainTextEdit>(w, "input_box")->setPlainText(ui::to_qt(testing::sequence_600()));
+    child<QAbstractButton>(w, "temperature_0")->click();
+    child<QAbstractButton>(w, "RadioButton2")->click();
+    save(&widgets.conditions_dialog(TDesignVariant::PlantSelective), dir);
+    widgets.desktop().progress.tick();
+    widgets.refresh();
+    save(&widgets.progress_window(), dir);
     return 0;
 }
