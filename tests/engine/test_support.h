@@ -55,8 +55,8 @@ inline std::string test_data(const std::string& name) {
 
 // An empty folder of this test process's own: ctest runs tests side by side.
 inline std::filesystem::path fresh_directory(const std::string& name) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) /
-                     (name + "_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

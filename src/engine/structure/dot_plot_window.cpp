@@ -44,7 +44,8 @@ DotPlotWindowResult dot_plot_window(std::string_view first, std::string_view sec
     const std::size_t k = scores.best_registers.front();
     const std::size_t n = r.s1.size();
     const std::size_t base = k + 1 < n ? k + 1 : k - n + 2;
-    r.result_line = std::to_string(base) + ". base     " + std::to_string(r.best_points) + " points";
+    r.result_line =
+        std::to_string(base) + ". base     " + std::to_string(r.best_points) + " points";
     return r;
 }
 

@@ -11,8 +11,7 @@ inline constexpr std::size_t kDotPlotDrawingColumns = 42;
 inline constexpr std::size_t kDotPlotDrawingRows = 20;
 // The comparison matrix holds 100 letters of the two primers together.
 inline constexpr std::size_t kDotPlotLongestInput = 100;
-inline constexpr std::string_view kDotPlotEmptyMessage =
-    "Please, insert both primer sequences.";
+inline constexpr std::string_view kDotPlotEmptyMessage = "Please, insert both primer sequences.";
 inline constexpr std::string_view kDotPlotTooLongMessage =
     "The two primer sequences may hold at most 100 letters together.";
 

@@ -6,44 +6,35 @@
 namespace cytomarin {
 namespace {
 
-// Magnitudes of the unified nearest-neighbour free energies (SantaLucia 1998), in
-// hundredths of kcal/mol so that sums are exact; a pair is read 5' to 3'.
-int pair_magnitude_100(char first, char second) {
-    switch (first) {
+int base_index(char base) {
+    switch (base) {
         case 'A':
-            switch (second) {
-                case 'A': return 100;
-                case 'C': return 144;
-                case 'G': return 128;
-                case 'T': return 88;
-            }
-            break;
+            return 0;
         case 'C':
-            switch (second) {
-                case 'A': return 145;
-                case 'C': return 184;
-                case 'G': return 217;
-                case 'T': return 128;
-            }
-            break;
+            return 1;
         case 'G':
-            switch (second) {
-                case 'A': return 130;
-                case 'C': return 224;
-                case 'G': return 184;
-                case 'T': return 144;
-            }
-            break;
+            return 2;
         case 'T':
-            switch (second) {
-                case 'A': return 58;
-                case 'C': return 130;
-                case 'G': return 145;
-                case 'T': return 100;
-            }
-            break;
+            return 3;
     }
-    return 0;
+    return -1;
+}
+
+// Magnitudes of the unified nearest-neighbour free energies (SantaLucia 1998), in
+// hundredths of kcal/mol so that sums are exact; row: the 5' letter, column: the 3' one,
+// both in the order A, C, G, T.
+constexpr int kPairMagnitude100[4][4] = {
+    {100, 144, 128, 88},
+    {145, 184, 217, 128},
+    {130, 224, 184, 144},
+    {58, 130, 145, 100},
+};
+
+int pair_magnitude_100(char first, char second) {
+    const int row = base_index(first);
+    const int column = base_index(second);
+    if (row < 0 || column < 0) return 0;
+    return kPairMagnitude100[row][column];
 }
 
 int end_term_100(char end) {

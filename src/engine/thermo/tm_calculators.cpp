@@ -8,7 +8,9 @@
 namespace cytomarin {
 namespace {
 
-constexpr std::string_view kDegrees = " \xb0" "C";
+constexpr std::string_view kDegrees =
+    " \xb0"
+    "C";
 
 }  // namespace
 

@@ -10,8 +10,7 @@ namespace cytomarin {
 // with the message a person sees, and nothing is to be appended then.
 
 // Wetmur-Sninsky with the design window's nearest-neighbour sums.
-double calculator_tm_wetmur_sninsky(std::string_view oligo, double salt_molar,
-                                    double primer_molar);
+double calculator_tm_wetmur_sninsky(std::string_view oligo, double salt_molar, double primer_molar);
 // Bolton-McCarthy-Rychlik; an oligo without any A, C, G or T has no GC content and fails.
 double calculator_tm_bolton_mccarthy_rychlik(std::string_view oligo, double salt_molar);
 // Wallace-Ikatura: 2 per A or T, 4 per G or C.

@@ -11,7 +11,7 @@ TEST(BaseComposition, GcContent) {
         std::string_view line;
     };
     const Case kCases[] = {
-        {"acgtgg", "66.667 %"}, {"NNN", "0.000 %"}, {"", "0.000 %"},
+        {"acgtgg", "66.667 %"}, {"NNN", "0.000 %"},  {"", "0.000 %"},
         {"AT", "0.000 %"},      {"GC", "100.000 %"}, {"ACG T\r\n1", "50.000 %"},
     };
     for (const auto& c : kCases)

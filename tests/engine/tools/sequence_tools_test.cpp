@@ -45,10 +45,8 @@ TEST(SequenceTools, FindFirst) {
         std::optional<Occurrence> found;
     };
     const Case kCases[] = {
-        {"ccGATcgat", "gat", Occurrence{2, 3}},
-        {"ccGATcgat", "", std::nullopt},
-        {"ccGATcgat", "ttt", std::nullopt},
-        {"", "a", std::nullopt},
+        {"ccGATcgat", "gat", Occurrence{2, 3}}, {"ccGATcgat", "", std::nullopt},
+        {"ccGATcgat", "ttt", std::nullopt},     {"", "a", std::nullopt},
         {"acgt", "ACGT", Occurrence{0, 4}},
     };
     for (const auto& c : kCases)
