@@ -12,8 +12,6 @@
 namespace cytomarin::cli {
 namespace {
 
-// The folds of the last five letters reach ten letters back.
-constexpr std::size_t kShortestHairpinOligo = 10;
 // The comparison matrix of the pairing score holds 100 letters in all.
 constexpr std::size_t kLongestPairingInput = 100;
 
@@ -31,8 +29,8 @@ struct PairOptions {
 constexpr std::size_t kToolCellWidth = 3;
 
 void run_hairpin(const HairpinOptions& options) {
-    if (options.oligo.size() < kShortestHairpinOligo) {
-        throw ActionError("The sequence must hold at least 10 letters.");
+    if (options.oligo.size() < kHairpinToolShortestInput) {
+        throw ActionError(std::string(kHairpinToolTooShortMessage));
     }
     if (options.tool) {
         const HairpinToolResult r = hairpin_tool_analysis(options.oligo);

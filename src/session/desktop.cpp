@@ -5,22 +5,6 @@ namespace {
 
 using V = TDesignVariant;
 
-constexpr std::array<ToolWindow, kToolCount> kTools = {{
-    {"Tdot_plot_form", "dot_plot_form"},
-    {"Tcomplementarity_form", "complementarity_form"},
-    {"THairpin_Form1", "Hairpin_Form1"},
-    {"TRC_Form", "RC_Form"},
-    {"TAGCT_form", "AGCT_form"},
-    {"TSF_Form", "SF_Form"},
-    {"TTD_form", "TD_form"},
-    {"TTm_Form", "Tm_Form"},
-    {"TWS", "WS"},
-    {"TBMR", "BMR"},
-    {"TWI_Form", "WI_Form"},
-    {"TGC_content", "GC_content"},
-    {"Tbase_count_form", "base_count_form"},
-}};
-
 std::array<DesignWindow*, 4> pointers(const std::array<std::unique_ptr<DesignWindow>, 4>& w) {
     return {w[0].get(), w[1].get(), w[2].get(), w[3].get()};
 }
@@ -40,7 +24,14 @@ std::array<std::unique_ptr<DesignWindow>, 4> make_design_windows(
 Desktop::Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Executor executor)
     : designs_(make_design_windows(dialogs, results_directory)),
       main(dialogs, pointers(designs_)),
-      tools_(kTools),
+      dot_plot(dialogs),
+      hairpins(dialogs),
+      sequence_finder(dialogs),
+      end_stability(dialogs, main),
+      wetmur_sninsky(dialogs),
+      bolton_mccarthy_rychlik(dialogs),
+      tm_chooser(dialogs, wetmur_sninsky, bolton_mccarthy_rychlik, wallace_ikatura),
+      base_count(dialogs),
       executor_(std::move(executor)) {
     for (auto& window : designs_)
         window->host = this;
@@ -51,12 +42,40 @@ DesignWindow& Desktop::design(TDesignVariant variant) {
 }
 
 ToolWindow& Desktop::tool(Tool which) {
-    return tools_[static_cast<std::size_t>(which)];
+    switch (which) {
+        case Tool::DotPlot:
+            return dot_plot;
+        case Tool::Complementarity:
+            return complementarity;
+        case Tool::Hairpins:
+            return hairpins;
+        case Tool::ReverseComplement:
+            return reverse_complement;
+        case Tool::AcgtFilter:
+            return acgt_filter;
+        case Tool::SequenceFinder:
+            return sequence_finder;
+        case Tool::EndStability:
+            return end_stability;
+        case Tool::TmChoice:
+            return tm_chooser;
+        case Tool::WetmurSninsky:
+            return wetmur_sninsky;
+        case Tool::BoltonMcCarthyRychlik:
+            return bolton_mccarthy_rychlik;
+        case Tool::WallaceIkatura:
+            return wallace_ikatura;
+        case Tool::GcContent:
+            return gc_content;
+        case Tool::BaseCount:
+            break;
+    }
+    return base_count;
 }
 
 std::vector<std::string_view> Desktop::window_order() {
     std::vector<std::string_view> order{"TInterface_form1"};
-    const auto tool_name = [](Tool t) { return kTools[static_cast<std::size_t>(t)].object_name; };
+    const auto tool_name = [this](Tool t) { return tool(t).object_name; };
     for (Tool t : {Tool::DotPlot, Tool::Complementarity})
         order.push_back(tool_name(t));
     order.push_back(variant_constants(V::PlantSelective).conditions_name);

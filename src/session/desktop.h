@@ -7,12 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "session/composition_windows.h"
 #include "session/conditions_dialog.h"
 #include "session/design_window.h"
 #include "session/design_window_host.h"
 #include "session/dialogs.h"
+#include "session/end_stability_window.h"
+#include "session/hairpin_window.h"
 #include "session/main_window.h"
+#include "session/pairing_windows.h"
 #include "session/progress_window.h"
+#include "session/sequence_windows.h"
+#include "session/tm_calculator_windows.h"
 #include "session/tool_window.h"
 
 namespace cytomarin {
@@ -52,12 +58,26 @@ class Desktop : private DesignWindowHost {
     MainWindow main;
     ProgressWindow progress;
 
+    DotPlotWindow dot_plot;
+    ComplementarityWindow complementarity;
+    HairpinWindow hairpins;
+    ReverseComplementWindow reverse_complement;
+    AcgtFilterWindow acgt_filter;
+    SequenceFinderWindow sequence_finder;
+    EndStabilityWindow end_stability;
+    WetmurSninskyWindow wetmur_sninsky;
+    BoltonMcCarthyRychlikWindow bolton_mccarthy_rychlik;
+    WallaceIkaturaWindow wallace_ikatura;
+    TmChooserWindow tm_chooser;
+    GcContentWindow gc_content;
+    BaseCountWindow base_count;
+
     DesignWindow& design(TDesignVariant variant);
     ToolWindow& tool(Tool which);
     bool running() const { return running_; }
 
     // Object names of the 23 windows in the order the program creates them.
-    static std::vector<std::string_view> window_order();
+    std::vector<std::string_view> window_order();
 
   private:
     void design_window_closed() override;
@@ -66,7 +86,6 @@ class Desktop : private DesignWindowHost {
     void execute(const std::function<void()>& work) override;
     void run_ends() override;
 
-    std::array<ToolWindow, kToolCount> tools_;
     Executor executor_;
     bool running_ = false;
 };

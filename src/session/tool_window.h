@@ -1,15 +1,47 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/action_error.h"
+#include "session/dialogs.h"
 
 namespace cytomarin {
 
-// A stand-alone tool window as the main window's menu sees it: shown as the person last
-// left it, hidden by its own close button. Its contents are its own model's.
+// What every stand-alone tool window has: its names and whether it is shown. It is
+// shown from the main window's menu as the person last left it and hidden by its own
+// close button; its contents stay while it is hidden.
 struct ToolWindow {
+    ToolWindow(std::string_view object_name, std::string_view caption)
+        : object_name(object_name), caption(caption) {}
+    virtual ~ToolWindow() = default;
+
     std::string_view object_name;
     std::string_view caption;
     bool visible = false;
+
+    void close() { visible = false; }
 };
+
+// A box that a routine fills line by line: each line followed by CR LF.
+struct LineBox {
+    std::string text;
+    void add(std::string_view line) {
+        text += line;
+        text += "\r\n";
+    }
+    void clear() { text.clear(); }
+};
+
+// Runs a tool's action; an error that stops it is shown as an error box and the action
+// ends there, leaving what it had done.
+template <typename Action>
+void run_tool_action(Dialogs& dialogs, Action&& action) {
+    try {
+        action();
+    } catch (const ActionError& error) {
+        dialogs.show_message({MessageKind::Error, error.what()});
+    }
+}
 
 }  // namespace cytomarin

@@ -28,8 +28,8 @@ DesktopWidgets::DesktopWidgets(Dialogs& dialogs, std::filesystem::path results_d
                                   [this](const std::function<void()>& work) { execute(work); });
     const auto changed = [this] { refresh(); };
 
-    // Made in the order of Desktop::window_order().
-    for (std::string_view name : Desktop::window_order()) {
+    // Made in the order of the program's start-up.
+    for (std::string_view name : desktop_->window_order()) {
         QWidget* made = nullptr;
         if (name == "TInterface_form1") {
             made = main_ = new MainWindowWidget(*desktop_, changed);

@@ -221,7 +221,9 @@ TEST(Desktop, WindowsInTheirCreationOrder) {
                                                     "TTm_dataBan",
                                                     "TTm_data_An_sel",
                                                     "TForm2"};
-    EXPECT_EQ(Desktop::window_order(), expected);
+    testing::ScriptedDialogs dialogs;
+    Desktop desktop(dialogs, ::testing::TempDir() + "order_results");
+    EXPECT_EQ(desktop.window_order(), expected);
 }
 
 // A run hides the main window behind the progress window and gives both back at the end,

@@ -131,7 +131,7 @@ class DesktopWidgetsTest : public QObject {
         for (QWidget* w : p.widgets.windows())
             names << w->objectName();
         QStringList expected;
-        for (std::string_view name : Desktop::window_order())
+        for (std::string_view name : p.widgets.desktop().window_order())
             expected << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
         QCOMPARE(names, expected);
         for (QWidget* w : p.widgets.windows())

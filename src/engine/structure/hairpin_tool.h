@@ -9,6 +9,10 @@ namespace cytomarin {
 inline constexpr std::size_t kHairpinToolRows = 12;
 inline constexpr std::size_t kHairpinToolColumns = 41;
 inline constexpr std::size_t kHairpinToolLongestInput = 45;
+// The fold of the last five letters reaches ten letters back.
+inline constexpr std::size_t kHairpinToolShortestInput = 10;
+inline constexpr std::string_view kHairpinToolTooShortMessage =
+    "The sequence must hold at least 10 letters.";
 
 // The "Hairpins" tool window's analysis: it counts every complementary pair of a fold,
 // wherever it lies, and draws into a grid whose row 0 numbers the columns.

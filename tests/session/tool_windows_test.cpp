@@ -1,0 +1,305 @@
+// The stand-alone tool windows: their actions, "Clear" and "Close", and their messages.
+#include <gtest/gtest.h>
+
+#include "session/desktop.h"
+#include "session_fixtures.h"
+
+namespace cytomarin {
+namespace {
+
+struct Program {
+    testing::ScriptedDialogs dialogs;
+    Desktop desktop{dialogs, ::testing::TempDir() + "tool_results"};
+};
+
+TEST(EndStabilityWindow, CountPrintAndClear) {
+    Program p;
+    EndStabilityWindow& w = p.desktop.end_stability;
+    w.primer = "AAAAAACCCCCC";
+    w.count();
+    EXPECT_TRUE(w.results_visible);
+    EXPECT_EQ(w.five_prime_box, "AAAAAA");
+    EXPECT_EQ(w.three_prime_box, "CCCCCC");
+    EXPECT_NE(w.result_box.text.find(" dG = -2.94 kcal/mol.\r\n"), std::string::npos);
+    EXPECT_NE(w.result_box.text.find(" dG = -7.24 kcal/mol. Total free energy is less than"),
+              std::string::npos);
+
+    w.print();
+    const MainWindowView& main = p.desktop.main.view;
+    EXPECT_EQ(main.output_box, "Total free energy of primer\xb4s ends\r\n" + w.result_box.text);
+    EXPECT_TRUE(main.output_box_visible);
+    EXPECT_TRUE(main.close_button_visible);
+    EXPECT_EQ(p.dialogs.texts(),
+              std::vector<std::string>{
+                  "Output of this subprogram has been added to main window in main form."});
+
+    // A second count replaces; too short a primer changes nothing.
+    w.primer = "ACGTAC";
+    w.count();
+    EXPECT_EQ(w.five_prime_box, "ACGTAC");
+    w.primer = "ACG";
+    w.count();
+    EXPECT_EQ(p.dialogs.shown.back().text,
+              "The primer must hold at least six letters: its ends are its first and last six.");
+    EXPECT_EQ(w.five_prime_box, "ACGTAC");
+    w.clear();
+    EXPECT_EQ(w.primer + w.five_prime_box + w.three_prime_box + w.result_box.text, "");
+    EXPECT_TRUE(w.results_visible);
+}
+
+TEST(TmCalculatorWindows, DefaultsMessagesAndAccumulation) {
+    Program p;
+    Desktop& d = p.desktop;
+    const std::string oligo = "GATTTGGTTAGTATTGAGGTTGAAT";
+    d.wetmur_sninsky.input = oligo;
+    d.wetmur_sninsky.count();
+    d.wetmur_sninsky.count();
+    EXPECT_EQ(d.wetmur_sninsky.result_box.text,
+              "59.77 \xb0"
+              "C\r\n59.77 \xb0"
+              "C\r\n");
+    // The primer message comes before the salt message.
+    EXPECT_EQ(p.dialogs.texts()[0], "You did not choose any option, so Cprimer equals 0.000 8 mM.");
+    EXPECT_EQ(p.dialogs.texts()[1],
+              "You did not choose any option. It is used the option for Csalt in 10x TrueStart "
+              "Taq Buffer by Fermentas.");
+
+    d.bolton_mccarthy_rychlik.input = "gatttggttagtattgaggttgaat";
+    d.bolton_mccarthy_rychlik.count();
+    d.bolton_mccarthy_rychlik.salt_item = 1;
+    d.bolton_mccarthy_rychlik.salt_text = "50";
+    d.bolton_mccarthy_rychlik.count();
+    EXPECT_EQ(d.bolton_mccarthy_rychlik.result_box.text,
+              "46.023 \xb0"
+              "C\r\n46.023 \xb0"
+              "C\r\n");
+
+    d.wallace_ikatura.input = oligo;
+    d.wallace_ikatura.count();
+    EXPECT_EQ(d.wallace_ikatura.result_box.text,
+              "66 \xb0"
+              "C\r\n");
+    d.wallace_ikatura.clear();
+    EXPECT_EQ(d.wallace_ikatura.input + d.wallace_ikatura.result_box.text, "");
+}
+
+TEST(TmCalculatorWindows, FailuresAppendNothing) {
+    struct Case {
+        std::string_view name;
+        std::string input;
+        std::optional<int> salt_item;
+        std::string salt_text;
+        std::string message;
+    };
+    const Case kCases[] = {
+        {"typed salt no number", "ACGT", 1, "abc", "'abc' is not a valid floating point value"},
+        {"zero salt", "ACGT", 1, "0", "Floating point division by zero"},
+        {"negative salt", "ACGT", 1, "-5", "Invalid floating point operation"},
+        {"no bases", "NN 12", 0, "", "Invalid floating point operation"},
+        {"empty", "", std::nullopt, "", "Invalid floating point operation"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        BoltonMcCarthyRychlikWindow& w = p.desktop.bolton_mccarthy_rychlik;
+        w.input = c.input;
+        w.salt_item = c.salt_item;
+        w.salt_text = c.salt_text;
+        w.count();
+        EXPECT_EQ(w.result_box.text, "");
+        ASSERT_EQ(p.dialogs.shown.size(), 1u);
+        EXPECT_EQ(p.dialogs.shown.back(), (UserMessage{MessageKind::Error, c.message}));
+    }
+    Program p;
+    WetmurSninskyWindow& ws = p.desktop.wetmur_sninsky;
+    ws.input = "ACGT";
+    ws.primer_item = 2;
+    ws.primer_text = "0,0005";  // a decimal comma reads as a point
+    ws.salt_item = 0;
+    ws.count();
+    EXPECT_EQ(ws.result_box.text.empty(), false);
+    ws.primer_text = "x";
+    ws.count();
+    EXPECT_EQ(p.dialogs.texts().back(), "'x' is not a valid floating point value");
+}
+
+TEST(TmChooserWindow, ShowsTheChosenCalculatorOnce) {
+    Program p;
+    Desktop& d = p.desktop;
+    d.tm_chooser.choose(1);
+    EXPECT_TRUE(d.bolton_mccarthy_rychlik.visible);
+    EXPECT_FALSE(d.wetmur_sninsky.visible);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.texts()[0].rfind("In this case is for counting used equation by "
+                                         "Bolton-McCarthy-Rychlik. You can read about this "
+                                         "topic in paper: Rychlik W",
+                                         0),
+              0u);
+    d.bolton_mccarthy_rychlik.close();
+    d.tm_chooser.choose(1);  // already selected: nothing
+    EXPECT_FALSE(d.bolton_mccarthy_rychlik.visible);
+    EXPECT_EQ(p.dialogs.shown.size(), 1u);
+    d.tm_chooser.choose(0);
+    d.tm_chooser.choose(2);
+    EXPECT_TRUE(d.wetmur_sninsky.visible);
+    EXPECT_TRUE(d.wallace_ikatura.visible);
+    EXPECT_EQ(p.dialogs.shown.size(), 3u);
+}
+
+TEST(HairpinWindow, CountsEveryPairAndRefusesShortInput) {
+    Program p;
+    HairpinWindow& w = p.desktop.hairpins;
+    w.input = "acgaattaattc";
+    w.Button1Click();
+    ASSERT_TRUE(w.analysis);
+    EXPECT_EQ(w.analysis->count_5n, 5);
+    EXPECT_EQ(w.analysis->count_4n, 0);
+    EXPECT_EQ(w.analysis->count_3n, 2);
+    w.input = "TTTTTTAAAAAAAT";
+    w.Button1Click();
+    EXPECT_EQ(w.analysis->count_5n, 1);
+    w.input = "ACGTACGTA";
+    w.Button1Click();
+    EXPECT_EQ(p.dialogs.texts(),
+              std::vector<std::string>{"The sequence must hold at least 10 letters."});
+    EXPECT_EQ(w.analysis->count_5n, 1);  // the last analysis stays
+    w.BitBtn1Click();
+    EXPECT_FALSE(w.analysis);
+    EXPECT_EQ(w.input, "");
+    w.visible = true;
+    w.Button2Click();
+    EXPECT_FALSE(w.visible);
+}
+
+TEST(DotPlotWindow, AnalysisMessagesAndSaving) {
+    Program p;
+    DotPlotWindow& w = p.desktop.dot_plot;
+    w.first = "ACGTTGCA";
+    w.second = "TGCAACGT";
+    w.show_complementarity();
+    ASSERT_TRUE(w.analysis);
+    EXPECT_EQ(w.analysis->result_line, "1. base     24 points");
+    EXPECT_TRUE(w.results_visible);
+
+    w.first = "AAAA";
+    w.second = "AAAA";
+    w.show_complementarity();
+    EXPECT_EQ(p.dialogs.texts().back(), "These two primers are not annealing.");
+    w.first = "";
+    w.show_complementarity();
+    EXPECT_EQ(p.dialogs.shown.back(),
+              (UserMessage{MessageKind::Error, "Please, insert both primer sequences."}));
+
+    // Saving: cancelled, written, failed.
+    std::vector<std::filesystem::path> written;
+    const auto write = [&](const std::filesystem::path& path) {
+        if (path == "/fails.bmp") throw ActionError("/fails.bmp: Permission denied");
+        written.push_back(path);
+    };
+    p.dialogs.files = {"", "/matrix.bmp", "/fails.bmp"};
+    w.save_as(write);
+    w.save_as(write);
+    w.save_as(write);
+    EXPECT_EQ(written, std::vector<std::filesystem::path>{"/matrix.bmp"});
+    EXPECT_EQ(p.dialogs.file_requests.back().filter, "bmp file|*.bmp");
+    EXPECT_EQ(p.dialogs.texts().back(), "/fails.bmp: Permission denied");
+
+    w.visible = true;
+    w.close_window();
+    EXPECT_FALSE(w.visible);
+    EXPECT_FALSE(w.analysis);
+    EXPECT_EQ(w.first + w.second, "");
+}
+
+TEST(ComplementarityWindow, ParallelPlacement) {
+    Program p;
+    ComplementarityWindow& w = p.desktop.complementarity;
+    w.first = "acgt";
+    w.second = "tgcaaa";
+    w.find_complementarity();
+    EXPECT_EQ(w.grid[0], "ACGT" + std::string(36, ' '));
+    EXPECT_EQ(w.grid[1], "||||" + std::string(36, ' '));
+    EXPECT_EQ(w.grid[2], "TGCAAA" + std::string(34, ' '));
+    w.clear_all();
+    EXPECT_EQ(w.grid[0] + w.first + w.second, "");
+}
+
+TEST(SequenceWindows, ReverseComplementAccumulatesAndTrims) {
+    Program p;
+    ReverseComplementWindow& w = p.desktop.reverse_complement;
+    w.input = "acg 12\r\nttA";
+    w.reverse_complement();
+    EXPECT_EQ(w.output, "TAACGT");
+    w.just_reverse();
+    EXPECT_EQ(w.output, "TAACGT\r\nATT\n\r21 GCA\r\n");
+    w.just_complement();
+    w.reverse_complement();
+    EXPECT_EQ(w.output, "TAACGT\r\nATT\n\r21 GCA\r\nTGC 12\r\nAAT\r\nTAACGT");
+    EXPECT_EQ(w.input, "acg 12\r\nttA");
+    w.input = "12";
+    w.reverse_complement();  // an empty last line goes with the trimming
+    EXPECT_EQ(w.output, "TAACGT\r\nATT\n\r21 GCA\r\nTGC 12\r\nAAT\r\nTAACGT");
+    w.clear();
+    EXPECT_EQ(w.input + w.output, "");
+}
+
+TEST(SequenceWindows, AcgtFilterAndFinder) {
+    Program p;
+    AcgtFilterWindow& filter = p.desktop.acgt_filter;
+    filter.box = "5' acg\r\ntnn 3'";
+    filter.clean_unwanted_characters();
+    EXPECT_EQ(filter.box, "ACGT\r\n");
+
+    SequenceFinderWindow& finder = p.desktop.sequence_finder;
+    finder.text = "ccGATcgat";
+    finder.query = "gat";
+    finder.find();
+    finder.find();
+    EXPECT_EQ(finder.marks, (std::vector<Occurrence>{{2, 3}, {2, 3}}));
+    finder.query = "";
+    finder.find();
+    EXPECT_EQ(p.dialogs.texts(),
+              std::vector<std::string>{"Your text does not contain any sequence what you are "
+                                       "looking for."});
+    finder.clear_all();
+    EXPECT_TRUE(finder.marks.empty());
+    EXPECT_EQ(finder.text + finder.query, "");
+}
+
+TEST(CompositionWindows, GcAndBaseCount) {
+    Program p;
+    GcContentWindow& gc = p.desktop.gc_content;
+    gc.field = "acgtgg";
+    gc.count();
+    gc.field = "";
+    gc.count();
+    EXPECT_EQ(gc.result_box.text, "66.667 %\r\n0.000 %\r\n");
+
+    BaseCountWindow& bases = p.desktop.base_count;
+    bases.input = "ccggat 12";
+    bases.acgt_filter();
+    EXPECT_EQ(bases.input, "CCGGAT\r\n");
+    bases.count();
+    bases.count();
+    EXPECT_EQ(bases.a_box.text, "content of A is 1\r\ncontent of A is 1\r\n");
+    EXPECT_EQ(bases.cg_box.text,
+              "Ration of CG in sequence is 25.00 %\r\napproximately 10 C in CG context per 40 "
+              "nucleotides.\r\nRation of CG in sequence is 25.00 %\r\napproximately 10 C in CG "
+              "context per 40 nucleotides.\r\n");
+    EXPECT_EQ(bases.chg_box.text,
+              "ration of CHG in sequence is 12.50 %\r\nration of CHG in sequence is 12.50 %\r\n");
+    bases.length();
+    EXPECT_EQ(p.dialogs.texts().back(), "Length of inserted sequence is 8 bp.");
+
+    bases.input = "nn 1";
+    bases.count();
+    EXPECT_EQ(p.dialogs.texts().back(),
+              "The text holds no A, C, G or T, so there are no ratios of bases to count.");
+    EXPECT_EQ(bases.input, "NN 1");
+    EXPECT_EQ(bases.g_box.text, "content of G is 2\r\ncontent of G is 2\r\n");
+    bases.clear();
+    EXPECT_EQ(bases.input + bases.a_box.text + bases.cg_box.text + bases.chg_box.text, "");
+}
+
+}  // namespace
+}  // namespace cytomarin
