@@ -1,0 +1,65 @@
+// The tool windows' subcommands print what their windows show.
+#include <gtest/gtest.h>
+
+#include "run_cli.h"
+
+namespace cytomarin {
+namespace {
+
+using testing::run_cli;
+
+TEST(ToolCommands, PrintWhatTheWindowsShow) {
+    struct Case {
+        std::string arguments;
+        std::string input;
+        std::string out;
+        int status;
+        std::string err;
+    };
+    const Case kCases[] = {
+        {"ends AAAAAACCCCCC", "",
+         "AAAAAA\n dG = -2.94 kcal/mol.\nIf present, the highly negative value of free energy is "
+         "an advantage in 5' end of primer.\n\nCCCCCC\n dG = -7.24 kcal/mol. Total free energy "
+         "is less than -5 Kcal/mol, so 3' end of primer is too stable, some danger of "
+         "unspecific PCR products occurs.\n",
+         0, ""},
+        {"ends ACG", "", "", 1,
+         "error: The primer must hold at least six letters: its ends are its first and last "
+         "six.\n"},
+        {"gc acgtgg", "", "66.667 %\n", 0, ""},
+        {"gc NNN", "", "0.000 %\n", 0, ""},
+        {"revcomp", "acg 12\nttA", "TAACGT\n", 0, ""},
+        {"revcomp -", "acg 12\r\nttA\r\n", "TAACGT\n", 0, ""},
+        {"reverse", "ac g\n", "G CA\n", 0, ""},
+        {"complement", "ACGTN-b", "TGCAN-B\n", 0, ""},
+        {"acgt", "5' acg tnn 3'\n", "ACGT\n", 0, ""},
+        {"find gat", "ccGATcgat\n", "3 5\n", 0, ""},
+        {"find ttt", "ccGATcgat\n", "", 1,
+         "error: Your text does not contain any sequence what you are looking for.\n"},
+        {"bases", "CCGGAT\n",
+         "content of A is 1\ncontent of C is 2\ncontent of T is 1\ncontent of G is 2\nratio of "
+         "G in sequence is 33.33 %\nratio of C in sequence is 33.33 %\nRation of CG in sequence "
+         "is 25.00 %\napproximately 10 C in CG context per 40 nucleotides.\nration of CHG in "
+         "sequence is 12.50 %\n",
+         0, ""},
+        {"bases", "12 nn\n", "", 1,
+         "error: The text holds no A, C, G or T, so there are no ratios of bases to count.\n"},
+        {"dotplot ACGTTGCA TGCAACGT", "",
+         "1. base     24 points\nACGTTGCA" + std::string(34, ' ') + "\n||||||||" +
+             std::string(34, ' ') + "\nTGCAACGT" + std::string(34, ' ') + "\n",
+         0, ""},
+        {"dotplot AAAA AAAA", "", "", 0, "info: These two primers are not annealing.\n"},
+        {"dotplot '' ACGT", "", "", 1, "error: Please, insert both primer sequences.\n"},
+        {"tm --formula wallace-ikatura gatttggttagtattgaggttgaat", "", "66\n", 0, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.arguments);
+        const auto outcome = run_cli(c.arguments, c.input);
+        EXPECT_EQ(outcome.out, c.out);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+}  // namespace
+}  // namespace cytomarin
