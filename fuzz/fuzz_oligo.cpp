@@ -1,6 +1,8 @@
-// The routines that judge one or two oligos, on arbitrary text: Tm formulas, 3'-end
-// hairpins (design window and tool window), the pairing score and its drawing, the
-// sequence rules. Fast paths must agree with the plain routines.
+// The routines that judge one or two oligos, on arbitrary text: Tm formulas and the
+// calculators, 3'-end hairpins (design window and tool window), end stability, the
+// pairing score, its drawing and the dot-plot window, the sequence rules and utilities,
+// base composition. Fast paths must agree with the plain routines; the utilities keep
+// their own laws.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,9 +13,14 @@
 #include "engine/candidates/runs_filter.h"
 #include "engine/structure/align_grid.h"
 #include "engine/structure/dot_plot.h"
+#include "engine/structure/dot_plot_window.h"
 #include "engine/structure/hairpin_3end.h"
 #include "engine/structure/hairpin_tool.h"
+#include "engine/thermo/end_stability.h"
 #include "engine/thermo/melting_temperature.h"
+#include "engine/thermo/tm_calculators.h"
+#include "engine/tools/base_composition.h"
+#include "engine/tools/sequence_tools.h"
 
 namespace {
 
@@ -55,5 +62,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CG_CHG_CHH_forw2(text, variant);
         End3_rev(text, variant);
     }
+
+    // The tool windows' computations.
+    tm_or_error([&] { return calculator_tm_wetmur_sninsky(text, *conditions.salt_molar, 8e-7); });
+    tm_or_error(
+        [&] { return calculator_tm_bolton_mccarthy_rychlik(text, *conditions.salt_molar); });
+    calculator_tm_wallace_ikatura(text);
+    if (const auto ends = end_stability(text)) {
+        if (ends->lines().size() != 6 || ends->too_stable != (ends->three_prime_dg <= -5)) {
+            std::abort();
+        }
+    }
+    try {
+        const DotPlotWindowResult plot = dot_plot_window(s1, s2);
+        if (plot.matrix.size() != s2.size() || plot.annealing() == plot.result_line.empty()) {
+            std::abort();
+        }
+    } catch (const ActionError&) {
+        if (!s1.empty() && !s2.empty() && text.size() <= kDotPlotLongestInput) std::abort();
+    }
+    if (reverse_complement_of_text(reverse_complement_of_text(text)) != acgt_only(text) ||
+        just_reverse(just_reverse(text)) != just_complement(just_complement(text))) {
+        std::abort();
+    }
+    if (const auto at = find_first(text, s2); at && at->start > half) std::abort();
+    gc_content_line(text);
+    const auto counts = base_count_lines(text);
+    if (counts.has_value() != !acgt_only(text).empty()) std::abort();
     return 0;
 }
