@@ -6,7 +6,7 @@
 #include "ui/design_window_widget.h"
 #include "ui/main_window_widget.h"
 #include "ui/progress_window_widget.h"
-#include "ui/tool_window_widget.h"
+#include "ui/tool_widgets.h"
 #include "ui/worker_run.h"
 
 namespace cytomarin::ui {
@@ -47,9 +47,9 @@ DesktopWidgets::DesktopWidgets(Dialogs& dialogs, std::filesystem::path results_d
             }
         }
         for (std::size_t t = 0; !made && t < kToolCount; ++t) {
-            ToolWindow& tool = desktop_->tool(static_cast<Tool>(t));
-            if (name == tool.object_name) {
-                auto* widget = new ToolWindowWidget(tool, changed);
+            const Tool tool = static_cast<Tool>(t);
+            if (name == desktop_->tool(tool).object_name) {
+                auto* widget = make_tool_widget(*desktop_, tool, changed);
                 tools_.push_back(widget);
                 made = widget;
             }

@@ -1,21 +1,35 @@
 #include "ui/tool_window_widget.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
+#include "ui/bindings.h"
 #include "ui/box_text.h"
 
 namespace cytomarin::ui {
 
 ToolWindowWidget::ToolWindowWidget(ToolWindow& model, std::function<void()> changed)
-    : model_(model), changed_(std::move(changed)) {
+    : model_(model), changed_(std::move(changed)), layout_(new QVBoxLayout(this)) {
     setObjectName(QString::fromLatin1(model.object_name.data(),
                                       static_cast<qsizetype>(model.object_name.size())));
     setWindowTitle(to_qt(model.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(480, 360);
+    resize(520, 420);
 }
 
 void ToolWindowWidget::refresh() {
+    for (const auto& show : refreshers_)
+        show();
     if (model_.visible && !isVisible()) {
         show();
         raise();
@@ -24,10 +38,96 @@ void ToolWindowWidget::refresh() {
     }
 }
 
+QLabel* ToolWindowWidget::label(const char* text, QBoxLayout* layout) {
+    auto* l = new QLabel(to_qt(text));
+    l->setWordWrap(true);
+    target(layout)->addWidget(l);
+    return l;
+}
+
+QPushButton* ToolWindowWidget::button(const char* name, const char* caption,
+                                      std::function<void()> action, QBoxLayout* layout) {
+    auto* b = named<QPushButton>(name, to_qt(caption));
+    connect(b, &QPushButton::clicked, this, [this, action = std::move(action)] {
+        action();
+        changed_();
+    });
+    target(layout)->addWidget(b);
+    return b;
+}
+
+QLineEdit* ToolWindowWidget::field(const char* name, std::string& store, QBoxLayout* layout) {
+    auto* f = named<QLineEdit>(name);
+    connect(f, &QLineEdit::textEdited, this,
+            [&store](const QString& text) { store = to_box_text(text); });
+    target(layout)->addWidget(f);
+    on_refresh([f, &store] { show_text(f, store); });
+    return f;
+}
+
+QPlainTextEdit* ToolWindowWidget::text_box(const char* name, std::string& store, bool read_only,
+                                           QBoxLayout* layout) {
+    auto* box = named<QPlainTextEdit>(name);
+    box->setReadOnly(read_only);
+    box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    if (!read_only) {
+        connect(box, &QPlainTextEdit::textChanged, this,
+                [box, &store] { store = to_box_text(box->toPlainText()); });
+    }
+    target(layout)->addWidget(box, 1);
+    on_refresh([box, &store] { show_text(box, store); });
+    return box;
+}
+
+QButtonGroup* ToolWindowWidget::choice(const char* name, const char* caption,
+                                       std::initializer_list<std::string_view> items,
+                                       std::optional<int>& store, QBoxLayout* layout,
+                                       std::function<void(int)> on_choose) {
+    auto* frame = named<QGroupBox>(name, to_qt(caption));
+    auto* frame_layout = new QVBoxLayout(frame);
+    auto* group = new QButtonGroup(frame);
+    int id = 0;
+    for (std::string_view item : items) {
+        auto* radio = new QRadioButton(to_qt(item));
+        radio->setObjectName(QString::fromLatin1(name) + QStringLiteral("_%1").arg(id));
+        group->addButton(radio, id++);
+        frame_layout->addWidget(radio);
+    }
+    connect(group, &QButtonGroup::idClicked, this,
+            [this, &store, on_choose = std::move(on_choose)](int chosen) {
+                if (!on_choose) {
+                    store = chosen;
+                    return;
+                }
+                on_choose(chosen);
+                changed_();
+            });
+    target(layout)->addWidget(frame);
+    on_refresh([group, &store] { show_choice(group, store); });
+    return group;
+}
+
+void ToolWindowWidget::bind_visible(QWidget* widget, const bool& shown) {
+    on_refresh([widget, &shown] { widget->setVisible(shown); });
+}
+
+void ToolWindowWidget::on_refresh(std::function<void()> show) {
+    refreshers_.push_back(std::move(show));
+}
+
+// The window's close control hides it, as its own close button does.
 void ToolWindowWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
-    model_.visible = false;
+    model_.close();
     changed_();
+}
+
+void ToolWindowWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient wash(0, 0, width(), height());
+    wash.setColorAt(0, QColor(246, 244, 236));
+    wash.setColorAt(1, QColor(226, 232, 222));
+    p.fillRect(rect(), wash);
 }
 
 }  // namespace cytomarin::ui

@@ -64,8 +64,10 @@ void trigger(QWidget* window, const char* name) {
 }
 
 void type(QWidget* window, const char* name, const QString& text) {
+    // As a person types: the old text selected and deleted first.
     auto* field = child<QLineEdit>(window, name);
-    field->clear();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
 }
 

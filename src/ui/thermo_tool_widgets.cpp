@@ -1,0 +1,127 @@
+// The views of the end-stability window, the Tm chooser and the three calculators.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "ui/tool_widgets.h"
+
+namespace cytomarin::ui {
+namespace {
+
+QHBoxLayout* row(ToolWindowWidget* w) {
+    auto* r = new QHBoxLayout;
+    w->layout_box()->addLayout(r);
+    return r;
+}
+
+// Count, Clear and Close of a calculator.
+void calculator_buttons(ToolWindowWidget* w, ToolWindow& m, std::function<void()> count,
+                        std::function<void()> clear) {
+    QHBoxLayout* buttons = row(w);
+    w->button("count_button", "Count", std::move(count), buttons);
+    w->button("clear_button", "Clear", std::move(clear), buttons);
+    w->button(
+        "close_button", "Close", [&m] { m.close(); }, buttons);
+}
+
+constexpr const char* kInsertPrimer = "Insert sequence of primer for melting temperature counting";
+
+}  // namespace
+
+ToolWindowWidget* make_end_stability_widget(EndStabilityWindow& m, std::function<void()> changed) {
+    auto* w = new ToolWindowWidget(m, std::move(changed));
+    w->label("Insert primer sequence for counting thermodynamic stability of its ends");
+    w->field("primer", m.primer);
+    QLabel* five_label =
+        w->label("Total free energy and stability is counted from these first six nucleotides:");
+    QLineEdit* five = w->field("five_prime_box", m.five_prime_box);
+    QLabel* three_label =
+        w->label("Total free energy and stability is counted from these last six nucleotides:");
+    QLineEdit* three = w->field("three_prime_box", m.three_prime_box);
+    QPlainTextEdit* result = w->text_box("result_box", m.result_box.text, true);
+    for (QLineEdit* box : {five, three})
+        box->setReadOnly(true);
+    for (QWidget* shown : {static_cast<QWidget*>(five_label), static_cast<QWidget*>(five),
+                           static_cast<QWidget*>(three_label), static_cast<QWidget*>(three),
+                           static_cast<QWidget*>(result)})
+        w->bind_visible(shown, m.results_visible);
+    QHBoxLayout* buttons = row(w);
+    w->button(
+        "count_button", "Count", [&m] { m.count(); }, buttons);
+    w->button(
+        "clear_button", "Clear", [&m] { m.clear(); }, buttons);
+    w->button(
+        "close_button", "Close", [&m] { m.close(); }, buttons);
+    w->button(
+        "print_button", "print", [&m] { m.print(); }, buttons);
+    w->resize(640, 460);
+    return w;
+}
+
+ToolWindowWidget* make_tm_chooser_widget(TmChooserWindow& m, std::function<void()> changed) {
+    auto* w = new ToolWindowWidget(m, std::move(changed));
+    w->label("Select your option for melting temperature counting");
+    // The choice acts at once: a word on the formula, then its calculator.
+    w->choice("tm_equations", "Tm equations",
+              {TmChooserWindow::kItems[0], TmChooserWindow::kItems[1], TmChooserWindow::kItems[2]},
+              m.selected, nullptr, [&m](int item) { m.choose(item); });
+    w->button("close_button", "Close", [&m] { m.close(); });
+    w->resize(420, 240);
+    return w;
+}
+
+ToolWindowWidget* make_wetmur_sninsky_widget(WetmurSninskyWindow& m,
+                                             std::function<void()> changed) {
+    auto* w = new ToolWindowWidget(m, std::move(changed));
+    w->label(kInsertPrimer);
+    w->field("input", m.input);
+    QHBoxLayout* groups = row(w);
+    w->choice("salt_group", "Csalt",
+              {WetmurSninskyWindow::kSaltItems[0], WetmurSninskyWindow::kSaltItems[1]}, m.salt_item,
+              groups);
+    w->choice("primer_group", "Cprimer",
+              {WetmurSninskyWindow::kPrimerItems[0], WetmurSninskyWindow::kPrimerItems[1],
+               WetmurSninskyWindow::kPrimerItems[2]},
+              m.primer_item, groups);
+    QHBoxLayout* typed = row(w);
+    w->field("salt_text", m.salt_text, typed);
+    w->field("primer_text", m.primer_text, typed);
+    w->label("Melting temperature of inserted sequence is:");
+    w->text_box("result_box", m.result_box.text, true);
+    calculator_buttons(
+        w, m, [&m] { m.count(); }, [&m] { m.clear(); });
+    w->resize(720, 460);
+    return w;
+}
+
+ToolWindowWidget* make_bolton_mccarthy_rychlik_widget(BoltonMcCarthyRychlikWindow& m,
+                                                      std::function<void()> changed) {
+    auto* w = new ToolWindowWidget(m, std::move(changed));
+    w->label(kInsertPrimer);
+    w->field("input", m.input);
+    w->choice(
+        "salt_group", "Csalt",
+        {BoltonMcCarthyRychlikWindow::kSaltItems[0], BoltonMcCarthyRychlikWindow::kSaltItems[1]},
+        m.salt_item);
+    w->field("salt_text", m.salt_text);
+    w->label("Melting temperature of inserted sequence is: ");
+    w->text_box("result_box", m.result_box.text, true);
+    calculator_buttons(
+        w, m, [&m] { m.count(); }, [&m] { m.clear(); });
+    return w;
+}
+
+ToolWindowWidget* make_wallace_ikatura_widget(WallaceIkaturaWindow& m,
+                                              std::function<void()> changed) {
+    auto* w = new ToolWindowWidget(m, std::move(changed));
+    w->label(kInsertPrimer);
+    w->field("input", m.input);
+    w->label("Melting temperature of inserted sequence is: ");
+    w->text_box("result_box", m.result_box.text, true);
+    calculator_buttons(
+        w, m, [&m] { m.count(); }, [&m] { m.clear(); });
+    return w;
+}
+
+}  // namespace cytomarin::ui
