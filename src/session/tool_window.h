@@ -12,8 +12,7 @@ namespace cytomarin {
 // shown from the main window's menu as the person last left it and hidden by its own
 // close button; its contents stay while it is hidden.
 struct ToolWindow {
-    ToolWindow(std::string_view object_name, std::string_view caption)
-        : object_name(object_name), caption(caption) {}
+    ToolWindow(std::string_view name, std::string_view title) : object_name(name), caption(title) {}
     virtual ~ToolWindow() = default;
 
     std::string_view object_name;

@@ -80,7 +80,7 @@ ToolWindowWidget* make_sequence_finder_widget(SequenceFinderWindow& m,
         for (const Occurrence& at : m.marks) {
             // Positions count a line break of the box as two characters, the widget as one.
             const std::string before = m.text.substr(0, at.start);
-            const int start = to_qt(before).size();
+            const int start = static_cast<int>(to_qt(before).size());
             QTextCursor cursor(text->document());
             cursor.setPosition(start);
             cursor.setPosition(start + static_cast<int>(at.length), QTextCursor::KeepAnchor);
