@@ -73,6 +73,7 @@ ToolWindowWidget* make_hairpin_widget(HairpinWindow& m, std::function<void()> ch
     w->layout_box()->addWidget(grid, 1);
     QHBoxLayout* counts = row(w);
     QLabel* bonds = w->label("Number of bonds at 3' end: ", counts);
+    bonds->setWordWrap(false);
     const char* count_labels[] = {"5N at 3' end", "4N at 3' end", "3N at 3' end"};
     QLabel* count_boxes[3];
     QLabel* count_captions[3];

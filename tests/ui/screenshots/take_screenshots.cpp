@@ -84,5 +84,35 @@ int main(int argc, char** argv) {
     widgets.desktop().progress.tick();
     widgets.refresh();
     save(&widgets.progress_window(), dir);
+
+    // The tool windows after one action each.
+    Desktop& d = widgets.desktop();
+    d.end_stability.primer = "AAAAAACCCCCC";
+    d.end_stability.count();
+    d.hairpins.input = "ACGAATTAATTCGGA";
+    d.hairpins.Button1Click();
+    d.dot_plot.first = "ACGTTGCAGGCT";
+    d.dot_plot.second = "AGCCTGCAACGT";
+    d.dot_plot.show_complementarity();
+    d.complementarity.first = "ACGTTGCA";
+    d.complementarity.second = "TGCAACGT";
+    d.complementarity.find_complementarity();
+    d.reverse_complement.input = "acg 12\r\nttA";
+    d.reverse_complement.reverse_complement();
+    d.wetmur_sninsky.input = "GATTTGGTTAGTATTGAGGTTGAAT";
+    d.wetmur_sninsky.salt_item = 0;
+    d.wetmur_sninsky.primer_item = 0;
+    d.wetmur_sninsky.count();
+    d.base_count.input = "CCGGAT\r\n";
+    d.base_count.count();
+    for (std::size_t t = 0; t < kToolCount; ++t)
+        d.tool(static_cast<Tool>(t)).visible = true;
+    widgets.refresh();
+    for (QWidget* window : widgets.windows()) {
+        if (window->objectName().startsWith('T') && window->isVisible() &&
+            window != &widgets.progress_window() && window != main) {
+            save(window, dir);
+        }
+    }
     return 0;
 }
