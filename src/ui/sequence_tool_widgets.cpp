@@ -10,16 +10,6 @@
 #include "ui/tool_widgets.h"
 
 namespace cytomarin::ui {
-namespace {
-
-QHBoxLayout* row(ToolWindowWidget* w) {
-    auto* r = new QHBoxLayout;
-    w->layout_box()->addLayout(r);
-    return r;
-}
-
-}  // namespace
-
 ToolWindowWidget* make_reverse_complement_widget(ReverseComplementWindow& m,
                                                  std::function<void()> changed) {
     auto* w = new ToolWindowWidget(m, std::move(changed));
@@ -27,7 +17,7 @@ ToolWindowWidget* make_reverse_complement_widget(ReverseComplementWindow& m,
     w->text_box("input", m.input, false);
     w->label("Reverse complement sequence");
     w->text_box("output", m.output, true);
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "reverse_complement", "Reverse complement", [&m] { m.reverse_complement(); }, buttons);
     w->button(
@@ -46,7 +36,7 @@ ToolWindowWidget* make_acgt_filter_widget(AcgtFilterWindow& m, std::function<voi
     auto* w = new ToolWindowWidget(m, std::move(changed));
     w->label("Insert your sequence, please.");
     w->text_box("box", m.box, false);
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "clean", "Clean unwanted characters", [&m] { m.clean_unwanted_characters(); }, buttons);
     w->button(
@@ -88,7 +78,7 @@ ToolWindowWidget* make_sequence_finder_widget(SequenceFinderWindow& m,
             text->setTextCursor(cursor);
         }
     });
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "find", "Find!", [&m] { m.find(); }, buttons);
     w->button(
@@ -103,7 +93,7 @@ ToolWindowWidget* make_gc_content_widget(GcContentWindow& m, std::function<void(
     w->label("Insert sequence of your interest for GC content counting");
     w->field("field", m.field);
     w->text_box("result_box", m.result_box.text, true);
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "count_button", "Count", [&m] { m.count(); }, buttons);
     w->button(
@@ -127,11 +117,11 @@ ToolWindowWidget* make_base_count_widget(BaseCountWindow& m, std::function<void(
         {"cg_box", &m.cg_box},
         {"chg_box", &m.chg_box},
     };
-    QHBoxLayout* counts = row(w);
-    QHBoxLayout* ratios = row(w);
+    QHBoxLayout* counts = w->row();
+    QHBoxLayout* ratios = w->row();
     for (std::size_t i = 0; i < std::size(kBoxes); ++i)
         w->text_box(kBoxes[i].first, kBoxes[i].second->text, true, i < 4 ? counts : ratios);
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "count_button", "count", [&m] { m.count(); }, buttons);
     w->button(

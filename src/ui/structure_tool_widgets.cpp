@@ -15,12 +15,6 @@
 namespace cytomarin::ui {
 namespace {
 
-QHBoxLayout* row(ToolWindowWidget* w) {
-    auto* r = new QHBoxLayout;
-    w->layout_box()->addLayout(r);
-    return r;
-}
-
 // A grid of one-character cells, small and fixed-width, without headers unless asked.
 QTableWidget* cell_grid(const char* name, int rows, int columns, bool headers) {
     auto* grid = named<QTableWidget>(name, rows, columns);
@@ -71,7 +65,7 @@ ToolWindowWidget* make_hairpin_widget(HairpinWindow& m, std::function<void()> ch
                                    static_cast<int>(kHairpinToolColumns), false);
     grid->horizontalHeader()->setDefaultSectionSize(24);
     w->layout_box()->addWidget(grid, 1);
-    QHBoxLayout* counts = row(w);
+    QHBoxLayout* counts = w->row();
     QLabel* bonds = w->label("Number of bonds at 3' end: ", counts);
     bonds->setWordWrap(false);
     const char* count_labels[] = {"5N at 3' end", "4N at 3' end", "3N at 3' end"};
@@ -104,7 +98,7 @@ ToolWindowWidget* make_hairpin_widget(HairpinWindow& m, std::function<void()> ch
             for (std::size_t c = 0; c < a.grid[r].size(); ++c)
                 set_cell(grid, static_cast<int>(r), static_cast<int>(c), to_qt(a.grid[r][c]));
     });
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "Button1", "Show hairpins.", [&m] { m.Button1Click(); }, buttons);
     w->button(
@@ -117,7 +111,7 @@ ToolWindowWidget* make_hairpin_widget(HairpinWindow& m, std::function<void()> ch
 
 ToolWindowWidget* make_dot_plot_widget(DotPlotWindow& m, std::function<void()> changed) {
     auto* w = new ToolWindowWidget(m, std::move(changed));
-    QHBoxLayout* inputs = row(w);
+    QHBoxLayout* inputs = w->row();
     auto* first = new QVBoxLayout;
     auto* second = new QVBoxLayout;
     inputs->addLayout(first);
@@ -127,7 +121,7 @@ ToolWindowWidget* make_dot_plot_widget(DotPlotWindow& m, std::function<void()> c
     w->label("Second primer sequence, max 41 bp", second);
     w->field("second", m.second, second);
 
-    QHBoxLayout* results = row(w);
+    QHBoxLayout* results = w->row();
     // Room for 41 letters each way and the headers.
     QTableWidget* matrix = cell_grid("matrix", 42, 42, false);
     results->addWidget(matrix, 3);
@@ -166,7 +160,7 @@ ToolWindowWidget* make_dot_plot_widget(DotPlotWindow& m, std::function<void()> c
         result_line->setText(to_qt(a.result_line));
     });
 
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "show_complementarity", "Show complementarity", [&m] { m.show_complementarity(); },
         buttons);
@@ -219,7 +213,7 @@ ToolWindowWidget* make_complementarity_widget(ComplementarityWindow& m,
                 set_cell(grid, r, c, symbol == ' ' ? QString() : letter(symbol));
             }
     });
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "find_complementarity", "Find complementarity", [&m] { m.find_complementarity(); },
         buttons);

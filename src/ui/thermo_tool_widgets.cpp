@@ -9,16 +9,10 @@
 namespace cytomarin::ui {
 namespace {
 
-QHBoxLayout* row(ToolWindowWidget* w) {
-    auto* r = new QHBoxLayout;
-    w->layout_box()->addLayout(r);
-    return r;
-}
-
 // Count, Clear and Close of a calculator.
 void calculator_buttons(ToolWindowWidget* w, ToolWindow& m, std::function<void()> count,
                         std::function<void()> clear) {
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button("count_button", "Count", std::move(count), buttons);
     w->button("clear_button", "Clear", std::move(clear), buttons);
     w->button(
@@ -46,7 +40,7 @@ ToolWindowWidget* make_end_stability_widget(EndStabilityWindow& m, std::function
                            static_cast<QWidget*>(three_label), static_cast<QWidget*>(three),
                            static_cast<QWidget*>(result)})
         w->bind_visible(shown, m.results_visible);
-    QHBoxLayout* buttons = row(w);
+    QHBoxLayout* buttons = w->row();
     w->button(
         "count_button", "Count", [&m] { m.count(); }, buttons);
     w->button(
@@ -76,7 +70,7 @@ ToolWindowWidget* make_wetmur_sninsky_widget(WetmurSninskyWindow& m,
     auto* w = new ToolWindowWidget(m, std::move(changed));
     w->label(kInsertPrimer);
     w->field("input", m.input);
-    QHBoxLayout* groups = row(w);
+    QHBoxLayout* groups = w->row();
     w->choice("salt_group", "Csalt",
               {WetmurSninskyWindow::kSaltItems[0], WetmurSninskyWindow::kSaltItems[1]}, m.salt_item,
               groups);
@@ -84,7 +78,7 @@ ToolWindowWidget* make_wetmur_sninsky_widget(WetmurSninskyWindow& m,
               {WetmurSninskyWindow::kPrimerItems[0], WetmurSninskyWindow::kPrimerItems[1],
                WetmurSninskyWindow::kPrimerItems[2]},
               m.primer_item, groups);
-    QHBoxLayout* typed = row(w);
+    QHBoxLayout* typed = w->row();
     w->field("salt_text", m.salt_text, typed);
     w->field("primer_text", m.primer_text, typed);
     w->label("Melting temperature of inserted sequence is:");

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -25,6 +26,12 @@ ToolWindowWidget::ToolWindowWidget(ToolWindow& model, std::function<void()> chan
     setWindowTitle(to_qt(model.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(520, 420);
+}
+
+QHBoxLayout* ToolWindowWidget::row() {
+    auto* r = new QHBoxLayout;
+    layout_->addLayout(r);
+    return r;
 }
 
 void ToolWindowWidget::refresh() {

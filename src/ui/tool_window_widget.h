@@ -9,6 +9,7 @@
 #include "session/tool_window.h"
 
 class QBoxLayout;
+class QHBoxLayout;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,8 @@ class ToolWindowWidget : public QWidget {
     void on_refresh(std::function<void()> show);
 
     QBoxLayout* layout_box() const { return layout_; }
+    // A new row of controls at the bottom of the window.
+    QHBoxLayout* row();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
