@@ -22,6 +22,15 @@ void show_text(QLineEdit* field, std::string_view box_text) {
     field->setText(to_qt(box_text));
 }
 
+void show_window(QWidget* window, bool visible) {
+    if (visible && !window->isVisible()) {
+        window->show();
+        window->raise();
+    } else if (!visible && window->isVisible()) {
+        window->hide();
+    }
+}
+
 void show_choice(QButtonGroup* group, std::optional<int> item) {
     if (group->checkedId() == item.value_or(-1)) return;
     const QSignalBlocker quiet(group);

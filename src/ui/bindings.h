@@ -22,6 +22,9 @@ void show_text(QLineEdit* field, std::string_view box_text);
 // A radio group in which no item selected is a state of its own.
 void show_choice(QButtonGroup* group, std::optional<int> item);
 
+// A window shown or hidden as its model says; a window that comes up comes to the front.
+void show_window(QWidget* window, bool visible);
+
 // A widget made with an object name, its model's name for it.
 template <typename Widget, typename... Args>
 Widget* named(const char* object_name, Args&&... args) {

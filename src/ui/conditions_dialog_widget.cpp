@@ -91,12 +91,7 @@ void ConditionsDialogWidget::refresh() {
     show_text(wetmur_salt_text_, model_.wetmur_salt_text);
     show_text(bmr_salt_text_, model_.bmr_salt_text);
     show_text(primer_text_, model_.primer_text);
-    if (model_.visible && !isVisible()) {
-        show();
-        raise();
-    } else if (!model_.visible && isVisible()) {
-        hide();
-    }
+    show_window(this, model_.visible);
 }
 
 // The window's close control acts as "Close".

@@ -186,11 +186,7 @@ void MainWindowWidget::refresh() {
                              : v.help_box_visible ? help_box_
                                                   : no_box_);
     close_button_->setVisible(v.close_button_visible);
-    if (v.visible && !isVisible()) {
-        show();
-    } else if (!v.visible && isVisible()) {
-        hide();
-    }
+    show_window(this, v.visible);
 }
 
 }  // namespace cytomarin::ui

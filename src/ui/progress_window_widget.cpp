@@ -37,12 +37,7 @@ void ProgressWindowWidget::refresh() {
     label_->setVisible(model_.label_visible);
     bar_->setVisible(model_.bar_visible);
     bar_->setValue(model_.position);
-    if (model_.visible && !isVisible()) {
-        show();
-        raise();
-    } else if (!model_.visible && isVisible()) {
-        hide();
-    }
+    show_window(this, model_.visible);
 }
 
 // A run cannot be left half done: the window goes when the run ends.

@@ -37,12 +37,7 @@ QHBoxLayout* ToolWindowWidget::row() {
 void ToolWindowWidget::refresh() {
     for (const auto& show : refreshers_)
         show();
-    if (model_.visible && !isVisible()) {
-        show();
-        raise();
-    } else if (!model_.visible && isVisible()) {
-        hide();
-    }
+    show_window(this, model_.visible);
 }
 
 QLabel* ToolWindowWidget::label(const char* text, QBoxLayout* layout) {

@@ -18,6 +18,7 @@
 #include "ui/desktop_widgets.h"
 #include "ui/main_window_widget.h"
 #include "ui/progress_window_widget.h"
+#include "widget_driver.h"
 
 Q_DECLARE_METATYPE(cytomarin::TDesignVariant)
 
@@ -26,6 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using V = TDesignVariant;
+using namespace testing;
 
 fs::path fresh_directory(const std::string& name) {
     const fs::path dir =
@@ -35,61 +37,8 @@ fs::path fresh_directory(const std::string& name) {
     return dir;
 }
 
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no widget %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
-
-// Shown within its window, whether or not the window itself is on screen.
-bool shown(QWidget* window, const char* name) {
-    return child(window, name)->isVisibleTo(window);
-}
-
-QString front(QWidget* window, const char* area) {
-    return child<QStackedWidget>(window, area)->currentWidget()->objectName();
-}
-
-void click(QWidget* window, const char* name) {
-    auto* button = child<QAbstractButton>(window, name);
-    QVERIFY2(button->isVisibleTo(window), name);
-    button->click();
-}
-
-void trigger(QWidget* window, const char* name) {
-    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
-    QVERIFY2(action, name);
-    action->trigger();
-}
-
-void type(QWidget* window, const char* name, const QString& text) {
-    // As a person types: the old text selected and deleted first.
-    auto* field = child<QLineEdit>(window, name);
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
-void paste(QWidget* window, const char* name, const std::string& box_text) {
-    child<QPlainTextEdit>(window, name)->setPlainText(to_qt(box_text));
-}
-
-QString text_of(QWidget* window, const char* name) {
-    return child<QPlainTextEdit>(window, name)->toPlainText();
-}
-
-// The offscreen platform says of every window shown that it cannot raise it or pass on
-// its size hints; the rest of what Qt says goes to the test log.
-QtMessageHandler test_log = nullptr;
-void without_platform_notes(QtMsgType type, const QMessageLogContext& context,
-                            const QString& message) {
-    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
-    test_log(type, context, message);
-}
-
 struct Program {
-    testing::ScriptedDialogs dialogs;
+    cytomarin::testing::ScriptedDialogs dialogs;
     fs::path dir;
     DesktopWidgets widgets;
     explicit Program(const std::string& name, bool synchronous = true)
@@ -107,12 +56,9 @@ struct Program {
     // An option-A run on the pasted test sequence, with no formula chosen.
     QWidget* run_option_a(V variant) {
         QWidget* w = open(variant);
-        paste(w, "input_box", testing::sequence_600());
+        paste(w, "input_box", cytomarin::testing::sequence_600());
         click(w, "option_a");
-        type(w, "forward_from", "1");
-        type(w, "forward_to", "200");
-        type(w, "reverse_from", "350");
-        type(w, "reverse_to", "600");
+        type_regions(w, "1", "200", "350", "600");
         click(w, "BitBtn1");
         click(w, "BitBtn7");
         return w;
@@ -125,7 +71,7 @@ class DesktopWidgetsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { test_log = qInstallMessageHandler(without_platform_notes); }
+    void initTestCase() { quiet_platform_notes(); }
 
     void windowsMadeInOrderOnlyTheMainShown() {
         Program p("start");
@@ -291,7 +237,7 @@ class DesktopWidgetsTest : public QObject {
         QFETCH(V, variant);
         Program p("option_b");
         QWidget* w = p.open(variant);
-        paste(w, "input_box", testing::sequence_600());
+        paste(w, "input_box", cytomarin::testing::sequence_600());
         click(w, "RadioButton2");
         QVERIFY(!shown(w, "region_frame"));
         QVERIFY(shown(w, "option_b_picture"));
@@ -319,10 +265,7 @@ class DesktopWidgetsTest : public QObject {
         QVERIFY(!shown(w, "length_button"));
         QVERIFY(!shown(w, "load_example_button"));
         click(w, "option_a");
-        type(w, "forward_from", "1");
-        type(w, "forward_to", "200");
-        type(w, "reverse_from", "350");
-        type(w, "reverse_to", "600");
+        type_regions(w, "1", "200", "350", "600");
         click(w, "BitBtn1");
         click(w, "BitBtn7");
         QVERIFY(shown(w, "results_button"));
@@ -446,13 +389,10 @@ class DesktopWidgetsTest : public QObject {
         Program p("conditions");
         QWidget* w = p.open(V::MammalSelective);
         QVERIFY(!w->findChild<QRadioButton*>(QStringLiteral("temperature_3")));
-        paste(w, "input_box", testing::sequence_600());
+        paste(w, "input_box", cytomarin::testing::sequence_600());
         click(w, "temperature_1");
         click(w, "option_a");
-        type(w, "forward_from", "1");
-        type(w, "forward_to", "200");
-        type(w, "reverse_from", "350");
-        type(w, "reverse_to", "600");
+        type_regions(w, "1", "200", "350", "600");
         click(w, "BitBtn1");
         QWidget* dialog = &p.widgets.conditions_dialog(V::MammalSelective);
         QVERIFY(dialog->isVisible());

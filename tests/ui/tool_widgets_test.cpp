@@ -16,44 +16,16 @@
 #include "session/session_fixtures.h"
 #include "ui/desktop_widgets.h"
 #include "ui/main_window_widget.h"
+#include "widget_driver.h"
 
 namespace cytomarin::ui {
 namespace {
 
 namespace fs = std::filesystem;
-
-QtMessageHandler test_log = nullptr;
-void without_platform_notes(QtMsgType type, const QMessageLogContext& context,
-                            const QString& message) {
-    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
-    test_log(type, context, message);
-}
-
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no widget %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
-
-void click(QWidget* window, const char* name) {
-    child<QAbstractButton>(window, name)->click();
-}
-
-void type(QWidget* window, const char* name, const QString& text) {
-    // As a person types: the old text selected and deleted first.
-    auto* field = child<QLineEdit>(window, name);
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
-QString text_of(QWidget* window, const char* name) {
-    return child<QPlainTextEdit>(window, name)->toPlainText();
-}
+using namespace testing;
 
 struct Program {
-    testing::ScriptedDialogs dialogs;
+    cytomarin::testing::ScriptedDialogs dialogs;
     fs::path dir = fs::temp_directory_path() / ("cytomarin_tools_" + std::to_string(::getpid()));
     DesktopWidgets widgets{dialogs, dir / "results", true};
 
@@ -84,7 +56,7 @@ class ToolWidgetsTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { test_log = qInstallMessageHandler(without_platform_notes); }
+    void initTestCase() { quiet_platform_notes(); }
 
     void endStabilityCountPrintClearClose() {
         Program p;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "engine/structure/base_pairing.h"
 #include "engine/text/count_by_removal.h"
 
 namespace cytomarin {
@@ -53,21 +54,6 @@ constexpr std::array<ContextRule, 4> kLessStrictRules = {{
 const ContextRule& rule_for(TDesignVariant variant, SearchStrictness strictness) {
     const auto& rules = strictness == SearchStrictness::Strict ? kStrictRules : kLessStrictRules;
     return rules[static_cast<std::size_t>(variant)];
-}
-
-int base_code(char c) {
-    switch (c) {
-        case 'A':
-            return 0;
-        case 'C':
-            return 1;
-        case 'G':
-            return 2;
-        case 'T':
-            return 3;
-        default:
-            return -1;
-    }
 }
 
 // Counts the context patterns by removal on one working copy. Every pattern begins with

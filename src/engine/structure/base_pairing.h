@@ -10,6 +10,22 @@ inline int pair_points(char a, char b) {
     return 0;
 }
 
+// A, C, G and T as 0 to 3, for tables indexed by base; -1 for anything else.
+inline int base_code(char c) {
+    switch (c) {
+        case 'A':
+            return 0;
+        case 'C':
+            return 1;
+        case 'G':
+            return 2;
+        case 'T':
+            return 3;
+        default:
+            return -1;
+    }
+}
+
 inline bool complementary(char a, char b) {
     return pair_points(a, b) != 0;
 }

@@ -1,24 +1,11 @@
 #include "engine/thermo/end_stability.h"
 
+#include "engine/structure/base_pairing.h"
 #include "engine/text/letter_case.h"
 #include "engine/text/number_format.h"
 
 namespace cytomarin {
 namespace {
-
-int base_index(char base) {
-    switch (base) {
-        case 'A':
-            return 0;
-        case 'C':
-            return 1;
-        case 'G':
-            return 2;
-        case 'T':
-            return 3;
-    }
-    return -1;
-}
 
 // Magnitudes of the unified nearest-neighbour free energies (SantaLucia 1998), in
 // hundredths of kcal/mol so that sums are exact; row: the 5' letter, column: the 3' one,
@@ -31,8 +18,8 @@ constexpr int kPairMagnitude100[4][4] = {
 };
 
 int pair_magnitude_100(char first, char second) {
-    const int row = base_index(first);
-    const int column = base_index(second);
+    const int row = base_code(first);
+    const int column = base_code(second);
     if (row < 0 || column < 0) return 0;
     return kPairMagnitude100[row][column];
 }

@@ -2,40 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/candidates/strand.h"
+#include "engine/structure/base_pairing.h"
 #include "engine/text/letter_case.h"
 
 namespace cytomarin {
-namespace {
-
-char complement_letter(char c) {
-    switch (c) {
-        case 'A':
-            return 'T';
-        case 'T':
-            return 'A';
-        case 'C':
-            return 'G';
-        case 'G':
-            return 'C';
-    }
-    return c;
-}
-
-}  // namespace
 
 std::string acgt_only(std::string_view text) {
     std::string kept;
     for (char c : text) {
         c = upper_letter(c);
-        if (c == 'A' || c == 'C' || c == 'G' || c == 'T') kept += c;
+        if (base_code(c) >= 0) kept += c;
     }
     return kept;
 }
 
 std::string reverse_complement_of_text(std::string_view text) {
-    std::string bases = just_complement(acgt_only(text));
-    std::reverse(bases.begin(), bases.end());
-    return bases;
+    return Rev_compl(acgt_only(text));
 }
 
 std::string just_reverse(std::string_view text) {
@@ -45,10 +28,7 @@ std::string just_reverse(std::string_view text) {
 }
 
 std::string just_complement(std::string_view text) {
-    std::string complemented = to_upper(text);
-    for (char& c : complemented)
-        c = complement_letter(c);
-    return complemented;
+    return Compl(to_upper(text));
 }
 
 std::optional<Occurrence> find_first(std::string_view text, std::string_view query) {

@@ -16,18 +16,13 @@
 #include "ui/desktop_widgets.h"
 #include "ui/main_window_widget.h"
 #include "ui/progress_window_widget.h"
+#include "ui/widget_driver.h"
 
 namespace {
 
 using namespace cytomarin;
+using ui::testing::child;
 namespace fs = std::filesystem;
-
-template <typename T = QWidget>
-T* child(QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("no widget %s", name);
-    return found;
-}
 
 void save(QWidget* window, const fs::path& dir) {
     QApplication::processEvents();
