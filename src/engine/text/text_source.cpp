@@ -24,6 +24,17 @@ std::size_t unfinished_tail(std::string_view text) {
     return 0;
 }
 
+// How many bytes at the end of `text` are a CR whose LF may still come: the CR and any
+// byte-order marks after it, which the conversion drops so that the two meet.
+std::size_t unfinished_line_break(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t end = text.size();
+    while (end >= kByteOrderMark.size() &&
+           text.substr(end - kByteOrderMark.size(), kByteOrderMark.size()) == kByteOrderMark)
+        end -= kByteOrderMark.size();
+    return end > 0 && text[end - 1] == '\r' ? text.size() - end + 1 : 0;
+}
+
 }  // namespace
 
 std::size_t StringSource::read(char* buffer, std::size_t capacity) {
@@ -49,10 +60,10 @@ std::size_t BoxTextSource::read(char* buffer, std::size_t capacity) {
         raw.resize(had + got);
         ended_ = got == 0;
         if (!ended_) {
-            // Hold back what the next piece may complete: part of a character, or a CR
+            // Hold back what the next piece may complete: part of a character, and a CR
             // whose LF may follow.
             std::size_t keep = unfinished_tail(raw);
-            if (keep == 0 && !raw.empty() && raw.back() == '\r') keep = 1;
+            keep += unfinished_line_break(std::string_view(raw).substr(0, raw.size() - keep));
             carry_.assign(raw, raw.size() - keep, keep);
             raw.resize(raw.size() - keep);
         }

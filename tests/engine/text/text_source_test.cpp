@@ -33,10 +33,12 @@ class Trickle : public TextSource {
 TEST(BoxTextSource, PiecesGiveWhatTheWholeTextGives) {
     std::mt19937 rng(9);
     for (int round = 0; round < 200; ++round) {
-        // Line breaks of every kind and two-byte characters, cut anywhere.
+        // Line breaks of every kind, characters of several bytes and byte-order marks
+        // (which vanish, so a CR before one still meets the LF after it), cut anywhere.
         std::string text;
-        const char* parts[] = {"ACGT", "\r\n", "\n", "\r", "\xC2\xB4", "\xE2\x82\xAC", ">h", "acg"};
-        std::uniform_int_distribution<int> pick(0, 7);
+        const char* parts[] = {"ACGT",         "\r\n", "\n",  "\r",          "\xC2\xB4",
+                               "\xE2\x82\xAC", ">h",   "acg", "\xEF\xBB\xBF"};
+        std::uniform_int_distribution<int> pick(0, 8);
         for (int i = 0; i < 40; ++i)
             text += parts[pick(rng)];
         Trickle raw(text, static_cast<unsigned>(round));
