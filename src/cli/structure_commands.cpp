@@ -5,6 +5,7 @@
 #include "engine/action_error.h"
 #include "engine/structure/align_grid.h"
 #include "engine/structure/dot_plot.h"
+#include "engine/structure/dot_plot_window.h"
 #include "engine/structure/hairpin_3end.h"
 #include "engine/structure/hairpin_tool.h"
 #include "engine/text/letter_case.h"
@@ -70,6 +71,21 @@ void run_align(const PairOptions& options) {
         std::cout << row << "\n";
 }
 
+void run_dotplot(const PairOptions& o) {
+    const DotPlotWindowResult r = dot_plot_window(o.first, o.second);
+    if (!r.annealing()) {
+        std::cerr << "info: " << kNotAnnealingMessage << "\n";
+        return;
+    }
+    std::cout << r.result_line << "\n";
+    // The drawing down to its last register.
+    std::size_t rows = r.drawing.size();
+    while (rows > 0 && r.drawing[rows - 1].find_first_not_of(' ') == std::string::npos)
+        --rows;
+    for (std::size_t i = 0; i < rows; ++i)
+        std::cout << r.drawing[i] << "\n";
+}
+
 void add_pair_arguments(CLI::App* command, PairOptions& options) {
     command->add_option("S1", options.first, "first sequence")->required();
     command->add_option("S2", options.second, "second sequence")->required();
@@ -109,6 +125,17 @@ void add_structure_commands(CLI::App& app, bool act) {
     align->callback([align_options, act] {
         if (!act) return;
         run_align(*align_options);
+    });
+
+    auto dotplot_options = std::make_shared<PairOptions>();
+    auto* dotplot_command = app.add_subcommand(
+        "dotplot",
+        "Dot-plot window: the best register's start and points, then the best registers "
+        "drawn (S2 is read backwards)");
+    add_pair_arguments(dotplot_command, *dotplot_options);
+    dotplot_command->callback([dotplot_options, act] {
+        if (!act) return;
+        run_dotplot(*dotplot_options);
     });
 }
 

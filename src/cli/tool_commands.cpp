@@ -6,8 +6,6 @@
 #include "cli/commands.h"
 #include "cli/input_text.h"
 #include "engine/action_error.h"
-#include "engine/structure/dot_plot.h"
-#include "engine/structure/dot_plot_window.h"
 #include "engine/text/code_page.h"
 #include "engine/thermo/end_stability.h"
 #include "engine/tools/base_composition.h"
@@ -43,26 +41,6 @@ void run_ends(const TextOptions& o) {
     if (!ends) throw ActionError(std::string(kEndTooShortMessage));
     for (const auto& line : ends->lines())
         print_line(line);
-}
-
-struct PairOptions {
-    std::string first;
-    std::string second;
-};
-
-void run_dotplot(const PairOptions& o) {
-    const DotPlotWindowResult r = dot_plot_window(o.first, o.second);
-    if (!r.annealing()) {
-        std::cerr << "info: " << kNotAnnealingMessage << "\n";
-        return;
-    }
-    std::cout << r.result_line << "\n";
-    // The drawing down to its last register.
-    std::size_t rows = r.drawing.size();
-    while (rows > 0 && r.drawing[rows - 1].find_first_not_of(' ') == std::string::npos)
-        --rows;
-    for (std::size_t i = 0; i < rows; ++i)
-        std::cout << r.drawing[i] << "\n";
 }
 
 void run_find(const TextOptions& o) {
@@ -112,15 +90,6 @@ void add_tool_commands(CLI::App& app, bool act) {
         "ends", "Free energy of a primer's first and last six letters, and the 3' verdict");
     ends_command->add_option("OLIGO", ends->argument, "primer, 5' to 3'")->required();
     add_action(ends_command, ends, act, run_ends);
-
-    auto dotplot = std::make_shared<PairOptions>();
-    auto* dotplot_command = app.add_subcommand(
-        "dotplot",
-        "Dot-plot window: the best register's start and points, then the best registers "
-        "drawn (S2 is read backwards)");
-    dotplot_command->add_option("S1", dotplot->first, "first primer, 5' to 3'")->required();
-    dotplot_command->add_option("S2", dotplot->second, "second primer, 5' to 3'")->required();
-    add_action(dotplot_command, dotplot, act, run_dotplot);
 
     add_text_tool(app, act, "revcomp", "Reverse complement of the A, C, G and T of a text",
                   reverse_complement_of_text);

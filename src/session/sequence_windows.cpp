@@ -15,28 +15,21 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(from, to - from));
 }
 
-// A new line of the box, also after a text the trimming left without its line break.
-void add_line(std::string& box, std::string_view line) {
-    if (!box.empty() && !box.ends_with("\r\n")) box += "\r\n";
-    box += line;
-    box += "\r\n";
-}
-
 }  // namespace
 
 ReverseComplementWindow::ReverseComplementWindow() : ToolWindow("TRC_Form", "RC_Form") {}
 
 void ReverseComplementWindow::reverse_complement() {
-    add_line(output, reverse_complement_of_text(input));
-    output = trimmed(output);
+    output.add(reverse_complement_of_text(input));
+    output.text = trimmed(output.text);
 }
 
 void ReverseComplementWindow::just_reverse() {
-    add_line(output, cytomarin::just_reverse(input));
+    output.add(cytomarin::just_reverse(input));
 }
 
 void ReverseComplementWindow::just_complement() {
-    add_line(output, cytomarin::just_complement(input));
+    output.add(cytomarin::just_complement(input));
 }
 
 void ReverseComplementWindow::clear() {

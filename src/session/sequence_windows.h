@@ -14,7 +14,7 @@ class ReverseComplementWindow : public ToolWindow {
     ReverseComplementWindow();
 
     std::string input;
-    std::string output;
+    LineBox output;
 
     void reverse_complement();
     void just_reverse();

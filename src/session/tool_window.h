@@ -22,10 +22,12 @@ struct ToolWindow {
     void close() { visible = false; }
 };
 
-// A box that a routine fills line by line: each line followed by CR LF.
+// A box that a routine fills line by line: each line followed by CR LF. A line always
+// starts a line of its own, also after a text that lost its last line break.
 struct LineBox {
     std::string text;
     void add(std::string_view line) {
+        if (!text.empty() && !text.ends_with("\r\n")) text += "\r\n";
         text += line;
         text += "\r\n";
     }

@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +19,10 @@ namespace cytomarin::ui {
 ConditionsDialogWidget::ConditionsDialogWidget(ConditionsDialog& model,
                                                std::string_view object_name, bool picture,
                                                std::function<void()> changed)
-    : model_(model), changed_(std::move(changed)), picture_(picture) {
+    : BackgroundWidget(QColor(236, 243, 248), QColor(214, 228, 238)),
+      model_(model),
+      changed_(std::move(changed)),
+      picture_(picture) {
     setObjectName(
         QString::fromLatin1(object_name.data(), static_cast<qsizetype>(object_name.size())));
     setWindowTitle(to_qt(model.caption()));
@@ -101,14 +103,11 @@ void ConditionsDialogWidget::closeEvent(QCloseEvent* event) {
     changed_();
 }
 
-void ConditionsDialogWidget::paintEvent(QPaintEvent*) {
+// The plant dialogs show a faint helix over their wash of colour, behind the groups.
+void ConditionsDialogWidget::paintEvent(QPaintEvent* event) {
+    BackgroundWidget::paintEvent(event);
     if (!picture_) return;
-    // A faint helix over a wash of colour, behind the groups.
     QPainter p(this);
-    QLinearGradient wash(0, 0, 0, height());
-    wash.setColorAt(0, QColor(236, 243, 248));
-    wash.setColorAt(1, QColor(214, 228, 238));
-    p.fillRect(rect(), wash);
     p.setOpacity(0.35);
     p.drawPixmap(rect(), helix_picture(size()));
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "session/conditions_dialog.h"
+#include "ui/pictures.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -13,7 +14,7 @@ namespace cytomarin::ui {
 
 // The reaction-conditions dialog of one design window; not modal, so the design window
 // stays usable while it is open. Only the salt group of the current formula is offered.
-class ConditionsDialogWidget : public QWidget {
+class ConditionsDialogWidget : public BackgroundWidget {
   public:
     ConditionsDialogWidget(ConditionsDialog& model, std::string_view object_name, bool picture,
                            std::function<void()> changed);

@@ -16,18 +16,14 @@ ToolWindowWidget* make_reverse_complement_widget(ReverseComplementWindow& m,
     w->label("Insert your sequence, please.");
     w->text_box("input", m.input, false);
     w->label("Reverse complement sequence");
-    w->text_box("output", m.output, true);
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "reverse_complement", "Reverse complement", [&m] { m.reverse_complement(); }, buttons);
-    w->button(
-        "just_reverse", "just reverse", [&m] { m.just_reverse(); }, buttons);
-    w->button(
-        "just_complement", "just complement", [&m] { m.just_complement(); }, buttons);
-    w->button(
-        "clear_button", "Clear", [&m] { m.clear(); }, buttons);
-    w->button(
-        "close_button", "Close", [&m] { m.close(); }, buttons);
+    w->text_box("output", m.output.text, true);
+    w->button_row({
+        {"reverse_complement", "Reverse complement", [&m] { m.reverse_complement(); }},
+        {"just_reverse", "just reverse", [&m] { m.just_reverse(); }},
+        {"just_complement", "just complement", [&m] { m.just_complement(); }},
+        {"clear_button", "Clear", [&m] { m.clear(); }},
+        {"close_button", "Close", [&m] { m.close(); }},
+    });
     w->resize(640, 480);
     return w;
 }
@@ -36,13 +32,11 @@ ToolWindowWidget* make_acgt_filter_widget(AcgtFilterWindow& m, std::function<voi
     auto* w = new ToolWindowWidget(m, std::move(changed));
     w->label("Insert your sequence, please.");
     w->text_box("box", m.box, false);
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "clean", "Clean unwanted characters", [&m] { m.clean_unwanted_characters(); }, buttons);
-    w->button(
-        "clear_input", "Clear input", [&m] { m.clear_input(); }, buttons);
-    w->button(
-        "close_button", "Close", [&m] { m.close(); }, buttons);
+    w->button_row({
+        {"clean", "Clean unwanted characters", [&m] { m.clean_unwanted_characters(); }},
+        {"clear_input", "Clear input", [&m] { m.clear_input(); }},
+        {"close_button", "Close", [&m] { m.close(); }},
+    });
     return w;
 }
 
@@ -78,13 +72,11 @@ ToolWindowWidget* make_sequence_finder_widget(SequenceFinderWindow& m,
             text->setTextCursor(cursor);
         }
     });
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "find", "Find!", [&m] { m.find(); }, buttons);
-    w->button(
-        "clear_all", "Clear all", [&m] { m.clear_all(); }, buttons);
-    w->button(
-        "close_button", "Close", [&m] { m.close(); }, buttons);
+    w->button_row({
+        {"find", "Find!", [&m] { m.find(); }},
+        {"clear_all", "Clear all", [&m] { m.clear_all(); }},
+        {"close_button", "Close", [&m] { m.close(); }},
+    });
     return w;
 }
 
@@ -93,13 +85,11 @@ ToolWindowWidget* make_gc_content_widget(GcContentWindow& m, std::function<void(
     w->label("Insert sequence of your interest for GC content counting");
     w->field("field", m.field);
     w->text_box("result_box", m.result_box.text, true);
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "count_button", "Count", [&m] { m.count(); }, buttons);
-    w->button(
-        "clear_button", "Clear", [&m] { m.clear(); }, buttons);
-    w->button(
-        "close_button", "Close", [&m] { m.close(); }, buttons);
+    w->button_row({
+        {"count_button", "Count", [&m] { m.count(); }},
+        {"clear_button", "Clear", [&m] { m.clear(); }},
+        {"close_button", "Close", [&m] { m.close(); }},
+    });
     return w;
 }
 
@@ -121,17 +111,13 @@ ToolWindowWidget* make_base_count_widget(BaseCountWindow& m, std::function<void(
     QHBoxLayout* ratios = w->row();
     for (std::size_t i = 0; i < std::size(kBoxes); ++i)
         w->text_box(kBoxes[i].first, kBoxes[i].second->text, true, i < 4 ? counts : ratios);
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "count_button", "count", [&m] { m.count(); }, buttons);
-    w->button(
-        "acgt_filter", "ACGT_filter", [&m] { m.acgt_filter(); }, buttons);
-    w->button(
-        "length_button", "length", [&m] { m.length(); }, buttons);
-    w->button(
-        "clear_button", "clear", [&m] { m.clear(); }, buttons);
-    w->button(
-        "close_button", "close", [&m] { m.close(); }, buttons);
+    w->button_row({
+        {"count_button", "count", [&m] { m.count(); }},
+        {"acgt_filter", "ACGT_filter", [&m] { m.acgt_filter(); }},
+        {"length_button", "length", [&m] { m.length(); }},
+        {"clear_button", "clear", [&m] { m.clear(); }},
+        {"close_button", "close", [&m] { m.close(); }},
+    });
     w->resize(1100, 560);
     return w;
 }

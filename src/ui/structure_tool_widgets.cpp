@@ -47,6 +47,20 @@ QString letter(char c) {
     return to_qt(std::string_view(&c, 1));
 }
 
+// The matrix as it shows on screen, its headers and the cells of the letters in use, as a
+// bitmap file.
+void write_matrix_picture(QTableWidget& matrix, int columns, int rows,
+                          const std::filesystem::path& path) {
+    const QSize size(matrix.horizontalHeader()->sectionSize(0) * columns,
+                     matrix.verticalHeader()->sectionSize(0) * rows);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    matrix.viewport()->render(&picture, QPoint(), QRegion(QRect(QPoint(), size)));
+    if (!picture.save(QString::fromStdString(path.string()), "BMP")) {
+        throw ActionError(path.string() + ": the picture could not be written");
+    }
+}
+
 // Lines as one fixed-width text.
 QString lines_text(const auto& lines) {
     QString text;
@@ -98,13 +112,11 @@ ToolWindowWidget* make_hairpin_widget(HairpinWindow& m, std::function<void()> ch
             for (std::size_t c = 0; c < a.grid[r].size(); ++c)
                 set_cell(grid, static_cast<int>(r), static_cast<int>(c), to_qt(a.grid[r][c]));
     });
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "Button1", "Show hairpins.", [&m] { m.Button1Click(); }, buttons);
-    w->button(
-        "BitBtn1", "Clear", [&m] { m.BitBtn1Click(); }, buttons);
-    w->button(
-        "Button2", "Close!", [&m] { m.Button2Click(); }, buttons);
+    w->button_row({
+        {"Button1", "Show hairpins.", [&m] { m.Button1Click(); }},
+        {"BitBtn1", "Clear", [&m] { m.BitBtn1Click(); }},
+        {"Button2", "Close!", [&m] { m.Button2Click(); }},
+    });
     w->resize(1040, 420);
     return w;
 }
@@ -160,34 +172,19 @@ ToolWindowWidget* make_dot_plot_widget(DotPlotWindow& m, std::function<void()> c
         result_line->setText(to_qt(a.result_line));
     });
 
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "show_complementarity", "Show complementarity", [&m] { m.show_complementarity(); },
-        buttons);
-    w->button(
-        "clear_primers", "Clear primers.", [&m] { m.clear_primers(); }, buttons);
-    w->button(
-        "clear_all", "Clear all.", [&m] { m.clear_all(); }, buttons);
-    w->button(
-        "close_button", "Close", [&m] { m.close_window(); }, buttons);
-    // The picture covers the matrix's letters in use and its headers.
-    w->button(
-        "save_as", "save as",
-        [&m, matrix] {
-            m.save_as([&m, matrix](const std::filesystem::path& path) {
-                const int columns = static_cast<int>(m.first.size()) + 1;
-                const int rows = static_cast<int>(m.second.size()) + 1;
-                const QSize size(matrix->horizontalHeader()->sectionSize(0) * columns,
-                                 matrix->verticalHeader()->sectionSize(0) * rows);
-                QImage picture(size, QImage::Format_RGB32);
-                picture.fill(Qt::white);
-                matrix->viewport()->render(&picture, QPoint(), QRegion(QRect(QPoint(), size)));
-                if (!picture.save(QString::fromStdString(path.string()), "BMP")) {
-                    throw ActionError(path.string() + ": the picture could not be written");
-                }
-            });
-        },
-        buttons);
+    w->button_row({
+        {"show_complementarity", "Show complementarity", [&m] { m.show_complementarity(); }},
+        {"clear_primers", "Clear primers.", [&m] { m.clear_primers(); }},
+        {"clear_all", "Clear all.", [&m] { m.clear_all(); }},
+        {"close_button", "Close", [&m] { m.close_window(); }},
+        {"save_as", "save as",
+         [&m, matrix] {
+             m.save_as([&m, matrix](const std::filesystem::path& path) {
+                 write_matrix_picture(*matrix, static_cast<int>(m.first.size()) + 1,
+                                      static_cast<int>(m.second.size()) + 1, path);
+             });
+         }},
+    });
     w->resize(1100, 720);
     return w;
 }
@@ -213,14 +210,11 @@ ToolWindowWidget* make_complementarity_widget(ComplementarityWindow& m,
                 set_cell(grid, r, c, symbol == ' ' ? QString() : letter(symbol));
             }
     });
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "find_complementarity", "Find complementarity", [&m] { m.find_complementarity(); },
-        buttons);
-    w->button(
-        "clear_all", "Clear all", [&m] { m.clear_all(); }, buttons);
-    w->button(
-        "close_button", "Close", [&m] { m.close(); }, buttons);
+    w->button_row({
+        {"find_complementarity", "Find complementarity", [&m] { m.find_complementarity(); }},
+        {"clear_all", "Clear all", [&m] { m.clear_all(); }},
+        {"close_button", "Close", [&m] { m.close(); }},
+    });
     w->resize(900, 260);
     return w;
 }

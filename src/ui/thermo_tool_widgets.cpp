@@ -10,13 +10,13 @@ namespace cytomarin::ui {
 namespace {
 
 // Count, Clear and Close of a calculator.
-void calculator_buttons(ToolWindowWidget* w, ToolWindow& m, std::function<void()> count,
-                        std::function<void()> clear) {
-    QHBoxLayout* buttons = w->row();
-    w->button("count_button", "Count", std::move(count), buttons);
-    w->button("clear_button", "Clear", std::move(clear), buttons);
-    w->button(
-        "close_button", "Close", [&m] { m.close(); }, buttons);
+template <typename Calculator>
+void calculator_buttons(ToolWindowWidget* w, Calculator& m) {
+    w->button_row({
+        {"count_button", "Count", [&m] { m.count(); }},
+        {"clear_button", "Clear", [&m] { m.clear(); }},
+        {"close_button", "Close", [&m] { m.close(); }},
+    });
 }
 
 constexpr const char* kInsertPrimer = "Insert sequence of primer for melting temperature counting";
@@ -40,15 +40,12 @@ ToolWindowWidget* make_end_stability_widget(EndStabilityWindow& m, std::function
                            static_cast<QWidget*>(three_label), static_cast<QWidget*>(three),
                            static_cast<QWidget*>(result)})
         w->bind_visible(shown, m.results_visible);
-    QHBoxLayout* buttons = w->row();
-    w->button(
-        "count_button", "Count", [&m] { m.count(); }, buttons);
-    w->button(
-        "clear_button", "Clear", [&m] { m.clear(); }, buttons);
-    w->button(
-        "close_button", "Close", [&m] { m.close(); }, buttons);
-    w->button(
-        "print_button", "print", [&m] { m.print(); }, buttons);
+    w->button_row({
+        {"count_button", "Count", [&m] { m.count(); }},
+        {"clear_button", "Clear", [&m] { m.clear(); }},
+        {"close_button", "Close", [&m] { m.close(); }},
+        {"print_button", "print", [&m] { m.print(); }},
+    });
     w->resize(640, 460);
     return w;
 }
@@ -83,8 +80,7 @@ ToolWindowWidget* make_wetmur_sninsky_widget(WetmurSninskyWindow& m,
     w->field("primer_text", m.primer_text, typed);
     w->label("Melting temperature of inserted sequence is:");
     w->text_box("result_box", m.result_box.text, true);
-    calculator_buttons(
-        w, m, [&m] { m.count(); }, [&m] { m.clear(); });
+    calculator_buttons(w, m);
     w->resize(720, 460);
     return w;
 }
@@ -101,8 +97,7 @@ ToolWindowWidget* make_bolton_mccarthy_rychlik_widget(BoltonMcCarthyRychlikWindo
     w->field("salt_text", m.salt_text);
     w->label("Melting temperature of inserted sequence is: ");
     w->text_box("result_box", m.result_box.text, true);
-    calculator_buttons(
-        w, m, [&m] { m.count(); }, [&m] { m.clear(); });
+    calculator_buttons(w, m);
     return w;
 }
 
@@ -113,8 +108,7 @@ ToolWindowWidget* make_wallace_ikatura_widget(WallaceIkaturaWindow& m,
     w->field("input", m.input);
     w->label("Melting temperature of inserted sequence is: ");
     w->text_box("result_box", m.result_box.text, true);
-    calculator_buttons(
-        w, m, [&m] { m.count(); }, [&m] { m.clear(); });
+    calculator_buttons(w, m);
     return w;
 }
 

@@ -7,8 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +18,10 @@
 namespace cytomarin::ui {
 
 ToolWindowWidget::ToolWindowWidget(ToolWindow& model, std::function<void()> changed)
-    : model_(model), changed_(std::move(changed)), layout_(new QVBoxLayout(this)) {
+    : BackgroundWidget(QColor(246, 244, 236), QColor(226, 232, 222)),
+      model_(model),
+      changed_(std::move(changed)),
+      layout_(new QVBoxLayout(this)) {
     setObjectName(QString::fromLatin1(model.object_name.data(),
                                       static_cast<qsizetype>(model.object_name.size())));
     setWindowTitle(to_qt(model.caption));
@@ -56,6 +57,12 @@ QPushButton* ToolWindowWidget::button(const char* name, const char* caption,
     });
     target(layout)->addWidget(b);
     return b;
+}
+
+void ToolWindowWidget::button_row(std::initializer_list<ButtonSpec> buttons) {
+    QHBoxLayout* buttons_row = row();
+    for (const ButtonSpec& b : buttons)
+        button(b.name, b.caption, b.action, buttons_row);
 }
 
 QLineEdit* ToolWindowWidget::field(const char* name, std::string& store, QBoxLayout* layout) {
@@ -122,14 +129,6 @@ void ToolWindowWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     model_.close();
     changed_();
-}
-
-void ToolWindowWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    QLinearGradient wash(0, 0, width(), height());
-    wash.setColorAt(0, QColor(246, 244, 236));
-    wash.setColorAt(1, QColor(226, 232, 222));
-    p.fillRect(rect(), wash);
 }
 
 }  // namespace cytomarin::ui

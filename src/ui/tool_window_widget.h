@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "session/tool_window.h"
+#include "ui/pictures.h"
 
 class QBoxLayout;
 class QHBoxLayout;
@@ -22,7 +23,7 @@ namespace cytomarin::ui {
 // control, its contents kept while hidden. The helpers make a control, bind it to a
 // field of the model and remember how to show that field again, so that `refresh` is
 // one pass over the bindings.
-class ToolWindowWidget : public QWidget {
+class ToolWindowWidget : public BackgroundWidget {
   public:
     ToolWindowWidget(ToolWindow& model, std::function<void()> changed);
 
@@ -32,6 +33,13 @@ class ToolWindowWidget : public QWidget {
     QLabel* label(const char* text, QBoxLayout* layout = nullptr);
     QPushButton* button(const char* name, const char* caption, std::function<void()> action,
                         QBoxLayout* layout = nullptr);
+    struct ButtonSpec {
+        const char* name;
+        const char* caption;
+        std::function<void()> action;
+    };
+    // The window's buttons, side by side in a row of their own.
+    void button_row(std::initializer_list<ButtonSpec> buttons);
     QLineEdit* field(const char* name, std::string& store, QBoxLayout* layout = nullptr);
     QPlainTextEdit* text_box(const char* name, std::string& store, bool read_only,
                              QBoxLayout* layout = nullptr);
@@ -52,7 +60,6 @@ class ToolWindowWidget : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     QBoxLayout* target(QBoxLayout* layout) const { return layout ? layout : layout_; }

@@ -18,13 +18,6 @@ using cytomarin::testing::Outcome;
 using cytomarin::testing::run_cli;
 using cytomarin::testing::slurp;
 
-fs::path fresh_directory(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 // A multi-record file of `records` copies of the 600 test bases, some cut short.
 fs::path records_file(const fs::path& dir, int records) {
     const std::string bases = slurp(std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt");
@@ -37,7 +30,7 @@ fs::path records_file(const fs::path& dir, int records) {
 }
 
 TEST(BatchCli, ParallelRunsWriteWhatOneThreadWrites) {
-    const fs::path dir = fresh_directory("batch_jobs");
+    const fs::path dir = cytomarin::testing::fresh_directory("batch_jobs");
     const fs::path input = records_file(dir, 12);
     for (const std::string mode : {"--step", "--forward 1:200 --reverse 350:600"}) {
         std::string written[2][2];
@@ -60,7 +53,7 @@ TEST(BatchCli, ParallelRunsWriteWhatOneThreadWrites) {
 }
 
 TEST(BatchCli, RowsForScripts) {
-    const fs::path dir = fresh_directory("batch_rows");
+    const fs::path dir = cytomarin::testing::fresh_directory("batch_rows");
     const std::string run = "design --example --step --quiet --results-dir " + dir.string();
     const Outcome tsv = run_cli(run + " --format tsv --jobs 2");
     ASSERT_EQ(tsv.status, 0) << tsv.err;
@@ -108,7 +101,7 @@ TEST(BatchCli, MemoryStaysFlatHoweverManyRecords) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "AddressSanitizer holds freed memory back, so memory grows by design";
 #endif
-    const fs::path dir = fresh_directory("batch_memory");
+    const fs::path dir = cytomarin::testing::fresh_directory("batch_memory");
     const std::string run =
         "design --quiet --jobs 2 --forward 1:200 --reverse 350:600 --results-dir " +
         (dir / "results").string() + " ";

@@ -8,27 +8,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using cytomarin::testing::count;
 using cytomarin::testing::Outcome;
 using cytomarin::testing::run_cli;
 using cytomarin::testing::slurp;
 
 const std::string kSequence = std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt";
 
-fs::path fresh_directory(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
-    fs::remove_all(dir);
-    return dir;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 TEST(DesignCli, ExampleStepByStepWritesTheResultFiles) {
-    const fs::path dir = fresh_directory("design_example");
+    const fs::path dir = cytomarin::testing::fresh_directory("design_example");
     const Outcome o = run_cli("design --example --step --quiet --results-dir " + dir.string());
     ASSERT_EQ(o.status, 0) << o.err;
     const fs::path short_file = dir / "StepByStep_Short_results_Sel_Pl.txt";
@@ -87,7 +75,7 @@ TEST(DesignCli, MessagesOnStandardError) {
 }
 
 TEST(DesignCli, ErrorsAndUsage) {
-    const fs::path dir = fresh_directory("design_errors");
+    const fs::path dir = cytomarin::testing::fresh_directory("design_errors");
     fs::create_directories(dir);
     { std::ofstream(dir / "plain") << "x"; }
     struct Case {

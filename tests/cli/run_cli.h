@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "../test_directory.h"
+
 namespace cytomarin::testing {
 
 struct Outcome {

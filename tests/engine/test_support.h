@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "../test_directory.h"
 #include "engine/action_error.h"
 
 namespace cytomarin::testing {
@@ -32,9 +33,6 @@ inline std::string random_text(std::mt19937& rng, std::string_view alphabet, std
 
 }  // namespace cytomarin::testing
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -51,15 +49,6 @@ inline std::string read_text(const std::string& path) {
 // A file of tests/data.
 inline std::string test_data(const std::string& name) {
     return read_text(std::string(CYTOMARIN_TEST_DATA) + "/" + name);
-}
-
-// An empty folder of this test process's own: ctest runs tests side by side.
-inline std::filesystem::path fresh_directory(const std::string& name) {
-    const auto dir =
-        std::filesystem::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 // How often `part` occurs in `text`.

@@ -15,19 +15,12 @@ namespace {
 namespace fs = std::filesystem;
 using V = TDesignVariant;
 
-fs::path fresh_directory(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 struct Window {
     testing::ScriptedDialogs dialogs;
     fs::path dir;
     DesignWindow window;
     explicit Window(V variant, const std::string& name = "files")
-        : dir(fresh_directory(name)), window(variant, dialogs, dir / "results") {}
+        : dir(testing::fresh_directory(name)), window(variant, dialogs, dir / "results") {}
 
     // An option-A run on the pasted test sequence.
     void run() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_directory.h"
 #include "session/dialogs.h"
 
 namespace cytomarin::testing {

@@ -229,18 +229,18 @@ TEST(SequenceWindows, ReverseComplementAccumulatesAndTrims) {
     ReverseComplementWindow& w = p.desktop.reverse_complement;
     w.input = "acg 12\r\nttA";
     w.reverse_complement();
-    EXPECT_EQ(w.output, "TAACGT");
+    EXPECT_EQ(w.output.text, "TAACGT");
     w.just_reverse();
-    EXPECT_EQ(w.output, "TAACGT\r\nATT\n\r21 GCA\r\n");
+    EXPECT_EQ(w.output.text, "TAACGT\r\nATT\n\r21 GCA\r\n");
     w.just_complement();
     w.reverse_complement();
-    EXPECT_EQ(w.output, "TAACGT\r\nATT\n\r21 GCA\r\nTGC 12\r\nAAT\r\nTAACGT");
+    EXPECT_EQ(w.output.text, "TAACGT\r\nATT\n\r21 GCA\r\nTGC 12\r\nAAT\r\nTAACGT");
     EXPECT_EQ(w.input, "acg 12\r\nttA");
     w.input = "12";
     w.reverse_complement();  // an empty last line goes with the trimming
-    EXPECT_EQ(w.output, "TAACGT\r\nATT\n\r21 GCA\r\nTGC 12\r\nAAT\r\nTAACGT");
+    EXPECT_EQ(w.output.text, "TAACGT\r\nATT\n\r21 GCA\r\nTGC 12\r\nAAT\r\nTAACGT");
     w.clear();
-    EXPECT_EQ(w.input + w.output, "");
+    EXPECT_EQ(w.input + w.output.text, "");
 }
 
 TEST(SequenceWindows, AcgtFilterAndFinder) {

@@ -29,20 +29,13 @@ namespace fs = std::filesystem;
 using V = TDesignVariant;
 using namespace testing;
 
-fs::path fresh_directory(const std::string& name) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("cytomarin_ui_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 struct Program {
     cytomarin::testing::ScriptedDialogs dialogs;
     fs::path dir;
     DesktopWidgets widgets;
     explicit Program(const std::string& name, bool synchronous = true)
-        : dir(fresh_directory(name)), widgets(dialogs, dir / "results", synchronous) {}
+        : dir(cytomarin::testing::fresh_directory("ui_" + name)),
+          widgets(dialogs, dir / "results", synchronous) {}
 
     QWidget* main() { return &widgets.main_window(); }
     QWidget* design(V variant) { return &widgets.design_window(variant); }

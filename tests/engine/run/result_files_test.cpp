@@ -12,14 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path fresh_directory(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / name;
-    fs::remove_all(dir);
-    return dir;
-}
-
 TEST(ResultFiles, CreatesTheDirectoryAndAppendsAtOnce) {
-    const fs::path dir = fresh_directory("results_ok") / "nested";
+    const fs::path dir = testing::fresh_directory("results_ok") / "nested";
     ResultFiles files(dir, TDesignVariant::MammalNonSelective, RunOption::StepByStep);
     EXPECT_EQ(files.short_path(), dir / "StepByStep_Short_results_Nonsel_An.txt");
     files.append_short("one\r\n");
@@ -28,7 +22,7 @@ TEST(ResultFiles, CreatesTheDirectoryAndAppendsAtOnce) {
 }
 
 TEST(ResultFiles, FailuresEndWithTheSystemsMessage) {
-    const fs::path dir = fresh_directory("results_bad");
+    const fs::path dir = testing::fresh_directory("results_bad");
     fs::create_directories(dir);
     std::ofstream(dir / "plain_file") << "x";
     // A directory that cannot be made: its parent is a regular file.
@@ -40,7 +34,7 @@ TEST(ResultFiles, FailuresEndWithTheSystemsMessage) {
         (dir / "plain_file" / "sub").string() + ": Not a directory");
 
     // A file whose every write fails: a link to /dev/full.
-    const fs::path full_dir = fresh_directory("results_full");
+    const fs::path full_dir = testing::fresh_directory("results_full");
     fs::create_directories(full_dir);
     const auto names = result_file_names(TDesignVariant::PlantSelective, RunOption::RegionSelected);
     fs::create_symlink("/dev/full", full_dir / names.long_file);
