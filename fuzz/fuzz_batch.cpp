@@ -1,5 +1,6 @@
 // Batch splitting and cleaning of arbitrary multi-record text: read whole or in pieces,
-// the records must be the same, and conversion must keep every length.
+// the records must be the same and cut at header lines, and conversion must keep every
+// length.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -46,10 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BatchRecordReader whole(text);
     Pieces pieces(text, data[0] >> 4);
     BatchRecordReader streamed(pieces);
-    for (;;) {
+    for (bool first = true;; first = false) {
         const auto record = whole.next();
         if (streamed.next() != record) std::abort();
         if (!record) break;
+        // Records are cut at header lines: only text before the first one has no header,
+        // and no body holds the start of another header line.
+        if (!(record->header.starts_with('>') || (first && record->header.empty()))) std::abort();
+        if (record->body.starts_with('>') || record->body.find("\n>") != std::string::npos) {
+            std::abort();
+        }
         for (const auto variant : kAllVariants) {
             const PreparedSequences s =
                 prepare_sequences(record->body, variant, record->body.size());

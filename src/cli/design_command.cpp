@@ -13,6 +13,7 @@
 #include "cli/pair_rows.h"
 #include "cli/progress_line.h"
 #include "engine/action_error.h"
+#include "engine/setup/sequence_cleaning.h"
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
@@ -173,8 +174,11 @@ int run_design(const DesignOptions& options) {
     BatchObserver observer(input->record_total(), rows ? &*rows : nullptr);
     window.progress = &observer;
 
+    // A pasted text without a single base has been refused with a warning: nothing ran.
+    const auto refused = [&] { return !batch && holds_no_bases(window.view.input_box); };
     if (options.step) {
         window.RadioButton2Click();
+        if (refused()) return 1;
         confirm_conditions_dialog(window, options);
         window.Button5Click();
     } else {
@@ -184,6 +188,7 @@ int run_design(const DesignOptions& options) {
         std::tie(window.view.bounds.reverse_from, window.view.bounds.reverse_to) =
             split_bounds(options.reverse);
         window.BitBtn1Click();
+        if (refused()) return 1;
         confirm_conditions_dialog(window, options);
         if (!dialogs.error_shown()) window.BitBtn7Click();
     }

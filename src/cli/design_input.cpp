@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/action_error.h"
+#include "engine/setup/batch_records.h"
 #include "session/example_records.h"
 
 namespace cytomarin::cli {
@@ -15,16 +16,20 @@ bool has_header_line(std::string_view text) {
     return text.starts_with('>') || text.find("\n>") != std::string_view::npos;
 }
 
-// Counts the ">" of a regular file in one quick pass: the records of a batch run.
-std::optional<std::size_t> count_headers(const std::string& path) {
+// Counts the records of a regular file in one quick pass, for the progress line.
+std::optional<std::size_t> count_records(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;
-    std::size_t count = 0;
-    char buffer[1 << 16];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file)) {
-        count += static_cast<std::size_t>(std::count(buffer, buffer + n, '>'));
+    FileSource raw(file, path);
+    BoxTextSource box(raw);
+    std::optional<std::size_t> count;
+    try {
+        count = count_batch_records(box);
+    } catch (const ActionError&) {
+        // Without a count the progress line shows records done only; the run itself
+        // reports the failure.
     }
     std::fclose(file);
     return count;
@@ -52,15 +57,15 @@ class DesignInput::Replay : public TextSource {
 DesignInput::DesignInput(const std::string& path, bool example) {
     if (example) {
         raw_ = std::make_unique<StringSource>(example_records());
-        const std::string_view records = example_records();
-        record_total_ = static_cast<std::size_t>(std::count(records.begin(), records.end(), '>'));
+        StringSource records(example_records());
+        record_total_ = count_batch_records(records);
     } else if (path.empty() || path == "-") {
         raw_ = std::make_unique<FileSource>(stdin, "standard input");
     } else {
         file_ = std::fopen(path.c_str(), "rb");
         if (!file_) throw ActionError(path + ": " + std::strerror(errno));
         raw_ = std::make_unique<FileSource>(file_, path);
-        record_total_ = count_headers(path);
+        record_total_ = count_records(path);
     }
     box_ = std::make_unique<BoxTextSource>(*raw_);
     // Read until a header line shows up or the text ends.

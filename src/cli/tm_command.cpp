@@ -8,6 +8,7 @@
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 #include "engine/thermo/melting_temperature.h"
+#include "engine/thermo/tm_calculators.h"
 
 namespace cytomarin::cli {
 namespace {
@@ -41,6 +42,7 @@ TReactionConditions conditions_from(const TmOptions& options) {
 void run_tm(const TmOptions& options) {
     const TReactionConditions conditions = conditions_from(options);
     for (const auto& oligo : options.oligos) {
+        require_bases_only(oligo);
         std::cout << format_general(Tm_by_formula(to_upper(oligo), conditions)) << "\n"
                   << std::flush;
     }

@@ -240,6 +240,9 @@ void DesignWindow::cleaningRE5() {
     view.modified_box.clear();
     view.original_box.clear();
     sequences = {};
+    // The text put back into the input box is cleaned and converted at the next
+    // confirmation, not taken for the emptied sequences.
+    conversion_done = false;
     forward_region.clear();
     reverse_region.clear();
     forward_candidates.clear();

@@ -175,6 +175,7 @@ class DesignWindow {
     template <typename Action>
     void guarded(Action&& action);
 
+    bool refuse_text_without_bases();
     bool input_too_short();
     void paste_conversion(bool hide_input_box);
     void delete_blank_input_lines();
@@ -210,6 +211,13 @@ class DesignWindow {
     Dialogs& dialogs_;
     std::filesystem::path results_directory_;
     TextSource* batch_stream_ = nullptr;
+    // The text a run that found no candidates put back into the input box, and the gaps
+    // of the sequence it came from.
+    struct PutBack {
+        std::string text;
+        std::vector<std::size_t> gaps;
+    };
+    PutBack put_back_;
     bool running_ = false;
 };
 

@@ -43,6 +43,7 @@ std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
 // The common start of both drivers; false when the run cannot go on because the
 // conditions dialog has just been opened and waits for "OK".
 bool DesignWindow::run_start(bool busy_at_press) {
+    if (refuse_text_without_bases()) return false;
     if (busy_at_press) view.still_computing_visible = true;
     append_run_heading(variant_, reports);
     Ensure_conditions();
@@ -138,6 +139,7 @@ void DesignWindow::BitBtn7Click() {
         });
         reported_pairs = outcome.reported;
         if (outcome.reset) {
+            put_back_ = {outcome.input_box_text, sequences.gaps};
             cleaningRE5();
             view.input_box = std::move(outcome.input_box_text);
         } else {

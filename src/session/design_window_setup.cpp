@@ -25,6 +25,7 @@ constexpr std::string_view kReverseOrder =
 constexpr std::string_view kReverseLength =
     "Length of sequence is shorter than 30 bp that is a minimal length for seting a reverse "
     "primer. Change the parameters!";
+constexpr std::string_view kNoBases = "The text holds no A, C, G or T.";
 constexpr std::string_view kWallaceQuestion =
     "Formula by Wallace and Ikatura is frequently used for hybridization probes. The calculated "
     "melting temperature of oligos can be different from real temperature! Do You want to "
@@ -70,7 +71,17 @@ bool DesignWindow::input_too_short() {
 void DesignWindow::paste_conversion(bool hide_input_box) {
     if (conversion_done) return;
     const std::string raw = view.input_box;
-    sequences = prepare_sequences(raw, variant_, raw.size());
+    CleanedText cleaned = clean_with_gaps(raw);
+    // The text a run put back has its removed letters gone, but not its gaps.
+    if (raw == put_back_.text) cleaned.gaps = put_back_.gaps;
+    const std::size_t removed = cleaned.removed_letters;
+    sequences = prepare_sequences(std::move(cleaned), variant_, raw.size());
+    if (removed > 0) {
+        show_message(MessageKind::Warning,
+                     std::to_string(removed) +
+                         " letters other than A, C, G and T were removed; positions count the "
+                         "kept bases only.");
+    }
     view.original_box = sequences.cleaned_sequence;
     view.modified_box = sequences.modified_sequence;
     view.modified_box_visible = true;
@@ -172,8 +183,16 @@ void DesignWindow::number_checks() {
     }
 }
 
+// A pasted text without a single base gets one warning, and nothing is set up from it.
+bool DesignWindow::refuse_text_without_bases() {
+    if (batch_mode() || !holds_no_bases(view.input_box)) return false;
+    show_message(MessageKind::Warning, kNoBases);
+    return true;
+}
+
 void DesignWindow::BitBtn1Click() {
     guarded([&] {
+        if (refuse_text_without_bases()) return;
         if (batch_mode()) view.region_boxes_visible = false;
         if (!batch_mode() && input_too_short()) view.bounds = {};
         if (any_box(view.bounds, [&](const std::string& b) { return box_unset(variant_, b); })) {
@@ -203,6 +222,10 @@ void DesignWindow::BitBtn1Click() {
 
 void DesignWindow::RadioButton2Click() {
     guarded([&] {
+        if (refuse_text_without_bases()) {
+            settings.region_option = RegionOption::None;
+            return;
+        }
         settings.region_option = RegionOption::B;
         bool long_enough = false;
         if (!batch_mode()) {

@@ -30,6 +30,7 @@ Desktop::Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Exec
       end_stability(dialogs, main),
       wetmur_sninsky(dialogs),
       bolton_mccarthy_rychlik(dialogs),
+      wallace_ikatura(dialogs),
       tm_chooser(dialogs, wetmur_sninsky, bolton_mccarthy_rychlik, wallace_ikatura),
       base_count(dialogs),
       executor_(std::move(executor)) {

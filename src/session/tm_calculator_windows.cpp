@@ -84,6 +84,7 @@ double WetmurSninskyWindow::salt_molar() {
 
 void WetmurSninskyWindow::count() {
     run_tool_action(dialogs_, [&] {
+        require_bases_only(input);
         // The primer is asked for before the salt.
         const double primer = primer_molar();
         const double salt = salt_molar();
@@ -103,6 +104,7 @@ BoltonMcCarthyRychlikWindow::BoltonMcCarthyRychlikWindow(Dialogs& dialogs)
 
 void BoltonMcCarthyRychlikWindow::count() {
     run_tool_action(dialogs_, [&] {
+        require_bases_only(input);
         // The GC content comes before the salt: of no A, C, G or T it fails at once.
         if (acgt_only(input).empty()) throw_invalid_operation();
         double salt = kBmrBufferSaltMolar;
@@ -122,10 +124,14 @@ void BoltonMcCarthyRychlikWindow::clear() {
     result_box.clear();
 }
 
-WallaceIkaturaWindow::WallaceIkaturaWindow() : ToolWindow("TWI_Form", "WI_Form") {}
+WallaceIkaturaWindow::WallaceIkaturaWindow(Dialogs& dialogs)
+    : ToolWindow("TWI_Form", "WI_Form"), dialogs_(dialogs) {}
 
 void WallaceIkaturaWindow::count() {
-    result_box.add(wallace_ikatura_line(calculator_tm_wallace_ikatura(input)));
+    run_tool_action(dialogs_, [&] {
+        require_bases_only(input);
+        result_box.add(wallace_ikatura_line(calculator_tm_wallace_ikatura(input)));
+    });
 }
 
 void WallaceIkaturaWindow::clear() {

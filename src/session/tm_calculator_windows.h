@@ -57,13 +57,16 @@ class BoltonMcCarthyRychlikWindow : public ToolWindow {
 // "WI_Form": Tm by Wallace-Ikatura.
 class WallaceIkaturaWindow : public ToolWindow {
   public:
-    WallaceIkaturaWindow();
+    explicit WallaceIkaturaWindow(Dialogs& dialogs);
 
     std::string input;
     LineBox result_box;
 
     void count();
     void clear();
+
+  private:
+    Dialogs& dialogs_;
 };
 
 // "Tm_Form": the chooser that opens one of the three calculators, with a word on its

@@ -144,12 +144,22 @@ TEST(BadInput, TextsThatDifferOnlyInFormGiveTheSameDesign) {
     std::string lower = kBases;
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // Ambiguity letters and digits are no bases: they go, the bases stay.
-    const std::string iupac = "12 NNRYSW " + kBases.substr(0, 300) + " KM " + kBases.substr(300);
+    // Ambiguity letters before the bases and digits among them go; the bases stay.
+    // (Letters among the bases are gaps, which change the design.)
+    const std::string iupac = "12 NNRYSW " + kBases.substr(0, 300) + " 34 " + kBases.substr(300);
     const std::string reference = run_cli("design --quiet" + kRegions + "-", kBases).out;
     ASSERT_TRUE(reference.starts_with(kHeading));
     for (const std::string& text : {crlf, cr, "\xEF\xBB\xBF" + kBases, lower, iupac}) {
         EXPECT_EQ(run_cli("design --quiet" + kRegions + "-", text).out, reference);
+    }
+}
+
+TEST(BadInput, ATextWithoutBasesIsRefusedWithOneWarning) {
+    for (const std::string options : {kRegions, std::string(" --step ")}) {
+        const Outcome o = run_cli("design --quiet" + options + "-", "Hello World! 1234\n");
+        EXPECT_EQ(o.status, 1) << options;
+        EXPECT_EQ(o.err, "warning: The text holds no A, C, G or T.\n") << options;
+        EXPECT_EQ(o.out, "") << options;
     }
 }
 

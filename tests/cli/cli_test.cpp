@@ -71,6 +71,7 @@ TEST(Cli, ErrorsStopWithTheirMessageAndStatus) {
         {"tm --salt -1 GATTTGG", 1, "error: Invalid floating point operation\n"},
         {"tm --primer abc GATTTGG", 1, "error: 'abc' is not a valid floating point value\n"},
         {"tm --formula bolton-mccarthy-rychlik ''", 1, "error: Floating point division by zero\n"},
+        {"tm 'hello world'", 1, "error: 'hello world' holds letters other than A, C, G and T.\n"},
         {"convert /nonexistent/sequence.txt", 1,
          "error: /nonexistent/sequence.txt: No such file or directory\n"},
         {"convert /", 1, "error: /: Is a directory\n"},

@@ -45,6 +45,9 @@ const std::string kPatience =
     "The analysis could take a while, in case of big amount of primer combinations. Please, "
     "have a patience.";
 const std::string kGoodbye = "Have a nice day. We will be happy if You join us again.";
+const std::string kNoBases = "The text holds no A, C, G or T.";
+// 250 characters, not one base among them.
+const std::string kNoBaseText = "Hello World! 1234\r\n" + std::string(231, 'x');
 
 using testing::sequence_600;
 
@@ -210,6 +213,38 @@ TEST(DesignWindowMessages, EveryMessageInItsOrder) {
              w.window.BitBtn7Click();
          },
          {{K::Information, kNoFormula}, {K::Error, "'45,5' is not a valid floating point value"}}},
+        {"removed letters are counted, digits and blanks are not",
+         V::MammalSelective,
+         [&](Window& w) {
+             std::string bases = sequence_600();
+             bases.insert(300, "NNnnRY 12 u");
+             w.paste(bases, good);
+             w.window.BitBtn1Click();
+         },
+         {{K::Warning,
+           "7 letters other than A, C, G and T were removed; positions count the kept bases "
+           "only."},
+          {K::Information, kNoFormula}}},
+        {"no bases: one warning at confirmation, and Start! does not run",
+         V::PlantSelective,
+         [&](Window& w) {
+             w.paste(kNoBaseText, good);
+             w.window.BitBtn1Click();
+             w.window.BitBtn7Click();
+         },
+         {{K::Warning, kNoBases}, {K::Warning, kNoBases}}},
+        {"no bases: one warning at the option-B set-up, and START! does not run",
+         V::MammalNonSelective,
+         [&](Window& w) {
+             w.window.view.input_box = "Hello World! 1234";
+             w.window.RadioButton2Click();
+             w.window.Button5Click();
+         },
+         {{K::Warning, kNoBases}, {K::Warning, kNoBases}}},
+        {"an empty box is still too short, not without bases",
+         V::PlantSelective,
+         [&](Window& w) { w.window.RadioButton2Click(); },
+         {{K::Warning, kTooShort}, {K::Information, kNoFormula}}},
         {"Close",
          V::MammalNonSelective,
          [](Window& w) { w.window.Close(); },

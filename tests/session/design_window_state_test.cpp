@@ -86,6 +86,44 @@ TEST(DesignWindowState, ARunWithoutCandidatesPutsTheModifiedSequenceBack) {
     EXPECT_TRUE(w.window.view.report_box_visible);  // the short report holds text
 }
 
+TEST(DesignWindowState, TheTextPutBackKeepsItsGaps) {
+    Window w;
+    const std::string bases = sequence_600();
+    w.window.view.input_box =
+        std::string(220, 'A') + bases.substr(220, 200) + "NNNN" + bases.substr(420);
+    w.window.choose_option_a();
+    w.window.view.bounds = {"1", "200", "350", "600"};
+    w.window.BitBtn1Click();
+    const std::vector<std::size_t> gaps = w.window.sequences.gaps;
+    ASSERT_EQ(gaps.size(), 1u);
+    w.window.BitBtn7Click();
+    ASSERT_EQ(w.window.sequences.gaps, std::vector<std::size_t>{});
+    // The removed letters are gone from the text put back, their gap is not.
+    w.window.BitBtn1Click();
+    EXPECT_EQ(w.window.sequences.gaps, gaps);
+    // Once the text is edited it is a new text, cleaned as it stands.
+    w.window.Clear_sequence();
+    w.window.view.input_box = bases;
+    w.window.BitBtn1Click();
+    EXPECT_EQ(w.window.sequences.gaps, std::vector<std::size_t>{});
+}
+
+TEST(DesignWindowState, ATextWithoutBasesStaysAsItWas) {
+    Window w;
+    const std::string text = "Hello World! 1234\r\n" + std::string(231, 'x');
+    w.window.view.input_box = text;
+    w.window.choose_option_a();
+    w.window.view.bounds = {"1", "200", "350", "600"};
+    w.window.BitBtn1Click();
+    w.window.BitBtn7Click();
+    EXPECT_EQ(w.window.view.input_box, text);
+    EXPECT_EQ(w.window.view.bounds, (RegionBounds{"1", "200", "350", "600"}));
+    EXPECT_EQ(w.window.reports, Reports{});
+    w.window.RadioButton2Click();
+    EXPECT_EQ(w.window.settings.region_option, RegionOption::None);
+    EXPECT_FALSE(w.window.view.step_start_visible);
+}
+
 TEST(DesignWindowState, ConditionsThroughTheWallaceQuestion) {
     {
         // Yes: no formula; the run start applies the defaults and runs.

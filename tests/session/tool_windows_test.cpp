@@ -95,7 +95,9 @@ TEST(TmCalculatorWindows, FailuresAppendNothing) {
         {"typed salt no number", "ACGT", 1, "abc", "'abc' is not a valid floating point value"},
         {"zero salt", "ACGT", 1, "0", "Floating point division by zero"},
         {"negative salt", "ACGT", 1, "-5", "Invalid floating point operation"},
-        {"no bases", "NN 12", 0, "", "Invalid floating point operation"},
+        {"letters that are no bases", "NN 12", 0, "",
+         "'NN 12' holds letters other than A, C, G and T."},
+        {"digits only", "12 34", 0, "", "Invalid floating point operation"},
         {"empty", "", std::nullopt, "", "Invalid floating point operation"},
     };
     for (const auto& c : kCases) {
@@ -121,6 +123,24 @@ TEST(TmCalculatorWindows, FailuresAppendNothing) {
     ws.primer_text = "x";
     ws.count();
     EXPECT_EQ(p.dialogs.texts().back(), "'x' is not a valid floating point value");
+}
+
+TEST(TmCalculatorWindows, EveryCalculatorRefusesLettersThatAreNoBases) {
+    Program p;
+    Desktop& d = p.desktop;
+    d.wetmur_sninsky.input = "hello world";
+    d.bolton_mccarthy_rychlik.input = "hello world";
+    d.wallace_ikatura.input = "hello world";
+    d.wetmur_sninsky.count();
+    d.bolton_mccarthy_rychlik.count();
+    d.wallace_ikatura.count();
+    const UserMessage refusal{MessageKind::Error,
+                              "'hello world' holds letters other than A, C, G and T."};
+    // Refused before any concentration is asked for.
+    EXPECT_EQ(p.dialogs.shown, (std::vector<UserMessage>(3, refusal)));
+    EXPECT_EQ(d.wetmur_sninsky.result_box.text + d.bolton_mccarthy_rychlik.result_box.text +
+                  d.wallace_ikatura.result_box.text,
+              "");
 }
 
 TEST(TmChooserWindow, ShowsTheChosenCalculatorOnce) {

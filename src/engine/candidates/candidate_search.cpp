@@ -8,6 +8,7 @@
 #include "engine/candidates/runs_filter.h"
 #include "engine/candidates/strand.h"
 #include "engine/candidates/tm_gap.h"
+#include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/pairing_filters.h"
 #include "engine/text/number_parse.h"
 
@@ -84,6 +85,8 @@ bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRu
 // reject most go first. The Tm gap is cheap with an index (looked-up compositions) and
 // rejects most candidates; without one it counts letters and comes last.
 bool accepts(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    // A site across a removed letter is no stretch of the real sequence.
+    if (spans_gap(rules.context.sequences.gaps, site.site_start - 1, line.size())) return false;
     const bool gap_is_cheap = rules.context.index != nullptr;
     if (!end3_within(rules.limits, end3_count(site, line.size(), rules))) return false;
     if (gap_is_cheap && !gap_passes(line, site, rules)) return false;

@@ -6,6 +6,7 @@
 #include "engine/candidates/candidate_site.h"
 #include "engine/candidates/strand.h"
 #include "engine/candidates/tm_gap.h"
+#include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
 #include "engine/text/number_format.h"
@@ -30,6 +31,11 @@ class PairJudge {
         const auto amplicon =
             static_cast<long>(*reverse.position + r.size()) - static_cast<long>(*forward.position);
         if (amplicon < kShortestAmplicon || amplicon > kLongestAmplicon) return false;
+        // An amplicon across a removed letter would be longer than reported, or not exist.
+        if (spans_gap(context_.sequences.gaps, *forward.position - 1,
+                      static_cast<std::size_t>(amplicon))) {
+            return false;
+        }
         const double tm_f = tm_of(forward, f);
         const double tm_r = tm_of(reverse, r);
         const double difference = std::fabs(tm_r - tm_f);

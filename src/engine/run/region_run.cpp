@@ -84,13 +84,13 @@ void append_record_header(std::size_t number, std::string_view header, Reports& 
     reports.both(header);
 }
 
-std::optional<std::string> begin_record(std::size_t number, const BatchRecord& record,
+std::optional<CleanedText> begin_record(std::size_t number, const BatchRecord& record,
                                         std::size_t shortest, std::string_view too_short_line,
                                         RecordOutput& output, Reports& reports) {
     output.header = record.header;
     append_record_header(number, record.header, reports);
-    std::string cleaned = Clean_sequence(record.body);
-    if (cleaned.size() >= shortest) return cleaned;
+    CleanedText cleaned = clean_with_gaps(record.body);
+    if (cleaned.sequence.size() >= shortest) return cleaned;
     reports.both_raw(kLineEnd);
     reports.both_raw(too_short_line);
     output.pieces.push_back({std::move(reports), false});
@@ -149,7 +149,8 @@ void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
         const auto cleaned =
             begin_record(number, record, kShortestRecord, short_record_line(variant), output, r);
         if (!cleaned) return output;
-        const PreparedSequences sequences = prepare_sequences(*cleaned, variant, cleaned->size());
+        const std::size_t passes = cleaned->sequence.size();
+        const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
         const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::string forward_region =

@@ -10,6 +10,7 @@
 #include "engine/run/run_observer.h"
 #include "engine/run/run_outcome.h"
 #include "engine/setup/batch_records.h"
+#include "engine/setup/sequence_cleaning.h"
 
 namespace cytomarin {
 
@@ -48,7 +49,7 @@ inline constexpr std::string_view kRecordHeaderLabel = "SEQUENCE NUMBER ";
 void append_record_header(std::size_t number, std::string_view header, Reports& reports);
 // The start of every batch record: its header lines, then its cleaned body, or nothing
 // when the body is shorter than `shortest` (`too_short_line` then waits in the reports).
-std::optional<std::string> begin_record(std::size_t number, const BatchRecord& record,
+std::optional<CleanedText> begin_record(std::size_t number, const BatchRecord& record,
                                         std::size_t shortest, std::string_view too_short_line,
                                         RecordOutput& output, Reports& reports);
 bool searches_allowed(const TReactionConditions& conditions);

@@ -47,10 +47,6 @@ struct BlockStyle {
         "Best pairing of forward and reverse primers (F 5-3 / R 3-5): ";
 };
 
-bool is_one_of(V variant, std::initializer_list<V> variants) {
-    return std::find(variants.begin(), variants.end(), variant) != variants.end();
-}
-
 std::string single_hint(V variant) {
     // The non-selective windows drop the final full stop.
     const bool full_stop = is_selective(variant);
@@ -103,13 +99,12 @@ BlockStyle block_style(V variant, RunOption option, RunMode mode) {
     return style;
 }
 
-const std::string& display_source(const DesignContext& context, RunOption option) {
+// The primers carry Y and R where the source keeps a cytosine. Only the plant
+// non-selective variant shows them from the cleaned sequence (its modified sequence is the
+// same); the others show the cytosines that bisulfite may leave, in both options.
+const std::string& display_source(const DesignContext& context) {
     const PreparedSequences& s = context.sequences;
-    const bool cleaned =
-        option == RunOption::RegionSelected
-            ? context.variant == V::PlantNonSelective
-            : is_one_of(context.variant, {V::PlantNonSelective, V::MammalSelective});
-    return cleaned ? s.cleaned_sequence : s.modified_sequence;
+    return context.variant == V::PlantNonSelective ? s.cleaned_sequence : s.modified_sequence;
 }
 
 std::string substr_at(std::string_view s, std::size_t from_1based, std::size_t length) {
@@ -171,8 +166,8 @@ PairPlacement place_pair(const TPrimerPair& pair, const DesignContext& context) 
 }
 
 DisplayedPrimers displayed_primers(const TPrimerPair& pair, const PairPlacement& placement,
-                                   const DesignContext& context, RunOption option) {
-    const std::string& source = display_source(context, option);
+                                   const DesignContext& context) {
+    const std::string& source = display_source(context);
     DisplayedPrimers shown;
     shown.forward = substr_at(source, placement.forward_from, pair.forward.size());
     std::replace(shown.forward.begin(), shown.forward.end(), 'C', 'Y');
@@ -200,7 +195,7 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
                          const DesignContext& context, Reports& reports) {
     const BlockStyle style = block_style(context.variant, option, mode);
     const PairPlacement at = place_pair(pair, context);
-    const DisplayedPrimers shown = displayed_primers(pair, at, context, option);
+    const DisplayedPrimers shown = displayed_primers(pair, at, context);
     const double tm_forward = Tm_by_formula(pair.forward, context.conditions);
     const double tm_reverse = Tm_by_formula(pair.reverse, context.conditions);
     const std::string tm_f = format_fixed(tm_forward, 1);

@@ -29,7 +29,7 @@ struct DisplayedPrimers {
     std::string reverse;
 };
 DisplayedPrimers displayed_primers(const TPrimerPair& pair, const PairPlacement& placement,
-                                   const DesignContext& context, RunOption option);
+                                   const DesignContext& context);
 
 // The cleaned sequence with "~>" around the forward site and "<~" around the reverse one.
 std::string marked_sequence(std::string_view cleaned_sequence, const PairPlacement& placement);

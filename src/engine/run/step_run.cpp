@@ -93,7 +93,8 @@ void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
             begin_record(number, record, kShortestStepSequence,
                          "The sequence is shorter than 450 base pairs.", output, r);
         if (!cleaned) return output;
-        const PreparedSequences sequences = prepare_sequences(*cleaned, variant, cleaned->size());
+        const std::size_t passes = cleaned->sequence.size();
+        const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
         const DesignContext context{variant, settings, conditions, sequences, &index};
         const std::size_t length = sequences.converted_sequence.size();

@@ -21,53 +21,79 @@ bool BatchRecordReader::read_more() {
         at_end_ = true;
         return false;
     }
-    // Everything after the first record's header line is read in upper case.
-    std::string piece(buffer, got);
-    headers_seen_ += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '>'));
-    if (given_ > 0) piece = to_upper(piece);
-    working_copy_ += piece;
+    pending_.append(buffer, got);
     return true;
 }
 
-std::optional<BatchRecord> BatchRecordReader::next() {
-    // There are as many records as ">" in the whole text.
-    while (given_ >= headers_seen_ && read_more()) {
+// Where the first header line at or after `from` (a line start or later) begins, reading
+// as far as needed; npos when the text ends first.
+std::size_t BatchRecordReader::next_header_line(std::size_t from) {
+    std::size_t searched = from;
+    for (;;) {
+        if (from == 0 && !pending_.empty() && pending_.front() == '>') return 0;
+        // A line break at the end of what was read may precede a ">" still to come.
+        const auto at = pending_.find("\n>", searched == 0 ? 0 : searched - 1);
+        if (at != std::string::npos && at + 1 >= from) return at + 1;
+        searched = std::max(pending_.size(), from);
+        if (!read_more()) return std::string::npos;
     }
-    if (given_ >= headers_seen_) return std::nullopt;
+}
 
-    BatchRecord record;
-    auto line_end = working_copy_.find("\r\n");
-    while (line_end == std::string::npos && read_more())
-        line_end = working_copy_.find("\r\n");
-    if (line_end == std::string::npos) {
-        record.header = std::move(working_copy_);
-        working_copy_.clear();
-    } else {
-        record.header = working_copy_.substr(0, line_end);
-        working_copy_.erase(0, line_end + 2);
+// The line break that ends the line going on at `from`, or npos at the end of the text.
+std::size_t BatchRecordReader::line_end(std::size_t from) {
+    std::size_t searched = from;
+    for (;;) {
+        const auto at = pending_.find('\n', searched);
+        if (at != std::string::npos) return at;
+        searched = pending_.size();
+        if (!read_more()) return std::string::npos;
     }
-    if (given_++ == 0) working_copy_ = to_upper(working_copy_);
+}
 
-    auto next_header = working_copy_.find('>');
-    while (next_header == std::string::npos && read_more())
-        next_header = working_copy_.find('>');
-    if (next_header == std::string::npos) {
-        record.body = std::move(working_copy_);
-        working_copy_.clear();
-        return record;
+// What stands before the first header line: a record when it holds a letter.
+std::optional<BatchRecord> BatchRecordReader::leading_record() {
+    // Each search may read more: the text's size is taken after it.
+    const std::size_t found = next_header_line(0);
+    const std::size_t first_header = std::min(found, pending_.size());
+    const std::string_view leading = std::string_view(pending_).substr(0, first_header);
+    std::optional<BatchRecord> record;
+    if (std::any_of(leading.begin(), leading.end(), is_letter)) {
+        record = BatchRecord{"", std::string(leading)};
     }
-    if (next_header >= 2) {
-        record.body = working_copy_.substr(0, next_header);
-        working_copy_.erase(0, next_header);
-        return record;
-    }
-    // A ">" among the first two characters leaves the body all the rest of the text: the
-    // record's own lines were empty.
-    while (read_more()) {
-    }
-    record.body = working_copy_;
-    working_copy_.erase(0, next_header);
+    pending_.erase(0, first_header);
     return record;
+}
+
+std::optional<BatchRecord> BatchRecordReader::next() {
+    if (!started_) {
+        started_ = true;
+        if (auto leading = leading_record()) return leading;
+    }
+    // Here the text left begins with a header line, or has ended.
+    if (pending_.empty() && !read_more()) return std::nullopt;
+
+    const std::size_t line_break = line_end(0);
+    const std::size_t header_end = std::min(line_break, pending_.size());
+    BatchRecord record;
+    record.header = pending_.substr(0, header_end);
+    if (record.header.ends_with('\r')) record.header.pop_back();
+    if (header_given_) record.header = to_upper(record.header);
+    header_given_ = true;
+
+    const std::size_t body_start = std::min(header_end + 1, pending_.size());
+    const std::size_t next_header = next_header_line(body_start);
+    const std::size_t body_end = std::min(next_header, pending_.size());
+    record.body = pending_.substr(body_start, body_end - body_start);
+    pending_.erase(0, body_end);
+    return record;
+}
+
+std::size_t count_batch_records(TextSource& source) {
+    BatchRecordReader reader(source);
+    std::size_t count = 0;
+    while (reader.next())
+        ++count;
+    return count;
 }
 
 }  // namespace cytomarin

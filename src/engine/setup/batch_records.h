@@ -11,18 +11,19 @@
 namespace cytomarin {
 
 struct BatchRecord {
-    std::string header;  // the first line, with its ">"
-    std::string body;    // upper case, up to the next ">"
+    std::string header;  // the header line with its ">", without the line break
+    std::string body;    // the lines after it, as typed
 
     bool operator==(const BatchRecord&) const = default;
 };
 
-// Cuts a loaded multi-record text (line breaks as CR LF) into records as the batch runs
-// do. There are as many records as ">" characters. Each record's header is the first line
-// of what is left (as typed for the first record, in upper case for the later ones); its
-// body runs up to the next ">" when that stands at the third character or later, and
-// takes all that is left otherwise. The text is read piece by piece, so that only one
-// record at a time is held.
+// Cuts a loaded multi-record text (line breaks as CR LF) into records. A record is a
+// header line, one that begins with ">", and the lines after it up to the next header
+// line; a ">" anywhere else is an ordinary character. Text before the first header line
+// that holds a letter is a record of its own with an empty header; without a letter
+// (blank lines, say) it is ignored. The first header line keeps its letters as typed,
+// later ones come upper-cased, as the batch runs have always shown them. The text is read
+// piece by piece, so that only one record at a time is held.
 class BatchRecordReader {
   public:
     explicit BatchRecordReader(std::string batch_text);
@@ -36,14 +37,20 @@ class BatchRecordReader {
 
   private:
     bool read_more();
+    std::size_t next_header_line(std::size_t from);
+    std::size_t line_end(std::size_t from);
+    std::optional<BatchRecord> leading_record();
 
     std::string own_text_;
     std::unique_ptr<StringSource> own_source_;
     TextSource& source_;
-    std::string working_copy_;  // what is left of the text, as far as it has been read
+    std::string pending_;  // read and not yet handed out; begins at a line start
     bool at_end_ = false;
-    std::size_t headers_seen_ = 0;  // the ">" read so far
-    std::size_t given_ = 0;
+    bool started_ = false;
+    bool header_given_ = false;
 };
+
+// The number of records the reader cuts from a text.
+std::size_t count_batch_records(TextSource& source);
 
 }  // namespace cytomarin

@@ -118,9 +118,14 @@ TBisulfiteResult Bis_conversion(std::string_view cleaned_sequence, TDesignVarian
 
 PreparedSequences prepare_sequences(std::string_view raw_text, TDesignVariant variant,
                                     std::size_t passes) {
-    std::string cleaned = Clean_sequence(raw_text);
-    auto [modified, converted] = Bis_conversion(cleaned, variant, passes);
-    return {std::move(cleaned), std::move(modified), std::move(converted)};
+    return prepare_sequences(clean_with_gaps(raw_text), variant, passes);
+}
+
+PreparedSequences prepare_sequences(CleanedText cleaned, TDesignVariant variant,
+                                    std::size_t passes) {
+    auto [modified, converted] = Bis_conversion(cleaned.sequence, variant, passes);
+    return {std::move(cleaned.sequence), std::move(modified), std::move(converted),
+            std::move(cleaned.gaps)};
 }
 
 }  // namespace cytomarin

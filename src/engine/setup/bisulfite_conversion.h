@@ -4,8 +4,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/setup/design_variant.h"
+#include "engine/setup/sequence_cleaning.h"
 
 namespace cytomarin {
 
@@ -15,6 +17,9 @@ struct PreparedSequences {
     std::string cleaned_sequence;
     std::string modified_sequence;   // as bisulfite leaves it under the variant's model
     std::string converted_sequence;  // every C turned into T; primers are cut from it
+    // Where the text had letters that are not bases (see CleanedText): no primer site and
+    // no amplicon may span one.
+    std::vector<std::size_t> gaps;
 
     bool operator==(const PreparedSequences&) const = default;
 };
@@ -42,8 +47,11 @@ std::string rewrite_by_patterns(std::string_view sequence, std::span<const Rewri
 TBisulfiteResult Bis_conversion(std::string_view cleaned_sequence, TDesignVariant variant,
                                 std::size_t passes);
 
-// Cleans and converts a raw text in one go, as a batch record is prepared.
+// Cleans and converts a raw text in one go.
 PreparedSequences prepare_sequences(std::string_view raw_text, TDesignVariant variant,
+                                    std::size_t passes);
+// Converts a text already cleaned, keeping its gaps.
+PreparedSequences prepare_sequences(CleanedText cleaned, TDesignVariant variant,
                                     std::size_t passes);
 
 }  // namespace cytomarin

@@ -1,29 +1,60 @@
 #include "engine/setup/sequence_cleaning.h"
 
+#include <algorithm>
+
+#include "engine/text/letter_case.h"
+
 namespace cytomarin {
+namespace {
+
+bool is_base(char upper) {
+    return upper == 'A' || upper == 'C' || upper == 'G' || upper == 'T';
+}
+
+}  // namespace
 
 std::string Clean_sequence(std::string_view raw_text) {
     std::string cleaned;
     cleaned.reserve(raw_text.size());
     for (const char c : raw_text) {
-        switch (c) {
-            case 'A':
-            case 'C':
-            case 'G':
-            case 'T':
-                cleaned.push_back(c);
-                break;
-            case 'a':
-            case 'c':
-            case 'g':
-            case 't':
-                cleaned.push_back(static_cast<char>(c - 'a' + 'A'));
-                break;
-            default:
-                break;
-        }
+        const char upper = upper_letter(c);
+        if (is_base(upper)) cleaned.push_back(upper);
     }
     return cleaned;
+}
+
+CleanedText clean_with_gaps(std::string_view raw_text) {
+    CleanedText result;
+    result.sequence.reserve(raw_text.size());
+    bool letter_removed = false;  // since the last kept base
+    for (const char c : raw_text) {
+        const char upper = upper_letter(c);
+        if (is_base(upper)) {
+            const std::size_t here = result.sequence.size();
+            if (letter_removed && here > 0) result.gaps.push_back(here);
+            letter_removed = false;
+            result.sequence.push_back(upper);
+        } else if (is_letter(c)) {
+            letter_removed = true;
+            ++result.removed_letters;
+        }
+    }
+    return result;
+}
+
+bool spans_gap(const std::vector<std::size_t>& gaps, std::size_t start, std::size_t length) {
+    // A gap at index g lies between bases g - 1 and g: inside when start < g < start + length.
+    const auto after_start = std::upper_bound(gaps.begin(), gaps.end(), start);
+    return after_start != gaps.end() && *after_start < start + length;
+}
+
+bool holds_no_bases(std::string_view raw_text) {
+    bool holds_something = false;
+    for (const char c : raw_text) {
+        if (is_base(upper_letter(c))) return false;
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') holds_something = true;
+    }
+    return holds_something;
 }
 
 }  // namespace cytomarin

@@ -105,6 +105,48 @@ TEST(CandidateSearch, ReverseCandidatesAreCutFromTheReverseRegion) {
     }
 }
 
+TEST(CandidateSearch, NoSiteAcrossARemovedLetter) {
+    // The good site with letters that are no bases around or inside it; the region is the
+    // 30 cleaned bases of the site either way.
+    struct Case {
+        const char* name;
+        std::string raw;
+        bool accepted;
+    };
+    const std::string head = kGoodSite.substr(0, 15);
+    const std::string tail = kGoodSite.substr(15);
+    const Case cases[] = {
+        {"clean", "TT" + kGoodSite + "TT", true},
+        {"N run inside", "TT" + head + "NNNNNNNNNN" + tail + "TT", false},
+        {"one ambiguity letter inside", "TT" + head + "R" + tail + "TT", false},
+        {"lower-case n inside", "TT" + head + "n" + tail + "TT", false},
+        {"digits and blanks inside", "TT" + head + " 12 " + tail + "TT", true},
+        {"just before", "TTN" + kGoodSite + "TT", true},
+        {"just after", "TT" + kGoodSite + "NTT", true},
+    };
+    for (const auto& c : cases) {
+        Fixture f(c.raw);
+        f.settings.length_choice = LengthChoice::Max30;
+        const std::string region = f.sequences.converted_sequence.substr(2, 30);
+        EXPECT_EQ(contains(Forw_group1(region, f.context()), region), c.accepted) << c.name;
+
+        // The reverse search loses exactly the sites across the gap, on the other strand.
+        Fixture r(Rev_compl(f.sequences.cleaned_sequence));
+        r.settings.filters_off = true;
+        const std::string reverse_region = Rev_compl(r.sequences.converted_sequence);
+        std::vector<std::size_t> mirrored;
+        for (const std::size_t gap : f.sequences.gaps)
+            mirrored.insert(mirrored.begin(), f.sequences.cleaned_sequence.size() - gap);
+        std::vector<std::string> expected;
+        for (const auto& line : Reverse_group2(reverse_region, r.context())) {
+            const auto at = r.sequences.converted_sequence.find(Rev_compl(line));
+            if (!spans_gap(mirrored, at, line.size())) expected.push_back(line);
+        }
+        r.sequences.gaps = mirrored;
+        EXPECT_EQ(Reverse_group2(reverse_region, r.context()), expected) << c.name;
+    }
+}
+
 TEST(CandidateSearch, AFormulaThatCannotComputeStopsTheSearch) {
     Fixture f("TT" + kGoodSite + "TT");
     f.conditions = {TTmFormula::BoltonMcCarthyRychlik, 0.0, 0.0008, true};

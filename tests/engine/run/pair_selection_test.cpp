@@ -37,7 +37,7 @@ struct Fixture {
         const std::string site = Rev_compl(reverse);
         const std::string filler(amplicon - forward.size() - site.size(), 'T');
         const std::string s = forward + filler + site + "TTTTT";
-        sequences = {s, s, s};
+        sequences = {s, s, s, {}};
     }
     PrimerPairs pair(const std::vector<std::string>& f, const std::vector<std::string>& r) const {
         return Tmelt_btw_f_r(f, r, {variant, settings, conditions, sequences});
@@ -66,6 +66,23 @@ TEST(PairSelection, AmpliconAndTmRules) {
         const std::string reverse = reverse_with_tm(c.reverse_tm);
         f.place(kForward, reverse, c.amplicon);
         EXPECT_EQ(f.pair({kForward}, {reverse}).size(), c.kept ? 1u : 0u) << c.name;
+    }
+}
+
+TEST(PairSelection, NoAmpliconAcrossARemovedLetter) {
+    // An amplicon of 300 bases from position 1: a gap before base g (0-based) lies inside
+    // when 0 < g < 300.
+    struct Case {
+        std::size_t gap;
+        bool kept;
+    };
+    const Case cases[] = {{1, false}, {150, false}, {299, false}, {300, true}, {302, true}};
+    for (const auto& c : cases) {
+        Fixture f;
+        const std::string reverse = reverse_with_tm(60);
+        f.place(kForward, reverse, 300);
+        f.sequences.gaps = {c.gap};
+        EXPECT_EQ(f.pair({kForward}, {reverse}).size(), c.kept ? 1u : 0u) << c.gap;
     }
 }
 

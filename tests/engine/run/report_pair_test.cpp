@@ -12,7 +12,7 @@ using V = TDesignVariant;
 TEST(ReportPair, DisplayedPrimersCarryYAndR) {
     // Forward stretch ACGTTCG and reverse stretch CCGA in the display source.
     const std::string cleaned = "ACGTTCGGGGGCCGA";
-    const PreparedSequences s{cleaned, cleaned, "ATGTTTGGGGGTTGA"};
+    const PreparedSequences s{cleaned, cleaned, "ATGTTTGGGGGTTGA", {}};
     const TDesignSettings settings;
     const TReactionConditions conditions;
     const DesignContext context{V::PlantNonSelective, settings, conditions, s};
@@ -23,38 +23,34 @@ TEST(ReportPair, DisplayedPrimersCarryYAndR) {
     EXPECT_EQ(at.reverse_from, 12u);
     EXPECT_EQ(at.reverse_to, 16u);
     EXPECT_EQ(at.amplicon, 15);
-    const DisplayedPrimers shown = displayed_primers(pair, at, context, RunOption::RegionSelected);
+    const DisplayedPrimers shown = displayed_primers(pair, at, context);
     EXPECT_EQ(shown.forward, "AYGTTYG");
     EXPECT_EQ(shown.reverse, "TCRR");
     EXPECT_EQ(marked_sequence(cleaned, at), "~>ACGTTCG~>GGGG<~CCGA<~");
 }
 
-TEST(ReportPair, DisplaySourceByVariantAndOption) {
+TEST(ReportPair, DisplaySourceByVariant) {
     // The modified sequence keeps C where the converted one has T: which of cleaned and
-    // modified a window displays shows in the Y of the forward primer.
-    const PreparedSequences s{"CCAAA", "TCAAA", "TTAAA"};
+    // modified a window displays shows in the Y of the forward primer. Both options show
+    // the same, so a selective primer carries Y only where bisulfite may leave a C.
+    const PreparedSequences s{"CCAAA", "TCAAA", "TTAAA", {}};
     const TDesignSettings settings;
     const TReactionConditions conditions;
     struct Case {
         V variant;
-        RunOption option;
         const char* forward;
     };
     const Case cases[] = {
-        {V::PlantSelective, RunOption::RegionSelected, "TYAAA"},
-        {V::PlantNonSelective, RunOption::RegionSelected, "YYAAA"},
-        {V::MammalSelective, RunOption::RegionSelected, "TYAAA"},
-        {V::MammalNonSelective, RunOption::RegionSelected, "TYAAA"},
-        {V::PlantSelective, RunOption::StepByStep, "TYAAA"},
-        {V::PlantNonSelective, RunOption::StepByStep, "YYAAA"},
-        {V::MammalSelective, RunOption::StepByStep, "YYAAA"},
-        {V::MammalNonSelective, RunOption::StepByStep, "TYAAA"},
+        {V::PlantSelective, "TYAAA"},
+        {V::PlantNonSelective, "YYAAA"},
+        {V::MammalSelective, "TYAAA"},
+        {V::MammalNonSelective, "TYAAA"},
     };
     for (const auto& c : cases) {
         const DesignContext context{c.variant, settings, conditions, s};
         const TPrimerPair pair{"TTAAA", "TTTAA"};
         const PairPlacement at = place_pair(pair, context);
-        EXPECT_EQ(displayed_primers(pair, at, context, c.option).forward, c.forward)
+        EXPECT_EQ(displayed_primers(pair, at, context).forward, c.forward)
             << variant_constants(c.variant).cli_name;
     }
 }
@@ -73,7 +69,7 @@ struct ReportFixture {
         pair.reverse = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
         converted = std::string(100, 'G') + pair.forward + std::string(245, 'G') +
                     Rev_compl(pair.reverse) + std::string(50, 'G');
-        sequences = {converted, converted, converted};
+        sequences = {converted, converted, converted, {}};
     }
     Reports report(V variant, RunOption option, RunMode mode) const {
         Reports r;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "../test_support.h"
+#include "engine/run/report_pair.h"
 #include "engine/run/result_sink.h"
 #include "engine/run/run_observer.h"
 #include "engine/setup/bisulfite_conversion.h"
@@ -16,6 +18,16 @@ struct RecordingObserver : RunObserver {
     std::vector<std::size_t> records;
     void show_message(const UserMessage& message) override { messages.push_back(message); }
     void record_done(std::size_t count) override { records.push_back(count); }
+};
+
+// The pairs each batch record reported, by record number.
+struct PairsObserver : RunObserver {
+    std::map<std::size_t, std::vector<ReportedPair>> pairs;
+    void show_message(const UserMessage&) override {}
+    void pairs_reported(std::size_t number, std::string_view,
+                        const std::vector<ReportedPair>& reported) override {
+        pairs[number] = reported;
+    }
 };
 
 struct MemorySink : ResultSink {

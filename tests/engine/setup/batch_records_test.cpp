@@ -2,37 +2,102 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/text/code_page.h"
+
 namespace cytomarin {
 namespace {
 
-TEST(BatchRecords, HeadersAndBodiesAsTheRunsCutThem) {
-    BatchRecordReader reader(">first one\r\nacgt\r\nAC\r\n\r\n>second\r\nggcc\r\n");
-    const BatchRecord first = *reader.next();
-    EXPECT_EQ(first.header, ">first one");
-    EXPECT_EQ(first.body, "ACGT\r\nAC\r\n\r\n");
-    const BatchRecord second = *reader.next();
-    EXPECT_EQ(second.header, ">SECOND");  // later headers come upper-cased
-    EXPECT_EQ(second.body, "GGCC\r\n");
-    EXPECT_EQ(reader.next(), std::nullopt);
+// The text in two pieces, cut at `cut`, as a pipe may hand it over.
+class TwoPieces : public TextSource {
+  public:
+    TwoPieces(std::string text, std::size_t cut) : text_(std::move(text)), cut_(cut) {}
+    std::size_t read(char* buffer, std::size_t capacity) override {
+        const std::size_t end = at_ < cut_ ? cut_ : text_.size();
+        const std::size_t n = std::min(capacity, end - at_);
+        std::copy_n(text_.data() + at_, n, buffer);
+        at_ += n;
+        return n;
+    }
+
+  private:
+    std::string text_;
+    std::size_t cut_;
+    std::size_t at_ = 0;
+};
+
+std::vector<BatchRecord> all_records(BatchRecordReader& reader) {
+    std::vector<BatchRecord> records;
+    while (auto record = reader.next())
+        records.push_back(std::move(*record));
+    return records;
 }
 
-TEST(BatchRecords, EdgeCasesOfTheHeaderRules) {
-    // A record with no body line: the next ">" stands first, so the body runs on over the
-    // next header; that record then comes again.
-    BatchRecordReader empty_body(">a\r\n>b\r\nACGT");
-    EXPECT_EQ(empty_body.next()->body, ">B\r\nACGT");
-    const BatchRecord b = *empty_body.next();
-    EXPECT_EQ(b.header, ">B");
-    EXPECT_EQ(b.body, "ACGT");
+std::string with_breaks(std::string_view text, std::string_view line_break) {
+    std::string result;
+    for (const char c : text) {
+        if (c == '\n') {
+            result += line_break;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
 
-    // Every ">" counts as a record, also inside a header.
-    BatchRecordReader inside(">x>y\r\nACGT");
-    EXPECT_EQ(inside.next()->body, "ACGT");
-    EXPECT_EQ(inside.next(), (BatchRecord{}));
-    EXPECT_EQ(inside.next(), std::nullopt);
+struct Case {
+    const char* name;
+    const char* text;                  // "\n" for a line break
+    std::vector<BatchRecord> records;  // line breaks as CR LF
+};
 
-    BatchRecordReader no_line_break(">only");
-    EXPECT_EQ(no_line_break.next()->header, ">only");
+// Untidy multi-record texts as real exports leave them.
+const Case kCases[] = {
+    {"well formed",
+     ">one\nACGT\nAC\n\n>two\nGGCC\n",
+     {{">one", "ACGT\r\nAC\r\n\r\n"}, {">TWO", "GGCC\r\n"}}},
+    {"empty first record",
+     ">empty first\n>second\nACGT\n>third\nGGCC\n",
+     {{">empty first", ""}, {">SECOND", "ACGT\r\n"}, {">THIRD", "GGCC\r\n"}}},
+    {"empty middle record", ">a\nACGT\n>b\n>c\nGG", {{">a", "ACGT\r\n"}, {">B", ""}, {">C", "GG"}}},
+    {"empty last record", ">a\nACGT\n>b\n", {{">a", "ACGT\r\n"}, {">B", ""}}},
+    {"last header without a line break", ">a\nACGT\n>b", {{">a", "ACGT\r\n"}, {">B", ""}}},
+    {"blank lines before the first header", "\n  \n\n>a\nACGT", {{">a", "ACGT"}}},
+    {"a line of bases before the first header", "acgt\n>a\nGG", {{"", "acgt\r\n"}, {">a", "GG"}}},
+    {"a title line before the first header",
+     "Export 2026\n\n>a\nGG",
+     {{"", "Export 2026\r\n\r\n"}, {">a", "GG"}}},
+    {"digits only before the first header", "12 34\n>a\nGG", {{">a", "GG"}}},
+    {"a > inside a header", ">x>y z\nACGT\n>w>v\nGG", {{">x>y z", "ACGT\r\n"}, {">W>V", "GG"}}},
+    {"a > inside a sequence line",
+     ">a\nAC>GT\n>b\nG>G\n",
+     {{">a", "AC>GT\r\n"}, {">B", "G>G\r\n"}}},
+    {"no header at all", "ACGT\nGG\n", {{"", "ACGT\r\nGG\r\n"}}},
+    {"nothing but blanks", "\n \n", {}},
+    {"empty text", "", {}},
+};
+
+TEST(BatchRecords, RecordsAreCutAtHeaderLines) {
+    for (const auto& c : kCases) {
+        for (const std::string_view line_break : {"\r\n", "\n", "\r"}) {
+            // The box form of the text, as a window or the command line holds it.
+            const std::string utf8 = with_breaks(c.text, line_break);
+            const std::string box = with_crlf_line_breaks(utf8_to_cp1252(utf8));
+            BatchRecordReader whole(box);
+            EXPECT_EQ(all_records(whole), c.records) << c.name;
+            // Streamed: converted on the way and cut anywhere, the same records.
+            for (std::size_t cut = 0; cut <= utf8.size(); ++cut) {
+                TwoPieces pieces(utf8, cut);
+                BoxTextSource converted(pieces);
+                BatchRecordReader streamed(converted);
+                ASSERT_EQ(all_records(streamed), c.records) << c.name << ", cut at " << cut;
+            }
+            StringSource counted(box);
+            EXPECT_EQ(count_batch_records(counted), c.records.size()) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(BisConversion, MammalNonSelectiveTurnsEveryCBeforeACOrT) {
 
 TEST(PrepareSequences, CleansThenConverts) {
     const auto s = prepare_sequences("1 ccag\r\n", V::PlantSelective, 8);
-    EXPECT_EQ(s, (PreparedSequences{"CCAG", "TTAG", "TTAG"}));
+    EXPECT_EQ(s, (PreparedSequences{"CCAG", "TTAG", "TTAG", {}}));
 }
 
 }  // namespace
