@@ -33,7 +33,7 @@ std::size_t BatchRecordReader::next_header_line(std::size_t from) {
         if (from == 0 && !pending_.empty() && pending_.front() == '>') return 0;
         // A line break at the end of what was read may precede a ">" still to come.
         const auto at = pending_.find("\n>", searched == 0 ? 0 : searched - 1);
-        if (at != std::string::npos && at + 1 >= from) return at + 1;
+        if (at != std::string::npos) return at + 1;
         searched = std::max(pending_.size(), from);
         if (!read_more()) return std::string::npos;
     }
