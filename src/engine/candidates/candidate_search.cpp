@@ -10,7 +10,6 @@
 #include "engine/candidates/tm_gap.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/pairing_filters.h"
-#include "engine/text/number_parse.h"
 
 namespace cytomarin {
 namespace {
@@ -127,6 +126,7 @@ CandidateStream::CandidateStream(std::string region, Strand strand, SearchStrict
       region_at_(strand == Strand::Forward
                      ? context.sequences.converted_sequence.find(region_)
                      : context.sequences.converted_sequence.find(Rev_compl(region_))),
+      pairing_limit_(context.settings.pairing_limit),
       tm_(context.conditions) {}
 
 std::optional<std::string> CandidateStream::next() {
@@ -156,8 +156,7 @@ std::optional<std::string> CandidateStream::next() {
         }
         if (!accepts(line, *site, rules)) continue;
         if (!context_.settings.filters_off) {
-            if (!pairing_limit_) pairing_limit_ = parse_decimal(context_.settings.pairing_limit);
-            if (self_complementary(line, *pairing_limit_)) continue;
+            if (self_complementary(line, pairing_limit_.value())) continue;
         }
         return std::string(line);
     }

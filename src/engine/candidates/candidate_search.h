@@ -8,6 +8,7 @@
 #include "engine/candidates/candidate_site.h"
 #include "engine/candidates/design_context.h"
 #include "engine/candidates/search_strictness.h"
+#include "engine/structure/pairing_filters.h"
 #include "engine/thermo/melting_temperature.h"
 
 namespace cytomarin {
@@ -46,7 +47,7 @@ class CandidateStream {
     std::size_t region_at_;
     std::size_t next_ = 0;
     bool first_ = true;
-    std::optional<double> pairing_limit_;  // read at the first comparison
+    PairingLimit pairing_limit_;
     TmCalculator tm_;
 };
 

@@ -10,7 +10,7 @@
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
 #include "engine/text/number_format.h"
-#include "engine/text/number_parse.h"
+#include "engine/structure/pairing_filters.h"
 
 namespace cytomarin {
 namespace {
@@ -73,19 +73,18 @@ class PairJudge {
     std::vector<Facts> reverse_;
 };
 
-// The complementarity filter's verdict on one pair, the limit read at the first one.
+// The complementarity filter's verdict on one pair.
 class PairFilter {
   public:
-    explicit PairFilter(const DesignContext& context) : context_(context) {}
+    explicit PairFilter(const DesignContext& context)
+        : filters_off_(context.settings.filters_off), limit_(context.settings.pairing_limit) {}
     bool keeps(const std::string& f, const std::string& r) {
-        if (context_.settings.filters_off) return true;
-        if (!limit_) limit_ = parse_decimal(context_.settings.pairing_limit);
-        return pairing_ratio_value(f, r) <= *limit_;
+        return filters_off_ || pairing_ratio_value(f, r) <= limit_.value();
     }
 
   private:
-    const DesignContext& context_;
-    std::optional<double> limit_;
+    bool filters_off_;
+    PairingLimit limit_;
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 using V = TDesignVariant;
 
 std::string window_line(std::size_t k, std::size_t last) {
-    return "We are sorry but a part of input sequence from " + std::to_string(150 * k - 149) +
+    return "We are sorry but a part of input sequence from " + std::to_string(window_start(k)) +
            ". nucleotide to " + std::to_string(last) +
            ". nucleotide is not suitable for primer design.";
 }
@@ -32,7 +32,7 @@ FirstPairs design_window(const DesignContext& context, std::size_t k, RunMode mo
 
 std::size_t window_count(std::size_t length, RunMode mode) {
     if (length < kShortestStepSequence) return 0;
-    const std::size_t beyond = length - 300;
+    const std::size_t beyond = length - (kWindowLength - kWindowStep);
     const std::size_t whole = beyond / kWindowStep;
     if (mode == RunMode::Single) return whole;
     // The fraction (beyond / 150 - whole) below one half adds a window.
@@ -40,14 +40,16 @@ std::size_t window_count(std::size_t length, RunMode mode) {
 }
 
 WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode mode) {
-    const long first = static_cast<long>(150 * k - 149);
+    const auto first = static_cast<long>(window_start(k));
+    constexpr auto region = static_cast<long>(kRegionLength);
     WindowRegions r;
-    r.forward = cut_region(converted, first, first + 150);
-    // A single run on exactly 450 bases takes the reverse region from 150 to 450.
-    if (mode == RunMode::Single && converted.size() == kShortestStepSequence) {
-        r.reverse = cut_reverse_region(converted, 150, 451);
+    r.forward = cut_region(converted, first, first + region);
+    // A single run on exactly one window's bases takes the reverse region from 150 to the end.
+    if (mode == RunMode::Single && converted.size() == kWindowLength) {
+        r.reverse = cut_reverse_region(converted, kWindowStep, kWindowLength + 1);
     } else {
-        r.reverse = cut_reverse_region(converted, first + 299, first + 449);
+        const long reverse_from = first + static_cast<long>(kReverseRegionOffset);
+        r.reverse = cut_reverse_region(converted, reverse_from, reverse_from + region);
     }
     return r;
 }
@@ -59,7 +61,7 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
     RunOutcome outcome;
     const bool own_line = !is_selective(context.variant);
     auto append_window_line = [&](std::size_t k) {
-        const std::string line = window_line(k, 150 * k + 300);
+        const std::string line = window_line(k, window_end(k));
         if (own_line) {
             reports.short_only("");
             reports.short_only(line);
@@ -102,7 +104,7 @@ void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
         for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
             if (searches_allowed(conditions)) {
                 const FirstPairs w = design_window(context, k, RunMode::Batch, r);
-                const std::string line = window_line(k, std::min(length, 150 * k + 300));
+                const std::string line = window_line(k, std::min(length, window_end(k)));
                 if (!w.both_sides || w.pairs.empty()) {
                     r.short_only("");
                     r.short_only(line);

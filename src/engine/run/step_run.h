@@ -14,8 +14,23 @@
 
 namespace cytomarin {
 
+// The step-by-step search walks windows of 450 bases moved by 150: window k starts at
+// base 150k - 149 and ends at base 150k + 300. Its forward region is its first 150 bases,
+// its reverse region the 150 bases from the 300th after its start, one base short of its
+// end, as the search has always cut it.
 inline constexpr std::size_t kWindowStep = 150;
-inline constexpr std::size_t kShortestStepSequence = 450;
+inline constexpr std::size_t kWindowLength = 450;
+inline constexpr std::size_t kRegionLength = kWindowStep;
+inline constexpr std::size_t kReverseRegionOffset = kWindowLength - kWindowStep - 1;
+inline constexpr std::size_t kShortestStepSequence = kWindowLength;
+
+// First and last base (1-based) of window k.
+inline std::size_t window_start(std::size_t k) {
+    return kWindowStep * (k - 1) + 1;
+}
+inline std::size_t window_end(std::size_t k) {
+    return window_start(k) + kWindowLength - 1;
+}
 
 // The windows of a sequence of `length` bases: a single run takes the whole quotient,
 // a batch run rounds it half down.

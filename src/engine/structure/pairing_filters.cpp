@@ -10,6 +10,14 @@ namespace cytomarin {
 // The limit is read only when there is a ratio to compare it with: filtering an empty
 // list never fails, whatever the box holds.
 
+double PairingLimit::value() {
+    if (!read_) {
+        value_ = parse_decimal(typed_);
+        read_ = true;
+    }
+    return value_;
+}
+
 bool self_complementary(std::string_view line, double pairing_limit) {
     const std::string backwards(line.rbegin(), line.rend());
     return pairing_ratio_value(line, backwards) > pairing_limit;

@@ -6,6 +6,19 @@
 
 namespace cytomarin {
 
+// The pairing-ratio limit as the user typed it, read as a number at its first use: a
+// text that is no number stops a run only once a ratio has to be compared with it.
+class PairingLimit {
+  public:
+    explicit PairingLimit(std::string_view typed) : typed_(typed) {}
+    double value();
+
+  private:
+    std::string typed_;
+    bool read_ = false;
+    double value_ = 0;
+};
+
 // Whether a primer pairs with itself written backwards above the limit.
 bool self_complementary(std::string_view line, double pairing_limit);
 
