@@ -94,8 +94,9 @@ void BM_step_batch_3000(benchmark::State& state) {
         Reports reports;
         NullSink sink;
         QuietObserver observer;
-        run_step_batch(TDesignVariant::PlantSelective, settings, conditions, records, 1, reports,
-                       sink, observer);
+        run_step_batch(
+            {TDesignVariant::PlantSelective, settings, conditions, reports, sink, observer},
+            records);
     }
 }
 BENCHMARK(BM_step_batch_3000)->Unit(benchmark::kMillisecond);

@@ -201,7 +201,7 @@ class DesignWindow {
     void show_message(MessageKind kind, std::string_view text);
     std::unique_ptr<BatchRecordReader> batch_records();
     void run_batch(RunOption option,
-                   const std::function<void(BatchRecordReader&, ResultFiles&)>& run);
+                   const std::function<void(const BatchContext&, BatchRecordReader&)>& run);
     void run_on_host(const std::function<void()>& work);
     void restore_after_run();
     void save_shown_report(FileDialogKind kind);

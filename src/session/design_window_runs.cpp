@@ -103,12 +103,14 @@ void DesignWindow::end_of_run(bool option_a, bool batch) {
 
 // A batch run of either option: quiet from now on, the option's result files in the
 // results directory, the records from the batch box, the window reset afterwards.
-void DesignWindow::run_batch(RunOption option,
-                             const std::function<void(BatchRecordReader&, ResultFiles&)>& run) {
+void DesignWindow::run_batch(
+    RunOption option, const std::function<void(const BatchContext&, BatchRecordReader&)>& run) {
     settings.quiet_start = true;
     ResultFiles files(results_directory_, variant_, option);
     result_files = {files.short_path(), files.long_path()};
-    run_on_host([&] { run(*batch_records(), files); });
+    MessageRelay relay(*this);
+    const BatchContext batch{variant_, settings, conditions, reports, files, relay, batch_jobs};
+    run_on_host([&] { run(batch, *batch_records()); });
     cleaningRE5();
     end_of_run(option == RunOption::RegionSelected, true);
 }
@@ -117,14 +119,12 @@ void DesignWindow::BitBtn7Click() {
     guarded([&] {
         const bool busy_at_press = is_selective(variant_);
         if (!run_start(busy_at_press)) return;
-        MessageRelay relay(*this);
         if (batch_mode()) {
             view.progress_bar_visible =
                 variant_ == V::PlantSelective || variant_ == V::MammalNonSelective;
             run_batch(RunOption::RegionSelected,
-                      [&](BatchRecordReader& records, ResultFiles& files) {
-                          run_region_batch(variant_, settings, conditions, records, view.bounds,
-                                           batch_jobs, reports, files, relay);
+                      [&](const BatchContext& batch, BatchRecordReader& records) {
+                          run_region_batch(batch, records, view.bounds);
                       });
             return;
         }
@@ -132,6 +132,7 @@ void DesignWindow::BitBtn7Click() {
         reverse_candidates.clear();
         primer_pairs = {};
         RunOutcome outcome;
+        MessageRelay relay(*this);
         run_on_host([&] {
             const DesignContext context{variant_, settings, conditions, sequences};
             outcome = run_region_single(context, forward_region, reverse_region, view.bounds,
@@ -157,12 +158,11 @@ void DesignWindow::Button5Click() {
     guarded([&] {
         if (!run_start(false)) return;
         view.option_b_explanation_visible = true;
-        MessageRelay relay(*this);
         if (batch_mode()) {
-            run_batch(RunOption::StepByStep, [&](BatchRecordReader& records, ResultFiles& files) {
-                run_step_batch(variant_, settings, conditions, records, batch_jobs, reports, files,
-                               relay);
-            });
+            run_batch(RunOption::StepByStep,
+                      [&](const BatchContext& batch, BatchRecordReader& records) {
+                          run_step_batch(batch, records);
+                      });
             return;
         }
         run_on_host([&] {

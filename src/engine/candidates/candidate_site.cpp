@@ -42,4 +42,10 @@ std::optional<CandidateSite> locate_candidate(std::string_view line, Strand stra
     return site;
 }
 
+std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context) {
+    const std::size_t at = first_site(primer, strand, context.sequences.converted_sequence,
+                                      context.index ? &context.index->sites : nullptr);
+    return at == std::string_view::npos ? 0 : at + 1;
+}
+
 }  // namespace cytomarin

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/candidates/design_context.h"
 #include "engine/candidates/site_index.h"
 #include "engine/candidates/strand.h"
 #include "engine/setup/bisulfite_conversion.h"
@@ -38,6 +39,9 @@ std::optional<CandidateSite> locate_candidate(std::string_view line, Strand stra
 // place where the site is known to occur.
 std::size_t first_site(std::string_view line, Strand strand, std::string_view converted,
                        const SiteIndex* index, std::size_t known_at = std::string_view::npos);
+
+// 1-based position of a primer's site in the converted sequence; 0 when it does not occur.
+std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context);
 
 // The context stretch of a site of `length` letters starting at `site_start`. Before the
 // sequence start there is nothing to read, and then the stretch is the first

@@ -9,8 +9,8 @@
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
-#include "engine/text/number_format.h"
 #include "engine/structure/pairing_filters.h"
+#include "engine/text/number_format.h"
 
 namespace cytomarin {
 namespace {
@@ -88,12 +88,6 @@ class PairFilter {
 };
 
 }  // namespace
-
-std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context) {
-    const std::size_t at = first_site(primer, strand, context.sequences.converted_sequence,
-                                      context.index ? &context.index->sites : nullptr);
-    return at == std::string_view::npos ? 0 : at + 1;
-}
 
 PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
                              const DesignContext& context) {

@@ -72,7 +72,4 @@ FirstPairs design_first_pairs(const DesignContext& context, std::string_view for
 // reverse primer's first five, backwards.
 std::string junction_string(const std::string& forward, const std::string& reverse);
 
-// 1-based position of a primer's site in the converted sequence; 0 when it does not occur.
-std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context);
-
 }  // namespace cytomarin

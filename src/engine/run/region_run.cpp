@@ -78,29 +78,6 @@ void append_run_heading(TDesignVariant variant, Reports& reports) {
     reports.both("");
 }
 
-void append_record_header(std::size_t number, std::string_view header, Reports& reports) {
-    reports.both("");
-    reports.both(std::string(kRecordHeaderLabel) + std::to_string(number));
-    reports.both(header);
-}
-
-std::optional<CleanedText> begin_record(std::size_t number, const BatchRecord& record,
-                                        std::size_t shortest, std::string_view too_short_line,
-                                        RecordOutput& output, Reports& reports) {
-    output.header = record.header;
-    append_record_header(number, record.header, reports);
-    CleanedText cleaned = clean_with_gaps(record.body);
-    if (cleaned.sequence.size() >= shortest) return cleaned;
-    reports.both_raw(kLineEnd);
-    reports.both_raw(too_short_line);
-    output.pieces.push_back({std::move(reports), false});
-    return std::nullopt;
-}
-
-bool searches_allowed(const TReactionConditions& conditions) {
-    return conditions.formula == TTmFormula::WallaceIkatura || conditions.confirmed;
-}
-
 RunOutcome run_region_single(const DesignContext& unindexed, std::string_view forward_region,
                              std::string_view reverse_region, const RegionBounds& bounds,
                              Reports& reports, RunObserver& observer) {
@@ -139,10 +116,10 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
     return outcome;
 }
 
-void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
-                      const TReactionConditions& conditions, BatchRecordReader& records,
-                      const RegionBounds& bounds, std::size_t jobs, Reports& reports,
-                      ResultSink& sink, RunObserver& observer) {
+void run_region_batch(const BatchContext& batch, BatchRecordReader& records,
+                      const RegionBounds& bounds) {
+    const TDesignVariant variant = batch.variant;
+    const TReactionConditions& conditions = batch.conditions;
     const RecordDesigner design = [&](std::size_t number, const BatchRecord& record) {
         RecordOutput output;
         Reports r;
@@ -152,7 +129,7 @@ void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
         const std::size_t passes = cleaned->sequence.size();
         const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
-        const DesignContext context{variant, settings, conditions, sequences, &index};
+        const DesignContext context{variant, batch.settings, conditions, sequences, &index};
         const std::string forward_region =
             cut_region(sequences.converted_sequence, parse_integer(bounds.forward_from),
                        parse_integer(bounds.forward_to));
@@ -175,7 +152,7 @@ void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
         output.pieces.push_back({std::move(r), true});
         return output;
     };
-    run_records(records, design, jobs, reports, sink, observer);
+    run_batch_records(batch, records, design);
 }
 
 }  // namespace cytomarin

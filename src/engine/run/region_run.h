@@ -4,13 +4,11 @@
 #include <string_view>
 
 #include "engine/candidates/design_context.h"
-#include "engine/run/record_pipeline.h"
+#include "engine/run/batch_run.h"
 #include "engine/run/reports.h"
-#include "engine/run/result_sink.h"
 #include "engine/run/run_observer.h"
 #include "engine/run/run_outcome.h"
 #include "engine/setup/batch_records.h"
-#include "engine/setup/sequence_cleaning.h"
 
 namespace cytomarin {
 
@@ -36,22 +34,9 @@ RunOutcome run_region_single(const DesignContext& context, std::string_view forw
                              Reports& reports, RunObserver& observer);
 
 // Option A on every record of a loaded text, with the same bounds for each; every record's
-// reports go to `sink` and are emptied. The lines of a last record that was not written
-// stay in `reports`. Shows no message.
-// Records are designed on `jobs` threads at once; the output is that of one thread.
-void run_region_batch(TDesignVariant variant, const TDesignSettings& settings,
-                      const TReactionConditions& conditions, BatchRecordReader& records,
-                      const RegionBounds& bounds, std::size_t jobs, Reports& reports,
-                      ResultSink& sink, RunObserver& observer);
-
-// Shared by the batch runs of both options.
-inline constexpr std::string_view kRecordHeaderLabel = "SEQUENCE NUMBER ";
-void append_record_header(std::size_t number, std::string_view header, Reports& reports);
-// The start of every batch record: its header lines, then its cleaned body, or nothing
-// when the body is shorter than `shortest` (`too_short_line` then waits in the reports).
-std::optional<CleanedText> begin_record(std::size_t number, const BatchRecord& record,
-                                        std::size_t shortest, std::string_view too_short_line,
-                                        RecordOutput& output, Reports& reports);
-bool searches_allowed(const TReactionConditions& conditions);
+// reports go to the batch's sink and are emptied. The lines of a last record that was not
+// written stay in the batch's reports. Shows no message.
+void run_region_batch(const BatchContext& batch, BatchRecordReader& records,
+                      const RegionBounds& bounds);
 
 }  // namespace cytomarin

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/candidates/candidate_site.h"
 #include "engine/candidates/strand.h"
 #include "engine/structure/align_grid.h"
 #include "engine/structure/dot_plot.h"

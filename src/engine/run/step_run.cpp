@@ -4,7 +4,6 @@
 #include "engine/run/candidate_sides.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/record_pipeline.h"
-#include "engine/run/region_run.h"
 #include "engine/run/report_pair.h"
 #include "engine/setup/batch_records.h"
 #include "engine/setup/search_regions.h"
@@ -85,9 +84,9 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
     return outcome;
 }
 
-void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
-                    const TReactionConditions& conditions, BatchRecordReader& records,
-                    std::size_t jobs, Reports& reports, ResultSink& sink, RunObserver& observer) {
+void run_step_batch(const BatchContext& batch, BatchRecordReader& records) {
+    const TDesignVariant variant = batch.variant;
+    const TReactionConditions& conditions = batch.conditions;
     const RecordDesigner design = [&](std::size_t number, const BatchRecord& record) {
         RecordOutput output;
         Reports r;
@@ -98,7 +97,7 @@ void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
         const std::size_t passes = cleaned->sequence.size();
         const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
-        const DesignContext context{variant, settings, conditions, sequences, &index};
+        const DesignContext context{variant, batch.settings, conditions, sequences, &index};
         const std::size_t length = sequences.converted_sequence.size();
         // Every window is written before the next one starts.
         for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
@@ -120,7 +119,7 @@ void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
         }
         return output;
     };
-    run_records(records, design, jobs, reports, sink, observer);
+    run_batch_records(batch, records, design);
 }
 
 }  // namespace cytomarin

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/candidates/design_context.h"
+#include "engine/run/batch_run.h"
 #include "engine/run/reports.h"
-#include "engine/run/result_sink.h"
 #include "engine/run/run_kind.h"
 #include "engine/run/run_observer.h"
 #include "engine/run/run_outcome.h"
@@ -47,10 +47,8 @@ WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode 
 // option A; its first surviving pair reported, numbered with the window.
 RunOutcome run_step_single(const DesignContext& context, Reports& reports);
 
-// Option B on every record of a loaded text; the reports go to `sink` after every window.
-// Records are designed on `jobs` threads at once; the output is that of one thread.
-void run_step_batch(TDesignVariant variant, const TDesignSettings& settings,
-                    const TReactionConditions& conditions, BatchRecordReader& records,
-                    std::size_t jobs, Reports& reports, ResultSink& sink, RunObserver& observer);
+// Option B on every record of a loaded text; the reports go to the batch's sink after
+// every window.
+void run_step_batch(const BatchContext& batch, BatchRecordReader& records);
 
 }  // namespace cytomarin

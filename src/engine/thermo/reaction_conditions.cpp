@@ -32,4 +32,8 @@ void set_default_conditions(TReactionConditions& conditions) {
     conditions.primer_millimolar = kDefaultPrimerMillimolar;
 }
 
+bool searches_allowed(const TReactionConditions& conditions) {
+    return conditions.formula == TTmFormula::WallaceIkatura || conditions.confirmed;
+}
+
 }  // namespace cytomarin

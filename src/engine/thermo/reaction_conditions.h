@@ -46,4 +46,8 @@ struct TReactionConditions {
 // What every default path sets: the buffer salt and the default primer, confirmed.
 void set_default_conditions(TReactionConditions& conditions);
 
+// A run searches for candidates only under confirmed conditions, or with the
+// Wallace-Ikatura formula, which needs none.
+bool searches_allowed(const TReactionConditions& conditions);
+
 }  // namespace cytomarin

@@ -112,8 +112,8 @@ TEST(RegionBatch, ShortRecordsAreWrittenInFrontOfTheNextRecord) {
     testing::MemorySink sink;
     testing::RecordingObserver observer;
     BatchRecordReader records(text);
-    run_region_batch(V::PlantSelective, settings, conditions, records, {"1", "200", "350", "600"},
-                     1, reports, sink, observer);
+    run_region_batch({V::PlantSelective, settings, conditions, reports, sink, observer}, records,
+                     {"1", "200", "350", "600"});
     EXPECT_EQ(reports, Reports{});
     EXPECT_EQ(observer.records, (std::vector<std::size_t>{1, 2, 3}));
     EXPECT_TRUE(observer.messages.empty());
@@ -136,8 +136,8 @@ TEST(RegionBatch, WhatIsNotWrittenStaysInTheReports) {
         Reports reports;
         const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
         BatchRecordReader records(testing::batch_text({{"a", bases}, {"b", "ACGT"}}));
-        run_region_batch(V::MammalSelective, settings, conditions, records,
-                         {"1", "200", "350", "600"}, 1, reports, sink, observer);
+        run_region_batch({V::MammalSelective, settings, conditions, reports, sink, observer},
+                         records, {"1", "200", "350", "600"});
         EXPECT_EQ(
             reports.short_report,
             "\r\nSEQUENCE NUMBER 2\r\n>B\r\n\r\nThe sequence is shorter than 200 base pairs.");
@@ -149,8 +149,8 @@ TEST(RegionBatch, WhatIsNotWrittenStaysInTheReports) {
         const TReactionConditions unconfirmed{TTmFormula::WetmurSninsky, std::nullopt, 0.0008,
                                               false};
         BatchRecordReader records(testing::batch_text({{"a", bases}, {"b", bases}}));
-        run_region_batch(V::PlantSelective, settings, unconfirmed, records,
-                         {"1", "200", "350", "600"}, 1, reports, nothing, observer);
+        run_region_batch({V::PlantSelective, settings, unconfirmed, reports, nothing, observer},
+                         records, {"1", "200", "350", "600"});
         EXPECT_EQ(nothing.short_file, "");
         EXPECT_EQ(reports.short_report,
                   "\r\nSEQUENCE NUMBER 1\r\n>a\r\n\r\nSEQUENCE NUMBER 2\r\n>B\r\n");
@@ -168,8 +168,9 @@ TEST(RegionBatch, BoundsThatAreNoNumbersStopTheRun) {
         BatchRecordReader records(testing::batch_text({{"a", bases}, {"b", bases}}));
         testing::expect_action_error(
             [&] {
-                run_region_batch(V::PlantSelective, settings, conditions, records,
-                                 {"1", "x", "350", "600"}, jobs, reports, sink, observer);
+                run_region_batch(
+                    {V::PlantSelective, settings, conditions, reports, sink, observer, jobs},
+                    records, {"1", "x", "350", "600"});
             },
             "'x' is not a valid integer value");
     }

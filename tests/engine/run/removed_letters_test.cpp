@@ -76,11 +76,11 @@ struct Runs {
         Reports reports;
         testing::MemorySink sink;
         testing::PairsObserver observer;
+        const BatchContext context{variant, settings, conditions, reports, sink, observer};
         if (option == RunOption::StepByStep) {
-            run_step_batch(variant, settings, conditions, records, 1, reports, sink, observer);
+            run_step_batch(context, records);
         } else {
-            run_region_batch(variant, settings, conditions, records, bounds, 1, reports, sink,
-                             observer);
+            run_region_batch(context, records, bounds);
         }
         return observer.pairs[1];
     }

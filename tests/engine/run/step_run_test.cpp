@@ -105,7 +105,7 @@ TEST(StepBatch, EveryWindowIsWrittenBeforeTheNextStarts) {
     testing::MemorySink sink;
     testing::RecordingObserver observer;
     BatchRecordReader records(text);
-    run_step_batch(V::PlantSelective, settings, conditions, records, 1, reports, sink, observer);
+    run_step_batch({V::PlantSelective, settings, conditions, reports, sink, observer}, records);
     // Three windows for the 600 bases of the second record, one write each.
     ASSERT_EQ(sink.short_appends.size(), 3u);
     EXPECT_TRUE(sink.short_appends[0].starts_with(

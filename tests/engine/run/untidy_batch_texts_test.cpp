@@ -25,12 +25,11 @@ Designed design(const std::string& text, RunOption option) {
     Reports reports;
     testing::MemorySink sink;
     testing::PairsObserver observer;
+    const BatchContext batch{V::PlantSelective, settings, conditions, reports, sink, observer, 2};
     if (option == RunOption::StepByStep) {
-        run_step_batch(V::PlantSelective, settings, conditions, records, 2, reports, sink,
-                       observer);
+        run_step_batch(batch, records);
     } else {
-        run_region_batch(V::PlantSelective, settings, conditions, records,
-                         {"1", "200", "350", "600"}, 2, reports, sink, observer);
+        run_region_batch(batch, records, {"1", "200", "350", "600"});
     }
     return {sink.short_file + reports.short_report, std::move(observer.pairs)};
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "engine/run/record_pipeline.h"
+#include "engine/run/reports.h"
+#include "engine/run/result_sink.h"
+#include "engine/run/run_observer.h"
+#include "engine/setup/batch_records.h"
+#include "engine/setup/design_settings.h"
+#include "engine/setup/design_variant.h"
+#include "engine/setup/sequence_cleaning.h"
+#include "engine/thermo/reaction_conditions.h"
+
+namespace cytomarin {
+
+// What a batch run of either option reads, and where its output goes.
+struct BatchContext {
+    TDesignVariant variant;
+    const TDesignSettings& settings;
+    const TReactionConditions& conditions;
+    Reports& reports;  // the text not yet written, before the run and after it
+    ResultSink& sink;
+    RunObserver& observer;
+    // Records designed at once; the output is that of one.
+    std::size_t jobs = 1;
+};
+
+// Designs every record with `design` and writes the output in record order.
+void run_batch_records(const BatchContext& batch, BatchRecordReader& records,
+                       const RecordDesigner& design);
+
+inline constexpr std::string_view kRecordHeaderLabel = "SEQUENCE NUMBER ";
+void append_record_header(std::size_t number, std::string_view header, Reports& reports);
+
+// The start of every batch record: its header lines, then its cleaned body, or nothing
+// when the body is shorter than `shortest` (`too_short_line` then waits in the reports).
+std::optional<CleanedText> begin_record(std::size_t number, const BatchRecord& record,
+                                        std::size_t shortest, std::string_view too_short_line,
+                                        RecordOutput& output, Reports& reports);
+
+}  // namespace cytomarin
