@@ -234,6 +234,11 @@ class DesktopWidgetsTest : public QObject {
         click(w, "RadioButton2");
         QVERIFY(!shown(w, "region_frame"));
         QVERIFY(shown(w, "option_b_picture"));
+        // The original sequence shows under its caption, beside the modified one.
+        QVERIFY(shown(w, "original_caption"));
+        QVERIFY(shown(w, "original_box"));
+        QCOMPARE(to_box_text(text_of(w, "original_box")),
+                 p.widgets.desktop().design(variant).sequences.cleaned_sequence);
         QVERIFY(shown(w, "Button5"));
         QVERIFY(!shown(w, "BitBtn7"));
         click(w, "Button5");
