@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -159,7 +161,7 @@ void MainWindowWidget::build_menus() {
         });
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    item(file, "close_file", "&Close File", nullptr, [this] { close(); });
+    item(file, "close_file", "&Close File", nullptr, [this] { model_.close_window(); });
     item(file, "clear_input", "Clear Input", "Ctrl+D", [this] { model_.clear_input(); });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("General functions"));
@@ -187,6 +189,15 @@ void MainWindowWidget::refresh() {
                                                   : no_box_);
     close_button_->setVisible(v.close_button_visible);
     show_window(this, v.visible);
+    // Straight out of the event loop: Qt's own way of quitting would first ask every window
+    // to close, and the design and tool windows answer that by hiding instead.
+    if (v.program_ended) QCoreApplication::exit(0);
+}
+
+void MainWindowWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    model_.close_window();
+    changed_();
 }
 
 }  // namespace cytomarin::ui

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -212,6 +213,36 @@ class DesktopWidgetsTest : public QObject {
         QCOMPARE(front(w, "output_area"), QStringLiteral("report_box"));
         const QString caption = variant == V::PlantSelective ? "Show details" : "show details";
         QCOMPARE(child<QPushButton>(w, "show_details_button")->text(), caption);
+    }
+
+    // Closing the main window ends the program with a design window and a tool window
+    // open, which would each rather hide than close. The loop is ended here too if it is
+    // still turning after the close.
+    void closingTheMainWindowEndsTheProgram_data() {
+        QTest::addColumn<bool>("by_menu");
+        QTest::newRow("Close File") << true;
+        QTest::newRow("the window's close control") << false;
+    }
+
+    void closingTheMainWindowEndsTheProgram() {
+        QFETCH(bool, by_menu);
+        Program p("quit");
+        QWidget* design = p.open(V::PlantSelective);
+        trigger(p.main(), "TTD_form");
+        QObject still_here;
+        QTimer::singleShot(0, &still_here, [&] {
+            if (by_menu) {
+                trigger(p.main(), "close_file");
+            } else {
+                p.main()->close();
+            }
+            QMetaObject::invokeMethod(
+                &still_here, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!p.main()->isVisible());
+        QVERIFY(p.dialogs.shown.empty());  // no farewell of the design window
+        QVERIFY(design->isVisible());
     }
 
     // The run on a worker thread, as the program makes it: the same report.
