@@ -20,6 +20,7 @@
 
 #include "ui/bindings.h"
 #include "ui/box_text.h"
+#include "ui/keyboard_focus.h"
 #include "ui/pictures.h"
 
 namespace cytomarin::ui {
@@ -128,7 +129,7 @@ MainWindowWidget::MainWindowWidget(Desktop& desktop, std::function<void()> chang
     help_box_ = named<QPlainTextEdit>("help_box");
     output_box_ = named<QPlainTextEdit>("output_box");
     for (QPlainTextEdit* box : {help_box_, output_box_}) {
-        box->setReadOnly(true);
+        read_only(box);
         boxes_->addWidget(box);
     }
     output_box_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -243,6 +245,25 @@ class DesktopWidgetsTest : public QObject {
         QVERIFY(!p.main()->isVisible());
         QVERIFY(p.dialogs.shown.empty());  // no farewell of the design window
         QVERIFY(design->isVisible());
+    }
+
+    // Each item of a design window's menus has a key of its own, which the menu shows.
+    void menuItemsHaveKeys_data() { variants(); }
+    void menuItemsHaveKeys() {
+        QFETCH(V, variant);
+        Program p("menu_keys");
+        QWidget* w = p.design(variant);
+        QStringList missing;
+        QList<QKeySequence> keys;
+        for (QAction* menu : child<QMenuBar>(w, "")->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->shortcut().isEmpty()) missing << item->objectName();
+                QVERIFY2(!keys.contains(item->shortcut()), qPrintable(item->objectName()));
+                keys << item->shortcut();
+            }
+        }
+        QCOMPARE(missing, QStringList());
+        QVERIFY(!keys.isEmpty());
     }
 
     // The run on a worker thread, as the program makes it: the same report.
