@@ -245,6 +245,7 @@ void DesignWindow::RadioButton2Click() {
             delete_blank_input_lines();
             view.modified_box_visible = true;
             view.modified_caption_visible = true;
+            view.original_box_visible = true;
             view.original_caption_visible = true;
         }
         view.start_visible = false;

@@ -128,6 +128,11 @@ void MainWindow::clear_input() {
         window->view.input_box.clear();
 }
 
+void MainWindow::close_window() {
+    view.visible = false;
+    view.program_ended = true;
+}
+
 void MainWindow::offer_both_models() {
     view.plant_button_visible = true;
     view.mammal_button_visible = true;

@@ -23,6 +23,8 @@ struct MainWindowView {
     std::string output_box;
     bool output_box_visible = false;
     bool close_button_visible = false;
+    // The main window has been closed, which ends the program whatever else is open.
+    bool program_ended = false;
 };
 
 enum class ModelButton { Plant, Mammal };
@@ -51,6 +53,8 @@ class MainWindow {
     void variant_clicked(int item);
     void model_button_clicked(ModelButton button);
     void clear_input();  // "File", "Clear Input"
+    // "File", "Close File", or the window's own close control.
+    void close_window();
 
     // "Help".
     void help_input();

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -22,7 +23,9 @@
 #include "session/design_window_texts.h"
 #include "ui/bindings.h"
 #include "ui/box_text.h"
+#include "ui/keyboard_focus.h"
 #include "ui/pictures.h"
+#include "ui/readable_box.h"
 
 namespace cytomarin::ui {
 namespace {
@@ -33,18 +36,25 @@ QString q(std::string_view text) {
     return to_qt(text);
 }
 
-QPlainTextEdit* text_box(const char* name, bool read_only) {
+// A box in the fixed-width font that sequences and reports line up in, never so small that
+// its text cannot be read. Tab leaves an editable box rather than typing into it.
+QPlainTextEdit* text_box(const char* name, bool only_read,
+                         QPlainTextEdit::LineWrapMode wrap = QPlainTextEdit::WidgetWidth) {
     auto* box = named<QPlainTextEdit>(name);
-    box->setReadOnly(read_only);
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    box->setLineWrapMode(wrap);
+    if (only_read) {
+        read_only(box);
+    } else {
+        box->setTabChangesFocus(true);
+    }
+    keep_readable(box);
     return box;
 }
 
 // The reports keep their columns only in a fixed-width font without wrapping.
 QPlainTextEdit* report_box(const char* name) {
-    QPlainTextEdit* box = text_box(name, true);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
-    return box;
+    return text_box(name, true, QPlainTextEdit::NoWrap);
 }
 
 QLabel* label(const char* name, std::string_view text) {
@@ -61,17 +71,21 @@ DesignWindowWidget::DesignWindowWidget(DesignWindow& model, std::function<void()
     setObjectName(QString::fromLatin1(constants.window_name.data(),
                                       static_cast<qsizetype>(constants.window_name.size())));
     setWindowTitle(q(constants.window_caption));
-    resize(1200, 860);
+    // Fits a laptop screen of 1366 x 768 with its task bar and the window's title bar.
+    resize(1280, 660);
 
+    // The input with the run's settings under it and the report below them; the choice of
+    // regions and the start beside them all. Made in the order of work (input, settings,
+    // regions and start, report), which Tab follows.
     auto* face = new BackgroundWidget(QColor(236, 243, 248), QColor(214, 228, 238));
     auto* grid = new QGridLayout(face);
     grid->addWidget(build_input_column(), 0, 0);
-    grid->addWidget(build_settings_column(), 0, 1, 2, 1);
-    grid->addWidget(build_output_area(), 1, 0);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 1);
+    grid->addWidget(build_settings_row(), 1, 0);
+    grid->addWidget(build_region_column(), 0, 1, 3, 1);
+    grid->addWidget(build_output_area(), 2, 0);
+    grid->setColumnStretch(0, 1);
     grid->setRowStretch(0, 1);
-    grid->setRowStretch(1, 1);
+    grid->setRowStretch(2, 1);
     setCentralWidget(face);
     build_menus();
 
@@ -100,20 +114,27 @@ void DesignWindowWidget::bind_field(QLineEdit* field, std::string& store) {
 
 void DesignWindowWidget::build_menus() {
     const DesignWindowTexts& texts = design_window_texts(model_.variant());
-    QMenu* file = menuBar()->addMenu(q(dc::kMenuFile));
+    // Alt with the first letter opens a menu; each item has a key of its own, shown beside
+    // it, written out because the platform's standard keys leave some of them unset.
+    const auto add_menu = [this](std::string_view title) {
+        return menuBar()->addMenu(QLatin1Char('&') + q(title));
+    };
     const auto item = [this](QMenu* menu, const char* name, std::string_view caption,
-                             void (DesignWindow::*handler)()) {
+                             const char* keys, void (DesignWindow::*handler)()) {
         QAction* action = menu->addAction(q(caption));
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
         connect(action, &QAction::triggered, this, [this, handler] { act(handler); });
     };
-    item(file, "save_output", texts.save_output, &DesignWindow::save_output);
-    item(file, "save_as_picture", texts.save_as_picture, &DesignWindow::save_as_picture);
-    item(file, "open_file", texts.open_file, &DesignWindow::open_file);
-    item(file, "menu_close", dc::kMenuClose, &DesignWindow::menu_close);
-    QMenu* help = menuBar()->addMenu(q(dc::kMenuHelp));
-    item(help, "help", dc::kMenuHelpItem, &DesignWindow::show_help);
-    item(help, "close_help", dc::kMenuCloseHelp, &DesignWindow::close_help);
+    QMenu* file = add_menu(dc::kMenuFile);
+    item(file, "save_output", texts.save_output, "Ctrl+S", &DesignWindow::save_output);
+    item(file, "save_as_picture", texts.save_as_picture, "Ctrl+Shift+S",
+         &DesignWindow::save_as_picture);
+    item(file, "open_file", texts.open_file, "Ctrl+O", &DesignWindow::open_file);
+    item(file, "menu_close", dc::kMenuClose, "Ctrl+W", &DesignWindow::menu_close);
+    QMenu* help = add_menu(dc::kMenuHelp);
+    item(help, "help", dc::kMenuHelpItem, "F1", &DesignWindow::show_help);
+    item(help, "close_help", dc::kMenuCloseHelp, "Shift+F1", &DesignWindow::close_help);
 }
 
 QWidget* DesignWindowWidget::build_input_column() {
@@ -186,12 +207,10 @@ QWidget* DesignWindowWidget::build_input_column() {
     return column;
 }
 
-QWidget* DesignWindowWidget::build_settings_column() {
+QWidget* DesignWindowWidget::build_settings_row() {
     const VariantConstants& constants = variant_constants(model_.variant());
-    const DesignWindowTexts& texts = design_window_texts(model_.variant());
-    auto* column = new QWidget;
-    column->setMaximumWidth(420);
-    auto* layout = new QVBoxLayout(column);
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
 
     const auto radio_group = [&](const char* name, std::string_view caption, QButtonGroup*& group) {
@@ -219,13 +238,13 @@ QWidget* DesignWindowWidget::build_settings_column() {
         length_->addButton(item, i);
         length_layout->addWidget(item);
     }
+    length_layout->addStretch(1);
     connect(length_, &QButtonGroup::idClicked, this,
             [this](int id) { model_.settings.length_choice = static_cast<LengthChoice>(id + 1); });
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(temperature);
-    choices->addWidget(length);
-    layout->addLayout(choices);
+    layout->addWidget(temperature);
+    layout->addWidget(length);
 
+    auto* checks = new QVBoxLayout;
     auto* filters = new QHBoxLayout;
     filters_off_ = named<QCheckBox>("filters_off", q(dc::kFiltersOff));
     connect(filters_off_, &QAbstractButton::clicked, this,
@@ -237,11 +256,11 @@ QWidget* DesignWindowWidget::build_settings_column() {
     filters->addWidget(filters_off_);
     filters->addWidget(explain);
     filters->addStretch(1);
-    layout->addLayout(filters);
+    checks->addLayout(filters);
     quiet_start_ = named<QCheckBox>("quiet_start", q(dc::kQuietStart));
     connect(quiet_start_, &QAbstractButton::clicked, this,
             [this](bool on) { model_.settings.quiet_start = on; });
-    layout->addWidget(quiet_start_);
+    checks->addWidget(quiet_start_);
 
     auto* limit_frame = named<QGroupBox>("pairing_limit_frame", q(constants.pairing_limit_caption));
     auto* limit_layout = new QHBoxLayout(limit_frame);
@@ -250,7 +269,24 @@ QWidget* DesignWindowWidget::build_settings_column() {
     bind_field(pairing_limit_, model_.settings.pairing_limit);
     limit_layout->addWidget(pairing_limit_);
     limit_layout->addStretch(1);
-    layout->addWidget(limit_frame);
+    checks->addWidget(limit_frame);
+    checks->addStretch(1);
+    layout->addLayout(checks);
+    layout->addStretch(1);
+
+    auto* corner = named<QLabel>("corner_picture");
+    corner->setPixmap(helix_picture(QSize(70, 120)));
+    corner->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    layout->addWidget(corner);
+    return row;
+}
+
+QWidget* DesignWindowWidget::build_region_column() {
+    const DesignWindowTexts& texts = design_window_texts(model_.variant());
+    auto* column = new QWidget;
+    column->setMaximumWidth(420);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     region_frame_ = named<QGroupBox>("region_frame", q(dc::kRegionFrame));
     auto* region_layout = new QVBoxLayout(region_frame_);
@@ -286,8 +322,9 @@ QWidget* DesignWindowWidget::build_settings_column() {
         a->addWidget(from, row + 1, 1);
         a->addWidget(new QLabel(q(dc::kTo)), row + 1, 2);
         a->addWidget(to, row + 1, 3);
+        // A longer region scrolls in its box, which keeps the start button close under it.
         region = text_box((std::string(prefix) + "_region").c_str(), true);
-        region->setMaximumHeight(60);
+        region->setMaximumHeight(height_for_lines(region, kReadableLines + 2));
         a->addWidget(region, row + 2, 0, 1, 4);
     };
     side(0, "forward", dc::kForwardRegion, forward_from_, forward_to_, forward_region_,
@@ -302,6 +339,8 @@ QWidget* DesignWindowWidget::build_settings_column() {
         connect(b, &QPushButton::clicked, this, [this, handler] { act(handler); });
         return b;
     };
+    confirm_ = button("BitBtn1", dc::kConfirm, &DesignWindow::BitBtn1Click);
+    layout->addWidget(confirm_);
     auto* clear_buttons = new QHBoxLayout;
     clear_forward_ =
         button("clear_forward_button", dc::kClearForward, &DesignWindow::clear_forward_setting);
@@ -310,8 +349,6 @@ QWidget* DesignWindowWidget::build_settings_column() {
     clear_buttons->addWidget(clear_forward_);
     clear_buttons->addWidget(clear_reverse_);
     layout->addLayout(clear_buttons);
-    confirm_ = button("BitBtn1", dc::kConfirm, &DesignWindow::BitBtn1Click);
-    layout->addWidget(confirm_);
 
     option_b_picture_ = named<QLabel>("option_b_picture");
     option_b_picture_->setPixmap(staircase_picture(QSize(200, 90)));
@@ -336,10 +373,12 @@ QWidget* DesignWindowWidget::build_settings_column() {
     layout->addWidget(still_computing_);
     layout->addWidget(progress_bar_);
     layout->addStretch(1);
-    auto* corner = named<QLabel>("corner_picture");
-    corner->setPixmap(helix_picture(QSize(90, 150)));
-    corner->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    layout->addWidget(corner);
+
+    // The four positions, then their confirmation, as they are read.
+    tab_chain({option_a_, option_b_, forward_from_, forward_to_, reverse_from_, reverse_to_,
+               confirm_, clear_forward_, clear_reverse_, start_, step_start_});
+    // As wide in every state as its widest, so that nothing beside it moves on a choice.
+    column->setMinimumWidth(column->sizeHint().width());
     return column;
 }
 
@@ -353,7 +392,7 @@ QWidget* DesignWindowWidget::build_output_area() {
     tested_pairs_caption_ = label("tested_pairs_caption", dc::kTestedPairs);
     tested_pairs_caption_->setWordWrap(false);
     tested_pairs_ = named<QLineEdit>("tested_pairs");
-    tested_pairs_->setReadOnly(true);
+    read_only(tested_pairs_);
     tested_pairs_->setMaximumWidth(120);
     pairs->addWidget(tested_pairs_caption_);
     pairs->addWidget(tested_pairs_);

@@ -37,7 +37,8 @@ class DesignWindowWidget : public QMainWindow {
   private:
     void build_menus();
     QWidget* build_input_column();
-    QWidget* build_settings_column();
+    QWidget* build_settings_row();
+    QWidget* build_region_column();
     QWidget* build_output_area();
     // Forwards a person's action to the model, then lets every window catch up.
     void act(void (DesignWindow::*handler)());

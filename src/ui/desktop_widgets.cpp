@@ -1,5 +1,6 @@
 #include "ui/desktop_widgets.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "ui/conditions_dialog_widget.h"
@@ -27,6 +28,10 @@ DesktopWidgets::DesktopWidgets(Dialogs& dialogs, std::filesystem::path results_d
         std::make_unique<Desktop>(dialogs, std::move(results_directory),
                                   [this](const std::function<void()>& work) { execute(work); });
     const auto changed = [this] { refresh(); };
+    // The program ends with its main window, by the main window's own hand: Qt's ending
+    // after the last window would ask the open design windows to close, which they answer
+    // with their farewell.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 
     // Made in the order of the program's start-up.
     for (std::string_view name : desktop_->window_order()) {

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 
 #include "ui/bindings.h"
 #include "ui/box_text.h"
+#include "ui/keyboard_focus.h"
 #include "ui/pictures.h"
 
 namespace cytomarin::ui {
@@ -126,7 +129,7 @@ MainWindowWidget::MainWindowWidget(Desktop& desktop, std::function<void()> chang
     help_box_ = named<QPlainTextEdit>("help_box");
     output_box_ = named<QPlainTextEdit>("output_box");
     for (QPlainTextEdit* box : {help_box_, output_box_}) {
-        box->setReadOnly(true);
+        read_only(box);
         boxes_->addWidget(box);
     }
     output_box_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -159,7 +162,7 @@ void MainWindowWidget::build_menus() {
         });
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    item(file, "close_file", "&Close File", nullptr, [this] { close(); });
+    item(file, "close_file", "&Close File", nullptr, [this] { model_.close_window(); });
     item(file, "clear_input", "Clear Input", "Ctrl+D", [this] { model_.clear_input(); });
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("General functions"));
@@ -187,6 +190,15 @@ void MainWindowWidget::refresh() {
                                                   : no_box_);
     close_button_->setVisible(v.close_button_visible);
     show_window(this, v.visible);
+    // Straight out of the event loop: Qt's own way of quitting would first ask every window
+    // to close, and the design and tool windows answer that by hiding instead.
+    if (v.program_ended) QCoreApplication::exit(0);
+}
+
+void MainWindowWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    model_.close_window();
+    changed_();
 }
 
 }  // namespace cytomarin::ui

@@ -19,6 +19,9 @@ class MainWindowWidget : public QMainWindow {
 
     void refresh();
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void build_menus();
     void act(void (MainWindow::*handler)());

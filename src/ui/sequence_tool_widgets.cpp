@@ -46,6 +46,7 @@ ToolWindowWidget* make_sequence_finder_widget(SequenceFinderWindow& m,
     w->label("Insert text with searched sequnce ");
     auto* text = named<QTextEdit>("text");
     text->setAcceptRichText(false);
+    text->setTabChangesFocus(true);
     w->layout_box()->addWidget(text, 1);
     QObject::connect(text, &QTextEdit::textChanged, w,
                      [&m, text] { m.text = to_box_text(text->toPlainText()); });

@@ -10,6 +10,7 @@
 #include "engine/action_error.h"
 #include "ui/bindings.h"
 #include "ui/box_text.h"
+#include "ui/keyboard_focus.h"
 #include "ui/tool_widgets.h"
 
 namespace cytomarin::ui {
@@ -20,6 +21,8 @@ QTableWidget* cell_grid(const char* name, int rows, int columns, bool headers) {
     auto* grid = named<QTableWidget>(name, rows, columns);
     grid->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only read: Tab passes it by rather than walking its cells.
+    grid->setFocusPolicy(Qt::ClickFocus);
     grid->horizontalHeader()->setDefaultSectionSize(20);
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->horizontalHeader()->setVisible(headers);
@@ -140,7 +143,7 @@ ToolWindowWidget* make_dot_plot_widget(DotPlotWindow& m, std::function<void()> c
     auto* side = new QVBoxLayout;
     results->addLayout(side, 2);
     auto* drawing = named<QPlainTextEdit>("drawing");
-    drawing->setReadOnly(true);
+    read_only(drawing);
     drawing->setLineWrapMode(QPlainTextEdit::NoWrap);
     drawing->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     side->addWidget(drawing, 1);
@@ -185,7 +188,7 @@ ToolWindowWidget* make_dot_plot_widget(DotPlotWindow& m, std::function<void()> c
              });
          }},
     });
-    w->resize(1100, 720);
+    w->resize(1100, 640);
     return w;
 }
 

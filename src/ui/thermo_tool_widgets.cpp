@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "ui/keyboard_focus.h"
 #include "ui/tool_widgets.h"
 
 namespace cytomarin::ui {
@@ -35,7 +36,7 @@ ToolWindowWidget* make_end_stability_widget(EndStabilityWindow& m, std::function
     QLineEdit* three = w->field("three_prime_box", m.three_prime_box);
     QPlainTextEdit* result = w->text_box("result_box", m.result_box.text, true);
     for (QLineEdit* box : {five, three})
-        box->setReadOnly(true);
+        read_only(box);
     for (QWidget* shown : {static_cast<QWidget*>(five_label), static_cast<QWidget*>(five),
                            static_cast<QWidget*>(three_label), static_cast<QWidget*>(three),
                            static_cast<QWidget*>(result)})

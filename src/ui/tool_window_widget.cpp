@@ -14,6 +14,7 @@
 
 #include "ui/bindings.h"
 #include "ui/box_text.h"
+#include "ui/keyboard_focus.h"
 
 namespace cytomarin::ui {
 
@@ -74,12 +75,15 @@ QLineEdit* ToolWindowWidget::field(const char* name, std::string& store, QBoxLay
     return f;
 }
 
-QPlainTextEdit* ToolWindowWidget::text_box(const char* name, std::string& store, bool read_only,
+QPlainTextEdit* ToolWindowWidget::text_box(const char* name, std::string& store, bool only_read,
                                            QBoxLayout* layout) {
     auto* box = named<QPlainTextEdit>(name);
-    box->setReadOnly(read_only);
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    if (!read_only) {
+    // Sequences have no use for a typed tab: Tab goes on to the next control.
+    if (only_read) {
+        read_only(box);
+    } else {
+        box->setTabChangesFocus(true);
         connect(box, &QPlainTextEdit::textChanged, this,
                 [box, &store] { store = to_box_text(box->toPlainText()); });
     }
@@ -116,7 +120,11 @@ QButtonGroup* ToolWindowWidget::choice(const char* name, const char* caption,
     return group;
 }
 
+// The window opens in the layout its first use leaves, rather than rearranging then.
 void ToolWindowWidget::bind_visible(QWidget* widget, const bool& shown) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
     on_refresh([widget, &shown] { widget->setVisible(shown); });
 }
 

@@ -41,7 +41,7 @@ class ToolWindowWidget : public BackgroundWidget {
     // The window's buttons, side by side in a row of their own.
     void button_row(std::initializer_list<ButtonSpec> buttons);
     QLineEdit* field(const char* name, std::string& store, QBoxLayout* layout = nullptr);
-    QPlainTextEdit* text_box(const char* name, std::string& store, bool read_only,
+    QPlainTextEdit* text_box(const char* name, std::string& store, bool only_read,
                              QBoxLayout* layout = nullptr);
     // A radio group showing `store`; a click sets it, or, with `on_choose`, is handed
     // there to act on (then every window catches up).
@@ -49,7 +49,7 @@ class ToolWindowWidget : public BackgroundWidget {
                          std::initializer_list<std::string_view> items, std::optional<int>& store,
                          QBoxLayout* layout = nullptr,
                          std::function<void(int)> on_choose = nullptr);
-    // Shown while `shown` is true.
+    // Shown while `shown` is true; its place kept while it is hidden.
     void bind_visible(QWidget* widget, const bool& shown);
     // Any other way of showing the model.
     void on_refresh(std::function<void()> show);

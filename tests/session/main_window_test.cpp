@@ -197,6 +197,23 @@ TEST(MainWindow, CloseHidesHelpAndEmptiesOutput) {
     EXPECT_EQ(p.main.view.help_box.rfind("References:", 0), 0u);
 }
 
+// Closing the main window ends the program at once: no farewell of the design window that
+// is open, nothing asked, and the main window does not come back.
+TEST(MainWindow, ClosingEndsTheProgram) {
+    Program p;
+    p.main.variant_clicked(0);
+    p.main.model_button_clicked(ModelButton::Plant);
+    p.desktop.end_stability.visible = true;
+    EXPECT_FALSE(p.main.view.program_ended);
+
+    p.main.close_window();
+
+    EXPECT_TRUE(p.main.view.program_ended);
+    EXPECT_FALSE(p.main.view.visible);
+    EXPECT_TRUE(p.dialogs.shown.empty());
+    EXPECT_EQ(p.shown(), std::vector<V>{V::PlantSelective});
+}
+
 TEST(Desktop, WindowsInTheirCreationOrder) {
     const std::vector<std::string_view> expected = {"TInterface_form1",
                                                     "Tdot_plot_form",

@@ -3,10 +3,13 @@
 #include <unistd.h>
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -214,6 +217,55 @@ class DesktopWidgetsTest : public QObject {
         QCOMPARE(child<QPushButton>(w, "show_details_button")->text(), caption);
     }
 
+    // Closing the main window ends the program with a design window and a tool window
+    // open, which would each rather hide than close. The loop is ended here too if it is
+    // still turning after the close.
+    void closingTheMainWindowEndsTheProgram_data() {
+        QTest::addColumn<bool>("by_menu");
+        QTest::newRow("Close File") << true;
+        QTest::newRow("the window's close control") << false;
+    }
+
+    void closingTheMainWindowEndsTheProgram() {
+        QFETCH(bool, by_menu);
+        Program p("quit");
+        QWidget* design = p.open(V::PlantSelective);
+        trigger(p.main(), "TTD_form");
+        QObject still_here;
+        QTimer::singleShot(0, &still_here, [&] {
+            if (by_menu) {
+                trigger(p.main(), "close_file");
+            } else {
+                p.main()->close();
+            }
+            QMetaObject::invokeMethod(
+                &still_here, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!p.main()->isVisible());
+        QVERIFY(p.dialogs.shown.empty());  // no farewell of the design window
+        QVERIFY(design->isVisible());
+    }
+
+    // Each item of a design window's menus has a key of its own, which the menu shows.
+    void menuItemsHaveKeys_data() { variants(); }
+    void menuItemsHaveKeys() {
+        QFETCH(V, variant);
+        Program p("menu_keys");
+        QWidget* w = p.design(variant);
+        QStringList missing;
+        QList<QKeySequence> keys;
+        for (QAction* menu : child<QMenuBar>(w, "")->actions()) {
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->shortcut().isEmpty()) missing << item->objectName();
+                QVERIFY2(!keys.contains(item->shortcut()), qPrintable(item->objectName()));
+                keys << item->shortcut();
+            }
+        }
+        QCOMPARE(missing, QStringList());
+        QVERIFY(!keys.isEmpty());
+    }
+
     // The run on a worker thread, as the program makes it: the same report.
     void optionAOnTheWorkerThread() {
         Program p("worker", false);
@@ -234,6 +286,11 @@ class DesktopWidgetsTest : public QObject {
         click(w, "RadioButton2");
         QVERIFY(!shown(w, "region_frame"));
         QVERIFY(shown(w, "option_b_picture"));
+        // The original sequence shows under its caption, beside the modified one.
+        QVERIFY(shown(w, "original_caption"));
+        QVERIFY(shown(w, "original_box"));
+        QCOMPARE(to_box_text(text_of(w, "original_box")),
+                 p.widgets.desktop().design(variant).sequences.cleaned_sequence);
         QVERIFY(shown(w, "Button5"));
         QVERIFY(!shown(w, "BitBtn7"));
         click(w, "Button5");

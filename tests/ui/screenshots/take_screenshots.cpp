@@ -1,5 +1,6 @@
-// Pictures of the windows as a person sees them after an option-A run in each design
-// window, for a look at the layout: run by scripts/screenshots under a virtual display.
+// Pictures of the windows as a person sees them, each design window after an option-A and
+// after an option-B run, for a look at the layout: run by scripts/screenshots under a
+// virtual display of a laptop's 1366 x 768.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -24,9 +25,13 @@ using namespace cytomarin;
 using ui::testing::child;
 namespace fs = std::filesystem;
 
-void save(QWidget* window, const fs::path& dir) {
+// Without a window manager nothing maximizes: the room a maximized window has on a
+// 1366 x 768 screen, less a task bar of 48 and a title bar of 30.
+constexpr QSize kMaximizedOnLaptop(1366, 690);
+
+void save(QWidget* window, const fs::path& dir, const std::string& suffix = "") {
     QApplication::processEvents();
-    const fs::path file = dir / (window->objectName().toStdString() + ".png");
+    const fs::path file = dir / (window->objectName().toStdString() + suffix + ".png");
     if (!window->grab().save(QString::fromStdString(file.string()))) {
         std::cerr << "error: cannot write " << file << "\n";
         std::exit(1);
@@ -49,23 +54,33 @@ int main(int argc, char** argv) {
     QWidget* main = &widgets.main_window();
     save(main, dir);
     for (TDesignVariant variant : kAllVariants) {
-        child<QAbstractButton>(main, is_selective(variant) ? "variant_0" : "variant_1")->click();
-        child<QAbstractButton>(main, is_plant(variant) ? "plant_button" : "mammal_button")->click();
-        QWidget* w = &widgets.design_window(variant);
-        child<QPlainTextEdit>(w, "input_box")->setPlainText(ui::to_qt(testing::sequence_600()));
-        child<QAbstractButton>(w, "option_a")->click();
-        for (const auto& [name, value] : {std::pair{"forward_from", "1"},
-                                          {"forward_to", "200"},
-                                          {"reverse_from", "350"},
-                                          {"reverse_to", "600"}}) {
-            QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
+        for (const bool option_a : {true, false}) {
+            child<QAbstractButton>(main, is_selective(variant) ? "variant_0" : "variant_1")
+                ->click();
+            child<QAbstractButton>(main, is_plant(variant) ? "plant_button" : "mammal_button")
+                ->click();
+            QWidget* w = &widgets.design_window(variant);
+            child<QPlainTextEdit>(w, "input_box")->setPlainText(ui::to_qt(testing::sequence_600()));
+            if (option_a) {
+                child<QAbstractButton>(w, "option_a")->click();
+                for (const auto& [name, value] : {std::pair{"forward_from", "1"},
+                                                  {"forward_to", "200"},
+                                                  {"reverse_from", "350"},
+                                                  {"reverse_to", "600"}}) {
+                    QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
+                }
+                child<QAbstractButton>(w, "BitBtn1")->click();
+                child<QAbstractButton>(w, "BitBtn7")->click();
+            } else {
+                child<QAbstractButton>(w, "RadioButton2")->click();
+                child<QAbstractButton>(w, "Button5")->click();
+            }
+            w->resize(kMaximizedOnLaptop);
+            save(w, dir, option_a ? "_option_a" : "_option_b");
+            // Each run from a fresh window; "Close" alone keeps some of option A's buttons.
+            child<QAbstractButton>(w, "clear_sequence_button")->click();
+            child<QAbstractButton>(w, "close_button")->click();
         }
-        child<QAbstractButton>(w, "BitBtn1")->click();
-        child<QAbstractButton>(w, "BitBtn7")->click();
-        // Without a window manager nothing maximizes; the size of a laptop screen instead.
-        w->resize(1366, 768);
-        save(w, dir);
-        child<QAbstractButton>(w, "close_button")->click();
     }
 
     // The conditions dialog of Wetmur-Sninsky, and the progress window as a run shows it.
@@ -80,8 +95,18 @@ int main(int argc, char** argv) {
     widgets.refresh();
     save(&widgets.progress_window(), dir);
 
-    // The tool windows after one action each.
+    // The windows that show more after their first use, as they open: the same layout.
     Desktop& d = widgets.desktop();
+    for (Tool tool : {Tool::EndStability, Tool::Hairpins, Tool::DotPlot}) {
+        d.tool(tool).visible = true;
+        widgets.refresh();
+        for (QWidget* window : widgets.windows()) {
+            if (window->objectName() == QLatin1String(d.tool(tool).object_name))
+                save(window, dir, "_on_opening");
+        }
+    }
+
+    // The tool windows after one action each.
     d.end_stability.primer = "AAAAAACCCCCC";
     d.end_stability.count();
     d.hairpins.input = "ACGAATTAATTCGGA";
