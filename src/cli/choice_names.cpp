@@ -1,25 +1,57 @@
 #include "cli/choice_names.h"
 
-#include "engine/setup/design_variant.h"
-#include "engine/thermo/reaction_conditions.h"
+#include <array>
 
 namespace cytomarin::cli {
+namespace {
+
+constexpr std::array<std::string_view, 4> kVariantNames = {
+    "plant-selective", "plant-nonselective", "mammal-selective", "mammal-nonselective"};
+
+// In the order of the help text: no formula first.
+constexpr std::array<std::pair<TTmFormula, std::string_view>, 5> kFormulaNames = {{
+    {TTmFormula::None, "none"},
+    {TTmFormula::WetmurSninsky, "wetmur-sninsky"},
+    {TTmFormula::BoltonMcCarthyRychlik, "bolton-mccarthy-rychlik"},
+    {TTmFormula::WallaceIkatura, "wallace-ikatura"},
+    {TTmFormula::ChanHenJac, "chan-hen-jac"},
+}};
+
+}  // namespace
+
+std::string_view variant_cli_name(TDesignVariant variant) {
+    return kVariantNames[static_cast<std::size_t>(variant)];
+}
+
+std::optional<TDesignVariant> variant_from_cli_name(std::string_view name) {
+    for (const auto variant : kAllVariants) {
+        if (variant_cli_name(variant) == name) return variant;
+    }
+    return std::nullopt;
+}
+
+std::string_view formula_cli_name(TTmFormula formula) {
+    for (const auto& [f, name] : kFormulaNames) {
+        if (f == formula) return name;
+    }
+    return {};
+}
+
+std::optional<TTmFormula> formula_from_cli_name(std::string_view name) {
+    for (const auto& [formula, n] : kFormulaNames) {
+        if (n == name) return formula;
+    }
+    return std::nullopt;
+}
 
 std::vector<std::string> variant_names() {
-    std::vector<std::string> names;
-    for (const auto variant : kAllVariants) {
-        names.emplace_back(variant_constants(variant).cli_name);
-    }
-    return names;
+    return {kVariantNames.begin(), kVariantNames.end()};
 }
 
 std::vector<std::string> formula_names() {
     std::vector<std::string> names;
-    for (const auto formula :
-         {TTmFormula::None, TTmFormula::WetmurSninsky, TTmFormula::BoltonMcCarthyRychlik,
-          TTmFormula::WallaceIkatura, TTmFormula::ChanHenJac}) {
-        names.emplace_back(formula_info(formula).cli_name);
-    }
+    for (const auto& [formula, name] : kFormulaNames)
+        names.emplace_back(name);
     return names;
 }
 

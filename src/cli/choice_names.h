@@ -1,11 +1,22 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/setup/design_variant.h"
+#include "engine/thermo/reaction_conditions.h"
 
 namespace cytomarin::cli {
 
-// The names the command line accepts, taken from the engine's own tables.
+// The names the command line gives the variants and the Tm formulas.
+std::string_view variant_cli_name(TDesignVariant variant);
+std::optional<TDesignVariant> variant_from_cli_name(std::string_view name);
+std::string_view formula_cli_name(TTmFormula formula);
+std::optional<TTmFormula> formula_from_cli_name(std::string_view name);
+
+// Every name the options accept.
 std::vector<std::string> variant_names();
 std::vector<std::string> formula_names();
 

@@ -19,6 +19,7 @@
 #include "engine/text/number_parse.h"
 #include "session/design_window.h"
 #include "session/example_records.h"
+#include "session/results_directory.h"
 
 namespace cytomarin::cli {
 namespace {
@@ -46,11 +47,6 @@ struct DesignOptions {
 // A usage error found after parsing: exit status 2, like CLI11's own.
 [[noreturn]] void usage_error(const std::string& reason) {
     throw CLI::ValidationError(reason);
-}
-
-std::filesystem::path default_results_directory() {
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / "Cytomarin_Results";
 }
 
 LengthChoice length_choice(int max_length) {
@@ -137,7 +133,7 @@ int run_design(const DesignOptions& options) {
     const TDesignVariant variant = *variant_from_cli_name(options.variant);
     CliDialogs dialogs(std::cerr, options.quiet);
     const std::filesystem::path results_dir = options.results_dir.empty()
-                                                  ? default_results_directory()
+                                                  ? default_results_directory(std::getenv("HOME"))
                                                   : std::filesystem::path(options.results_dir);
     DesignWindow window(variant, dialogs, results_dir);
     window.view.window_visible = true;

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
 #include "engine/action_error.h"
 #include "engine/setup/batch_records.h"
@@ -20,19 +18,15 @@ bool has_header_line(std::string_view text) {
 std::optional<std::size_t> count_records(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    FileSource raw(file, path);
-    BoxTextSource box(raw);
-    std::optional<std::size_t> count;
     try {
-        count = count_batch_records(box);
+        PathSource raw(path);
+        BoxTextSource box(raw);
+        return count_batch_records(box);
     } catch (const ActionError&) {
         // Without a count the progress line shows records done only; the run itself
         // reports the failure.
+        return std::nullopt;
     }
-    std::fclose(file);
-    return count;
 }
 
 }  // namespace
@@ -62,9 +56,7 @@ DesignInput::DesignInput(const std::string& path, bool example) {
     } else if (path.empty() || path == "-") {
         raw_ = std::make_unique<FileSource>(stdin, "standard input");
     } else {
-        file_ = std::fopen(path.c_str(), "rb");
-        if (!file_) throw ActionError(path + ": " + std::strerror(errno));
-        raw_ = std::make_unique<FileSource>(file_, path);
+        raw_ = std::make_unique<PathSource>(path);
         record_total_ = count_records(path);
     }
     box_ = std::make_unique<BoxTextSource>(*raw_);
@@ -79,9 +71,7 @@ DesignInput::DesignInput(const std::string& path, bool example) {
     replay_ = std::make_unique<Replay>(head_, *box_);
 }
 
-DesignInput::~DesignInput() {
-    if (file_) std::fclose(file_);
-}
+DesignInput::~DesignInput() = default;
 
 std::string DesignInput::paste_text() {
     return read_all(*replay_);

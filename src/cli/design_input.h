@@ -32,7 +32,6 @@ class DesignInput {
   private:
     class Replay;
 
-    std::FILE* file_ = nullptr;
     std::unique_ptr<TextSource> raw_;
     std::unique_ptr<BoxTextSource> box_;
     std::unique_ptr<Replay> replay_;

@@ -3,6 +3,7 @@
 #include "engine/action_error.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
+#include "session/design_window_texts.h"
 
 namespace cytomarin {
 namespace {
@@ -28,11 +29,11 @@ ConditionsDialog::ConditionsDialog(TDesignVariant variant, TReactionConditions& 
     : variant_(variant), conditions_(conditions), dialogs_(dialogs) {}
 
 std::string_view ConditionsDialog::caption() const {
-    return variant_constants(variant_).conditions_caption;
+    return variant_captions(variant_).conditions_caption;
 }
 
 std::string_view ConditionsDialog::bmr_salt_item_caption() const {
-    return variant_constants(variant_).bmr_salt_item_caption;
+    return variant_captions(variant_).bmr_salt_item_caption;
 }
 
 void ConditionsDialog::open_for(TTmFormula formula) {

@@ -21,6 +21,7 @@
 #include "engine/thermo/reaction_conditions.h"
 #include "session/conditions_dialog.h"
 #include "session/design_window_host.h"
+#include "session/design_window_texts.h"
 #include "session/dialogs.h"
 
 namespace cytomarin {
@@ -96,7 +97,7 @@ class DesignWindow {
     DesignWindow& operator=(const DesignWindow&) = delete;
 
     TDesignVariant variant() const { return variant_; }
-    std::string_view caption() const { return variant_constants(variant_).window_caption; }
+    std::string_view caption() const { return variant_captions(variant_).window_caption; }
     const std::filesystem::path& results_directory() const { return results_directory_; }
 
     DesignWindowView view;

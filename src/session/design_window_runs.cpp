@@ -140,9 +140,10 @@ void DesignWindow::BitBtn7Click() {
         });
         reported_pairs = outcome.reported;
         if (outcome.reset) {
-            put_back_ = {outcome.input_box_text, sequences.gaps};
+            // The design starts again from the modified sequence; its gaps stay.
+            put_back_ = {sequences.modified_sequence, sequences.gaps};
             cleaningRE5();
-            view.input_box = std::move(outcome.input_box_text);
+            view.input_box = put_back_.text;
         } else {
             forward_candidates = std::move(outcome.forward_candidates);
             reverse_candidates = std::move(outcome.reverse_candidates);

@@ -35,6 +35,20 @@ constexpr std::array<DesignWindowTexts, 4> kTexts = {{
      ResultsBrowse::NamingTheFile, 1000, true},
 }};
 
+constexpr std::string_view kPlantSaltItem = "[K+] + [NH4+] + [Na+] + [Tris+]  (mM)";
+constexpr std::string_view kMammalSaltItem = "[K+] + [Na+] + [Tris] + [NH4+] (mM)";
+
+constexpr std::array<VariantCaptions, 4> kCaptions = {{
+    {"TForm1", "CG, CNG, CNN methylation_selective variant", "TTm_data", "Tm_data",
+     "Optimal length of primers", "Limit for pairing ratio (%)", kPlantSaltItem},
+    {"TForm1B", "CG, CNG, CNN methylation_non-selective variant", "TTm_dataB", "Tm_dataB",
+     "Length of primers", "Limit for pairing ratio (%)", kPlantSaltItem},
+    {"TForm1_sel_an", "CG methylation only_selective variant", "TTm_data_An_sel", "Tm_data_An_sel",
+     "Length of primers", "Limit for pairing ration (%)", kMammalSaltItem},
+    {"TForm1Ban", "CG methylation only _ non-selective variant", "TTm_dataBan", "Tm_dataBan",
+     "Length of primers", "Limit for pairing ratio (%)", kMammalSaltItem},
+}};
+
 // Each group is a list of lines; an empty line stands between groups.
 constexpr std::string_view kHelpGroups[][24] = {
     {"SHORT NOTE HOW TO WORK WITH CYTOMARIN"},
@@ -75,6 +89,26 @@ constexpr std::string_view kHelpGroups[][24] = {
 
 const DesignWindowTexts& design_window_texts(TDesignVariant variant) {
     return kTexts[static_cast<std::size_t>(variant)];
+}
+
+const VariantCaptions& variant_captions(TDesignVariant variant) {
+    return kCaptions[static_cast<std::size_t>(variant)];
+}
+
+std::string_view formula_caption(TTmFormula formula) {
+    switch (formula) {
+        case TTmFormula::WetmurSninsky:
+            return "Wetmur_Sninsky";
+        case TTmFormula::BoltonMcCarthyRychlik:
+            return "Bolton_McCarthy_Rychlik";
+        case TTmFormula::WallaceIkatura:
+            return "Wallace_Ikatura";
+        case TTmFormula::ChanHenJac:
+            return "Chan_Hen_Jac";
+        case TTmFormula::None:
+            break;
+    }
+    return "";
 }
 
 std::string design_window_help_text() {

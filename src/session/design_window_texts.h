@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/setup/design_variant.h"
+#include "engine/thermo/reaction_conditions.h"
 
 namespace cytomarin {
 
@@ -39,6 +40,22 @@ struct DesignWindowTexts {
 };
 
 const DesignWindowTexts& design_window_texts(TDesignVariant variant);
+
+// The names and captions of a variant's design window and conditions dialog.
+struct VariantCaptions {
+    std::string_view window_name;  // object name of the design window
+    std::string_view window_caption;
+    std::string_view conditions_name;  // object name of its conditions dialog
+    std::string_view conditions_caption;
+    std::string_view length_group_caption;
+    std::string_view pairing_limit_caption;
+    std::string_view bmr_salt_item_caption;  // second item of the "C salt" group
+};
+
+const VariantCaptions& variant_captions(TDesignVariant variant);
+
+// The item of the "Temperature" group; empty for no formula.
+std::string_view formula_caption(TTmFormula formula);
 
 // Texts that are the same in all four windows.
 namespace design_captions {

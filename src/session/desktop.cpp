@@ -1,5 +1,7 @@
 #include "session/desktop.h"
 
+#include "session/design_window_texts.h"
+
 namespace cytomarin {
 namespace {
 
@@ -79,16 +81,16 @@ std::vector<std::string_view> Desktop::window_order() {
     const auto tool_name = [this](Tool t) { return tool(t).object_name; };
     for (Tool t : {Tool::DotPlot, Tool::Complementarity})
         order.push_back(tool_name(t));
-    order.push_back(variant_constants(V::PlantSelective).conditions_name);
+    order.push_back(variant_captions(V::PlantSelective).conditions_name);
     for (Tool t :
          {Tool::Hairpins, Tool::ReverseComplement, Tool::AcgtFilter, Tool::SequenceFinder,
           Tool::EndStability, Tool::TmChoice, Tool::WetmurSninsky, Tool::BoltonMcCarthyRychlik,
           Tool::WallaceIkatura, Tool::GcContent, Tool::BaseCount})
         order.push_back(tool_name(t));
     for (V v : {V::PlantSelective, V::MammalSelective, V::PlantNonSelective, V::MammalNonSelective})
-        order.push_back(variant_constants(v).window_name);
+        order.push_back(variant_captions(v).window_name);
     for (V v : {V::PlantNonSelective, V::MammalNonSelective, V::MammalSelective})
-        order.push_back(variant_constants(v).conditions_name);
+        order.push_back(variant_captions(v).conditions_name);
     order.push_back("TForm2");
     return order;
 }

@@ -67,10 +67,10 @@ QLabel* label(const char* name, std::string_view text) {
 
 DesignWindowWidget::DesignWindowWidget(DesignWindow& model, std::function<void()> changed)
     : model_(model), changed_(std::move(changed)) {
-    const VariantConstants& constants = variant_constants(model.variant());
-    setObjectName(QString::fromLatin1(constants.window_name.data(),
-                                      static_cast<qsizetype>(constants.window_name.size())));
-    setWindowTitle(q(constants.window_caption));
+    const VariantCaptions& captions = variant_captions(model.variant());
+    setObjectName(QString::fromLatin1(captions.window_name.data(),
+                                      static_cast<qsizetype>(captions.window_name.size())));
+    setWindowTitle(q(captions.window_caption));
     // Fits a laptop screen of 1366 x 768 with its task bar and the window's title bar.
     resize(1280, 660);
 
@@ -209,6 +209,7 @@ QWidget* DesignWindowWidget::build_input_column() {
 
 QWidget* DesignWindowWidget::build_settings_row() {
     const VariantConstants& constants = variant_constants(model_.variant());
+    const VariantCaptions& captions = variant_captions(model_.variant());
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -222,7 +223,7 @@ QWidget* DesignWindowWidget::build_settings_row() {
     QGroupBox* temperature = radio_group("temperature_group", dc::kTemperature, temperature_);
     auto* temperature_layout = new QVBoxLayout(temperature);
     for (int i = 0; i < constants.formulas_offered; ++i) {
-        auto* item = new QRadioButton(q(formula_info(static_cast<TTmFormula>(i)).caption));
+        auto* item = new QRadioButton(q(formula_caption(static_cast<TTmFormula>(i))));
         item->setObjectName(QStringLiteral("temperature_%1").arg(i));
         temperature_->addButton(item, i);
         temperature_layout->addWidget(item);
@@ -230,7 +231,7 @@ QWidget* DesignWindowWidget::build_settings_row() {
     connect(temperature_, &QButtonGroup::idClicked, this,
             [this](int id) { model_.conditions.formula = static_cast<TTmFormula>(id); });
 
-    QGroupBox* length = radio_group("length_group", constants.length_group_caption, length_);
+    QGroupBox* length = radio_group("length_group", captions.length_group_caption, length_);
     auto* length_layout = new QVBoxLayout(length);
     for (int i = 0; i < 3; ++i) {
         auto* item = new QRadioButton(q(kLengthItemCaptions[static_cast<std::size_t>(i)]));
@@ -262,7 +263,7 @@ QWidget* DesignWindowWidget::build_settings_row() {
             [this](bool on) { model_.settings.quiet_start = on; });
     checks->addWidget(quiet_start_);
 
-    auto* limit_frame = named<QGroupBox>("pairing_limit_frame", q(constants.pairing_limit_caption));
+    auto* limit_frame = named<QGroupBox>("pairing_limit_frame", q(captions.pairing_limit_caption));
     auto* limit_layout = new QHBoxLayout(limit_frame);
     pairing_limit_ = named<QLineEdit>("pairing_limit");
     pairing_limit_->setMaximumWidth(80);

@@ -42,7 +42,7 @@ DesktopWidgets::DesktopWidgets(Dialogs& dialogs, std::filesystem::path results_d
             made = progress_ = new ProgressWindowWidget(desktop_->progress);
         }
         for (V variant : kAllVariants) {
-            const VariantConstants& c = variant_constants(variant);
+            const VariantCaptions& c = variant_captions(variant);
             DesignWindow& model = desktop_->design(variant);
             if (name == c.window_name) {
                 made = designs_[index_of(variant)] = new DesignWindowWidget(model, changed);

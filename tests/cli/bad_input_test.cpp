@@ -155,7 +155,7 @@ TEST(BadInput, TextsThatDifferOnlyInFormGiveTheSameDesign) {
 }
 
 TEST(BadInput, ATextWithoutBasesIsRefusedWithOneWarning) {
-    for (const std::string options : {kRegions, std::string(" --step ")}) {
+    for (const std::string& options : {kRegions, std::string(" --step ")}) {
         const Outcome o = run_cli("design --quiet" + options + "-", "Hello World! 1234\n");
         EXPECT_EQ(o.status, 1) << options;
         EXPECT_EQ(o.err, "warning: The text holds no A, C, G or T.\n") << options;

@@ -35,7 +35,7 @@ struct Window {
 
 TEST(DesignWindowFiles, ExampleViewAndLoad) {
     for (V variant : kAllVariants) {
-        SCOPED_TRACE(variant_constants(variant).window_name);
+        SCOPED_TRACE(variant_captions(variant).window_name);
         Window w(variant);
         DesignWindowView& v = w.window.view;
         w.window.show_example();
@@ -120,7 +120,7 @@ TEST(DesignWindowFiles, OpenAndLoadFromFile) {
 
 TEST(DesignWindowFiles, SaveOutputPerVariant) {
     for (V variant : kAllVariants) {
-        SCOPED_TRACE(variant_constants(variant).window_name);
+        SCOPED_TRACE(variant_captions(variant).window_name);
         Window w(variant, "save");
         const fs::path file = w.dir / "out.txt";
 
@@ -190,7 +190,7 @@ TEST(DesignWindowFiles, ResultsButtonPerVariant) {
         {V::MammalNonSelective, {"File : /r/a.txt"}, {"Open file was cancelled"}},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(variant_constants(c.variant).window_name);
+        SCOPED_TRACE(variant_captions(c.variant).window_name);
         Window w(c.variant, "results_button");
         w.dialogs.files = {"/r/a.txt"};
         w.window.results_button();

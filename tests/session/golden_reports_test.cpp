@@ -65,7 +65,10 @@ struct GoldenCase {
 };
 
 std::string case_name(const GoldenCase& c) {
-    return std::string(variant_constants(c.variant).cli_name) + (c.step ? "_B" : "_A") +
+    // The files are named as the command line names the variants.
+    constexpr std::string_view kStems[] = {"plant-selective", "plant-nonselective",
+                                           "mammal-selective", "mammal-nonselective"};
+    return std::string(kStems[static_cast<std::size_t>(c.variant)]) + (c.step ? "_B" : "_A") +
            (c.batch ? "_batch" : "_single");
 }
 

@@ -359,7 +359,7 @@ class DesktopWidgetsTest : public QObject {
         };
         for (V variant : {V::PlantSelective, V::MammalSelective}) {
             for (const Row& row : kRows) {
-                const std::string name(variant_constants(variant).window_name);
+                const std::string name(variant_captions(variant).window_name);
                 QTest::addRow("%s Clear_sequence %s", name.c_str(), row.element)
                     << variant << "clear_sequence_button" << row.element << row.clear;
                 QTest::addRow("%s Close %s", name.c_str(), row.element)
@@ -367,7 +367,7 @@ class DesktopWidgetsTest : public QObject {
                 QTest::addRow("%s close %s", name.c_str(), row.element)
                     << variant << "menu_close" << row.element << row.menu_close;
             }
-            const std::string name(variant_constants(variant).window_name);
+            const std::string name(variant_captions(variant).window_name);
             // The detail buttons stay after "Close" in the mammal windows only.
             QTest::addRow("%s Close details", name.c_str())
                 << variant << "close_button"
@@ -463,7 +463,7 @@ class DesktopWidgetsTest : public QObject {
     static void variants() {
         QTest::addColumn<V>("variant");
         for (V variant : kAllVariants)
-            QTest::newRow(variant_constants(variant).window_name.data()) << variant;
+            QTest::newRow(variant_captions(variant).window_name.data()) << variant;
     }
 };
 

@@ -56,7 +56,7 @@ struct Program {
         if (name == QLatin1String("TForm2")) d.progress.visible = true;
         widgets.refresh();
         for (V variant : kAllVariants) {
-            const VariantConstants& c = variant_constants(variant);
+            const VariantCaptions& c = variant_captions(variant);
             if (name == QLatin1String(c.window_name)) {
                 click(main(), is_selective(variant) ? "variant_0" : "variant_1");
                 click(main(), is_plant(variant) ? "plant_button" : "mammal_button");
@@ -73,7 +73,7 @@ struct Program {
 
     bool design_window(const QString& name) {
         for (V variant : kAllVariants) {
-            if (name == QLatin1String(variant_constants(variant).window_name)) return true;
+            if (name == QLatin1String(variant_captions(variant).window_name)) return true;
         }
         return false;
     }
@@ -251,7 +251,7 @@ class WindowLayoutTest : public QObject {
     void tabReadsTheRegionsInOrder() {
         QFETCH(V, variant);
         Program p;
-        QWidget* w = p.open(QString::fromLatin1(variant_constants(variant).window_name));
+        QWidget* w = p.open(QString::fromLatin1(variant_captions(variant).window_name));
         paste(w, "input_box", cytomarin::testing::sequence_600());
         click(w, "option_a");
         type_regions(w, "1", "200", "350", "600");
@@ -291,7 +291,7 @@ class WindowLayoutTest : public QObject {
     static void variants() {
         QTest::addColumn<V>("variant");
         for (V variant : kAllVariants)
-            QTest::newRow(variant_constants(variant).window_name.data()) << variant;
+            QTest::newRow(variant_captions(variant).window_name.data()) << variant;
     }
 };
 

@@ -96,7 +96,6 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
                                 bounds.forward_from + ". nucleotide to " + bounds.reverse_to +
                                 ". nucleotide is not suitable for primer design.";
         outcome.reset = true;
-        outcome.input_box_text = context.sequences.modified_sequence;
         return outcome;
     }
     d.pairs = first_kept_pairs(d.pairs, kReportedPairs, context);

@@ -19,10 +19,9 @@ struct RunOutcome {
     // The tested-pairs count: the pairs kept before the complementarity filter; nothing
     // when no pairing ran (or the run was reset after it).
     std::optional<std::size_t> pair_count;
-    // The window was reset (cleaningRE5) after a side found no candidate; its input box
-    // then holds this text again.
+    // A side found no candidate: the run state is to be reset (cleaningRE5), and the
+    // modified sequence is what the design starts from again.
     bool reset = false;
-    std::string input_box_text;
     // The pairs reported, as the blocks show them.
     std::vector<ReportedPair> reported;
 };

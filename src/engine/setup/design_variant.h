@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace cytomarin {
@@ -23,25 +22,18 @@ inline constexpr std::array<TDesignVariant, 4> kAllVariants = {
 enum class MethylationModel { Plant, Mammal };
 enum class Selectivity { Selective, NonSelective };
 
-// Everything that differs between the four design windows and is not a rule of its own.
+// Everything that differs between the four variants' designs and is not a rule of its own.
 struct VariantConstants {
     TDesignVariant variant;
-    std::string_view cli_name;
-    std::string_view window_name;  // object name of the design window
-    std::string_view window_caption;
-    std::string_view report_heading;
-    std::string_view conditions_name;  // object name of its conditions dialog
-    std::string_view conditions_caption;
+    std::string_view name;            // the variant's name in the code, for diagnostics
+    std::string_view report_heading;  // the first line of every report
     MethylationModel model;
     Selectivity selectivity;
     // Bases that decide the context of a site's last cytosines: read after a forward
     // site, before a reverse one.
     int context_bases;
-    // Items of the "Temperature" group; the mammal windows lack "Chan_Hen_Jac".
+    // Tm formulas the variant offers; the mammal variants lack Chan-Hen-Jac.
     int formulas_offered;
-    std::string_view length_group_caption;
-    std::string_view pairing_limit_caption;
-    std::string_view bmr_salt_item_caption;  // second item of the "C salt" group
     // The most primer pairs a run keeps; later combinations are never tried.
     std::size_t pair_limit;
 };
@@ -50,7 +42,5 @@ const VariantConstants& variant_constants(TDesignVariant variant);
 
 bool is_selective(TDesignVariant variant);
 bool is_plant(TDesignVariant variant);
-
-std::optional<TDesignVariant> variant_from_cli_name(std::string_view name);
 
 }  // namespace cytomarin

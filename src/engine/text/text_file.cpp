@@ -16,10 +16,6 @@
 namespace cytomarin {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 [[noreturn]] void fail(const std::filesystem::path& path, int error) {
     throw ActionError(path.string() + ": " + std::strerror(error));
 }
@@ -27,9 +23,7 @@ struct FileCloser {
 }  // namespace
 
 std::string read_text_file(const std::filesystem::path& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) fail(path, errno);
-    FileSource input(file.get(), path.string());
+    PathSource input(path);
     return read_all(input);
 }
 

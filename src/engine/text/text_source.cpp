@@ -35,7 +35,16 @@ std::size_t unfinished_line_break(std::string_view text) {
     return end > 0 && text[end - 1] == '\r' ? text.size() - end + 1 : 0;
 }
 
+std::FILE* open_for_reading(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw ActionError(path.string() + ": " + std::strerror(errno));
+    return file;
+}
+
 }  // namespace
+
+PathSource::PathSource(const std::filesystem::path& path)
+    : file_(open_for_reading(path)), source_(file_.get(), path.string()) {}
 
 std::size_t StringSource::read(char* buffer, std::size_t capacity) {
     const std::size_t n = std::min(capacity, text_.size());

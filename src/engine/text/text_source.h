@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,23 @@ class FileSource : public TextSource {
   private:
     std::FILE* file_;
     std::string name_;
+};
+
+// A file opened by its path and closed with the source. A file that cannot be opened
+// stops the action with the system's reason ("PATH: No such file or directory").
+class PathSource : public TextSource {
+  public:
+    explicit PathSource(const std::filesystem::path& path);
+    std::size_t read(char* buffer, std::size_t capacity) override {
+        return source_.read(buffer, capacity);
+    }
+
+  private:
+    struct Closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    FileSource source_;
 };
 
 // UTF-8 text as a box holds it: the single-byte code page, line breaks as CR LF. The

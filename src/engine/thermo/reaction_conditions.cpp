@@ -1,29 +1,20 @@
 #include "engine/thermo/reaction_conditions.h"
 
-#include <array>
-
 namespace cytomarin {
-namespace {
-
-constexpr std::array<FormulaInfo, 5> kFormulas = {{
-    {TTmFormula::WetmurSninsky, "Wetmur_Sninsky", "wetmur-sninsky"},
-    {TTmFormula::BoltonMcCarthyRychlik, "Bolton_McCarthy_Rychlik", "bolton-mccarthy-rychlik"},
-    {TTmFormula::WallaceIkatura, "Wallace_Ikatura", "wallace-ikatura"},
-    {TTmFormula::ChanHenJac, "Chan_Hen_Jac", "chan-hen-jac"},
-    {TTmFormula::None, "", "none"},
-}};
-
-}  // namespace
-
-const FormulaInfo& formula_info(TTmFormula formula) {
-    return kFormulas[static_cast<std::size_t>(formula)];
-}
-
-std::optional<TTmFormula> formula_from_cli_name(std::string_view name) {
-    for (const auto& info : kFormulas) {
-        if (info.cli_name == name) return info.formula;
+std::string_view formula_name(TTmFormula formula) {
+    switch (formula) {
+        case TTmFormula::WetmurSninsky:
+            return "WetmurSninsky";
+        case TTmFormula::BoltonMcCarthyRychlik:
+            return "BoltonMcCarthyRychlik";
+        case TTmFormula::WallaceIkatura:
+            return "WallaceIkatura";
+        case TTmFormula::ChanHenJac:
+            return "ChanHenJac";
+        case TTmFormula::None:
+            break;
     }
-    return std::nullopt;
+    return "None";
 }
 
 void set_default_conditions(TReactionConditions& conditions) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -15,14 +16,12 @@ enum class TTmFormula {
     None
 };
 
-struct FormulaInfo {
-    TTmFormula formula;
-    std::string_view caption;  // the item's caption
-    std::string_view cli_name;
-};
+inline constexpr std::array<TTmFormula, 5> kAllFormulas = {
+    TTmFormula::WetmurSninsky, TTmFormula::BoltonMcCarthyRychlik, TTmFormula::WallaceIkatura,
+    TTmFormula::ChanHenJac, TTmFormula::None};
 
-const FormulaInfo& formula_info(TTmFormula formula);
-std::optional<TTmFormula> formula_from_cli_name(std::string_view name);
+// The formula's name in the code, for diagnostics.
+std::string_view formula_name(TTmFormula formula);
 
 // Salt of the "10x TrueStart Taq Buffer_Fermentas" buffer for Wetmur-Sninsky; also the
 // salt of every default path.

@@ -33,7 +33,7 @@ TEST(CandidateLimits, GapBoundsIncludeTheirEdges) {
     for (const auto& c : cases) {
         EXPECT_EQ(gap_within(candidate_limits(c.variant, c.strictness, c.strand), c.variant, c.gap),
                   c.passes)
-            << variant_constants(c.variant).cli_name << " " << c.gap;
+            << variant_constants(c.variant).name << " " << c.gap;
     }
 }
 
@@ -82,7 +82,7 @@ TEST(TmGap, ComparesTheVariantsTwoFormsOfTheSite) {
         const auto site = locate_candidate(line, Strand::Forward, s, c.variant);
         ASSERT_TRUE(site.has_value());
         EXPECT_EQ(candidate_tm_gap(line, *site, c.variant, wallace), c.gap)
-            << variant_constants(c.variant).cli_name;
+            << variant_constants(c.variant).name;
     }
 }
 

@@ -66,7 +66,6 @@ TEST(RegionRun, ASideWithoutCandidatesResetsTheWindow) {
     // Selective variants write the forward notice into the short report only.
     EXPECT_EQ(r.reports.long_report.find("Less strict"), std::string::npos);
     EXPECT_TRUE(outcome.reset);
-    EXPECT_EQ(outcome.input_box_text, r.sequences.modified_sequence);
     ASSERT_EQ(r.observer.messages.size(), 2u);
     EXPECT_EQ(r.observer.messages[0].text.substr(0, 40),
               "The chosen sequence for forward primers ");

@@ -51,7 +51,7 @@ TEST(ReportPair, DisplaySourceByVariant) {
         const TPrimerPair pair{"TTAAA", "TTTAA"};
         const PairPlacement at = place_pair(pair, context);
         EXPECT_EQ(displayed_primers(pair, at, context).forward, c.forward)
-            << variant_constants(c.variant).cli_name;
+            << variant_constants(c.variant).name;
     }
 }
 
@@ -127,7 +127,7 @@ TEST(ReportPair, FormsDifferByOptionModeAndVariant) {
          "Length R: 30 bp."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(variant_constants(c.variant).cli_name));
+        SCOPED_TRACE(std::string(variant_constants(c.variant).name));
         const Reports r = f.report(c.variant, c.option, c.mode);
         EXPECT_TRUE(has_line(r.short_report, c.short_line)) << r.short_report;
         EXPECT_TRUE(has_line(r.long_report, c.long_line));

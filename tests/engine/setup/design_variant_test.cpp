@@ -7,16 +7,14 @@
 namespace cytomarin {
 namespace {
 
-TEST(DesignVariant, EachVariantIsFoundByItsOwnNameAndHasItsOwnWindow) {
-    std::set<std::string_view> windows;
+TEST(DesignVariant, EachVariantHasItsOwnConstantsAndHeading) {
+    std::set<std::string_view> headings;
     for (const auto variant : kAllVariants) {
         const auto& constants = variant_constants(variant);
         EXPECT_EQ(constants.variant, variant);
-        EXPECT_EQ(variant_from_cli_name(constants.cli_name), variant);
-        windows.insert(constants.window_name);
+        headings.insert(constants.report_heading);
     }
-    EXPECT_EQ(windows.size(), kAllVariants.size());
-    EXPECT_EQ(variant_from_cli_name("plant"), std::nullopt);
+    EXPECT_EQ(headings.size(), kAllVariants.size());
 }
 
 TEST(DesignVariant, ModelDecidesContextBasesAndFormulas) {

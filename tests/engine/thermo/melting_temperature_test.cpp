@@ -37,7 +37,7 @@ TEST(MeltingTemperature, WorkedExamplesToFifteenDigits) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(format_general(Tm_by_formula(kOligo, c.conditions)), c.tm)
-            << formula_info(c.conditions.formula).cli_name;
+            << formula_name(c.conditions.formula);
     }
 }
 

@@ -17,12 +17,13 @@ TEST(ReactionConditions, StartUnsetAndDefaultPathsSetBufferAndPrimer) {
     EXPECT_EQ(c, (TReactionConditions{TTmFormula::ChanHenJac, 0.1868, 0.0008, true}));
 }
 
-TEST(ReactionConditions, FormulasAreFoundByTheirNames) {
-    for (const auto f : {TTmFormula::WetmurSninsky, TTmFormula::BoltonMcCarthyRychlik,
-                         TTmFormula::WallaceIkatura, TTmFormula::ChanHenJac, TTmFormula::None}) {
-        EXPECT_EQ(formula_from_cli_name(formula_info(f).cli_name), f);
+TEST(ReactionConditions, SearchesNeedConfirmedConditionsUnlessWallaceIkatura) {
+    for (const auto f : kAllFormulas) {
+        EXPECT_TRUE(searches_allowed({f, 0.1868, 0.0008, true})) << formula_name(f);
+        EXPECT_EQ(searches_allowed({f, std::nullopt, std::nullopt, false}),
+                  f == TTmFormula::WallaceIkatura)
+            << formula_name(f);
     }
-    EXPECT_EQ(formula_from_cli_name("wallace"), std::nullopt);
 }
 
 }  // namespace
