@@ -23,8 +23,6 @@
 #include "ui/progress_window_widget.h"
 #include "widget_driver.h"
 
-Q_DECLARE_METATYPE(cytomarin::TDesignVariant)
-
 namespace cytomarin::ui {
 namespace {
 
@@ -190,7 +188,7 @@ class DesktopWidgetsTest : public QObject {
         QVERIFY(!tool->isVisible());
     }
 
-    void optionARunShowsTheReport_data() { variants(); }
+    void optionARunShowsTheReport_data() { variant_rows(); }
     void optionARunShowsTheReport() {
         QFETCH(V, variant);
         Program p("option_a");
@@ -248,7 +246,7 @@ class DesktopWidgetsTest : public QObject {
     }
 
     // Each item of a design window's menus has a key of its own, which the menu shows.
-    void menuItemsHaveKeys_data() { variants(); }
+    void menuItemsHaveKeys_data() { variant_rows(); }
     void menuItemsHaveKeys() {
         QFETCH(V, variant);
         Program p("menu_keys");
@@ -277,7 +275,7 @@ class DesktopWidgetsTest : public QObject {
         QVERIFY(text_of(w, "report_box").contains("CYTOMARIN - Primer Design1"));
     }
 
-    void optionB_data() { variants(); }
+    void optionB_data() { variant_rows(); }
     void optionB() {
         QFETCH(V, variant);
         Program p("option_b");
@@ -301,7 +299,7 @@ class DesktopWidgetsTest : public QObject {
             text_of(w, "report_box").startsWith(to_qt(variant_constants(variant).report_heading)));
     }
 
-    void batchRunFromTheExample_data() { variants(); }
+    void batchRunFromTheExample_data() { variant_rows(); }
     void batchRunFromTheExample() {
         QFETCH(V, variant);
         Program p("batch");
@@ -413,7 +411,7 @@ class DesktopWidgetsTest : public QObject {
                  action == "close_button" || is_plant(variant));
     }
 
-    void saveOutput_data() { variants(); }
+    void saveOutput_data() { variant_rows(); }
     void saveOutput() {
         QFETCH(V, variant);
         Program p("save");
@@ -457,13 +455,6 @@ class DesktopWidgetsTest : public QObject {
         const auto& conditions = p.widgets.desktop().design(V::MammalSelective).conditions;
         QVERIFY(conditions.confirmed);
         QCOMPARE(*conditions.salt_molar, 0.05);
-    }
-
-  private:
-    static void variants() {
-        QTest::addColumn<V>("variant");
-        for (V variant : kAllVariants)
-            QTest::newRow(variant_captions(variant).window_name.data()) << variant;
     }
 };
 

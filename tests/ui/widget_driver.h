@@ -9,7 +9,11 @@
 #include <QtTest>
 #include <string>
 
+#include "engine/setup/design_variant.h"
+#include "session/design_window_texts.h"
 #include "ui/box_text.h"
+
+Q_DECLARE_METATYPE(cytomarin::TDesignVariant)
 
 namespace cytomarin::ui::testing {
 
@@ -24,6 +28,13 @@ inline void without_platform_notes(QtMsgType type, const QMessageLogContext& con
 }
 inline void quiet_platform_notes() {
     test_log = qInstallMessageHandler(without_platform_notes);
+}
+
+// The data of a test over the four variants: one row each, named after its design window.
+inline void variant_rows() {
+    QTest::addColumn<TDesignVariant>("variant");
+    for (TDesignVariant variant : kAllVariants)
+        QTest::newRow(variant_captions(variant).window_name.data()) << variant;
 }
 
 template <typename T = QWidget>

@@ -17,7 +17,6 @@
 #include "widget_driver.h"
 
 using ToolUse = std::function<void(QWidget*)>;
-Q_DECLARE_METATYPE(cytomarin::TDesignVariant)
 Q_DECLARE_METATYPE(ToolUse)
 
 namespace cytomarin::ui {
@@ -247,7 +246,7 @@ class WindowLayoutTest : public QObject {
     }
 
     // The four positions of option A, then their confirmation.
-    void tabReadsTheRegionsInOrder_data() { variants(); }
+    void tabReadsTheRegionsInOrder_data() { variant_rows(); }
     void tabReadsTheRegionsInOrder() {
         QFETCH(V, variant);
         Program p;
@@ -285,13 +284,6 @@ class WindowLayoutTest : public QObject {
                 stops << part->objectName();
         }
         QCOMPARE(stops, QStringList());
-    }
-
-  private:
-    static void variants() {
-        QTest::addColumn<V>("variant");
-        for (V variant : kAllVariants)
-            QTest::newRow(variant_captions(variant).window_name.data()) << variant;
     }
 };
 
