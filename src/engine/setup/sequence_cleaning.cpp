@@ -1,6 +1,5 @@
 #include "engine/setup/sequence_cleaning.h"
 
-#include <algorithm>
 
 #include "engine/text/letter_case.h"
 
@@ -40,12 +39,6 @@ CleanedText clean_with_gaps(std::string_view raw_text) {
         }
     }
     return result;
-}
-
-bool spans_gap(const std::vector<std::size_t>& gaps, std::size_t start, std::size_t length) {
-    // A gap at index g lies between bases g - 1 and g: inside when start < g < start + length.
-    const auto after_start = std::upper_bound(gaps.begin(), gaps.end(), start);
-    return after_start != gaps.end() && *after_start < start + length;
 }
 
 bool holds_no_bases(std::string_view raw_text) {
