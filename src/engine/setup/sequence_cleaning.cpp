@@ -1,6 +1,5 @@
 #include "engine/setup/sequence_cleaning.h"
 
-
 #include "engine/text/letter_case.h"
 
 namespace cytomarin {
