@@ -14,7 +14,7 @@ bool has_header_line(std::string_view text) {
     return text.starts_with('>') || text.find("\n>") != std::string_view::npos;
 }
 
-// Counts the records of a regular file in one quick pass, for the progress line.
+// Counts the records of a regular file in one quick pass.
 std::optional<std::size_t> count_records(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -57,7 +57,6 @@ DesignInput::DesignInput(const std::string& path, bool example) {
         raw_ = std::make_unique<FileSource>(stdin, "standard input");
     } else {
         raw_ = std::make_unique<PathSource>(path);
-        record_total_ = count_records(path);
     }
     box_ = std::make_unique<BoxTextSource>(*raw_);
     // Read until a header line shows up or the text ends.
@@ -69,6 +68,10 @@ DesignInput::DesignInput(const std::string& path, bool example) {
         multi_record_ = has_header_line(head_);
     }
     replay_ = std::make_unique<Replay>(head_, *box_);
+    // A named file of records is counted first, for the progress line.
+    if (multi_record_ && !example && !path.empty() && path != "-") {
+        record_total_ = count_records(path);
+    }
 }
 
 DesignInput::~DesignInput() = default;

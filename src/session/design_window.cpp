@@ -155,6 +155,7 @@ void DesignWindow::reset_common() {
     view.modified_caption_visible = false;
     conversion_done = false;
     sequences = {};
+    put_back_ = {};
     reports = {};
     view.report_box_visible = false;
     view.details_box_visible = false;

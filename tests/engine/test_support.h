@@ -8,8 +8,22 @@
 
 #include "../test_directory.h"
 #include "engine/action_error.h"
+#include "engine/setup/design_variant.h"
+#include "engine/thermo/reaction_conditions.h"
 
 namespace cytomarin::testing {
+
+// Names for test traces.
+inline std::string variant_label(TDesignVariant variant) {
+    constexpr const char* kNames[] = {"PlantSelective", "PlantNonSelective", "MammalSelective",
+                                      "MammalNonSelective"};
+    return kNames[static_cast<std::size_t>(variant)];
+}
+inline std::string formula_label(TTmFormula formula) {
+    constexpr const char* kNames[] = {"WetmurSninsky", "BoltonMcCarthyRychlik", "WallaceIkatura",
+                                      "ChanHenJac", "None"};
+    return kNames[static_cast<std::size_t>(formula)];
+}
 
 // Runs `action` and checks that it stops with exactly `message`.
 template <typename Action>

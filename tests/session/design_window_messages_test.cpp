@@ -225,6 +225,16 @@ TEST(DesignWindowMessages, EveryMessageInItsOrder) {
            "7 letters other than A, C, G and T were removed; positions count the kept bases "
            "only."},
           {K::Information, kNoFormula}}},
+        {"removed letters at the option-B set-up",
+         V::PlantNonSelective,
+         [&](Window& w) {
+             w.window.view.input_box = "N" + sequence_600() + "N";
+             w.window.RadioButton2Click();
+         },
+         {{K::Warning,
+           "2 letters other than A, C, G and T were removed; positions count the kept bases "
+           "only."},
+          {K::Information, kNoFormula}}},
         {"no bases: one warning at confirmation, and Start! does not run",
          V::PlantSelective,
          [&](Window& w) {

@@ -98,9 +98,13 @@ TEST(DesignWindowState, TheTextPutBackKeepsItsGaps) {
     ASSERT_EQ(gaps.size(), 1u);
     w.window.BitBtn7Click();
     ASSERT_EQ(w.window.sequences.gaps, std::vector<std::size_t>{});
-    // The removed letters are gone from the text put back, their gap is not.
+    // The removed letters are gone from the text put back (no warning of them again), their
+    // gap is not.
+    const std::size_t shown = w.dialogs.shown.size();
     w.window.BitBtn1Click();
     EXPECT_EQ(w.window.sequences.gaps, gaps);
+    for (std::size_t i = shown; i < w.dialogs.shown.size(); ++i)
+        EXPECT_EQ(w.dialogs.shown[i].text.find("were removed"), std::string::npos);
     // Once the text is edited it is a new text, cleaned as it stands.
     w.window.Clear_sequence();
     w.window.view.input_box = bases;

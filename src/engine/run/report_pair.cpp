@@ -100,12 +100,10 @@ BlockStyle block_style(V variant, RunOption option, RunMode mode) {
     return style;
 }
 
-// The primers carry Y and R where the source keeps a cytosine. Only the plant
-// non-selective variant shows them from the cleaned sequence (its modified sequence is the
-// same); the others show the cytosines that bisulfite may leave, in both options.
+// The primers carry Y and R where bisulfite may leave a cytosine, in both options (the
+// plant non-selective variant's modified sequence is its cleaned one).
 const std::string& display_source(const DesignContext& context) {
-    const PreparedSequences& s = context.sequences;
-    return context.variant == V::PlantNonSelective ? s.cleaned_sequence : s.modified_sequence;
+    return context.sequences.modified_sequence;
 }
 
 std::string substr_at(std::string_view s, std::size_t from_1based, std::size_t length) {

@@ -15,9 +15,9 @@
 namespace cytomarin {
 
 // The step-by-step search walks windows of 450 bases moved by 150: window k starts at
-// base 150k - 149 and ends at base 150k + 300. Its forward region is its first 150 bases,
-// its reverse region the 150 bases from the 300th after its start, one base short of its
-// end, as the search has always cut it.
+// base 150k - 149 and ends at base 150k + 300. Its forward region is its bases 1 to 150,
+// its reverse region its bases 300 to 449, one short of its end, as the search has always
+// cut it.
 inline constexpr std::size_t kWindowStep = 150;
 inline constexpr std::size_t kWindowLength = 450;
 inline constexpr std::size_t kRegionLength = kWindowStep;

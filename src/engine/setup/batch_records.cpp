@@ -89,11 +89,19 @@ std::optional<BatchRecord> BatchRecordReader::next() {
 }
 
 std::size_t count_batch_records(TextSource& source) {
-    BatchRecordReader reader(source);
-    std::size_t count = 0;
-    while (reader.next())
-        ++count;
-    return count;
+    std::size_t headers = 0;
+    bool letter_before_header = false;
+    bool at_line_start = true;
+    char buffer[1 << 16];
+    while (const std::size_t got = source.read(buffer, sizeof buffer)) {
+        for (std::size_t i = 0; i < got; ++i) {
+            const char c = buffer[i];
+            if (at_line_start && c == '>') ++headers;
+            if (headers == 0 && is_letter(c)) letter_before_header = true;
+            at_line_start = c == '\n';
+        }
+    }
+    return headers + (letter_before_header ? 1 : 0);
 }
 
 }  // namespace cytomarin

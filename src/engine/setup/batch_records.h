@@ -50,7 +50,8 @@ class BatchRecordReader {
     bool header_given_ = false;
 };
 
-// The number of records the reader cuts from a text.
+// The number of records the reader cuts from a text, counted in one pass that holds no
+// record.
 std::size_t count_batch_records(TextSource& source);
 
 }  // namespace cytomarin

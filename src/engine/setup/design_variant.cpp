@@ -4,17 +4,14 @@ namespace cytomarin {
 namespace {
 
 constexpr std::array<VariantConstants, 4> kVariants = {{
-    {TDesignVariant::PlantSelective, "PlantSelective",
-     "CG, CNG, CNN METHYLATION, SELECTIVE VARIANT", MethylationModel::Plant, Selectivity::Selective,
-     2, 4, 2000},
-    {TDesignVariant::PlantNonSelective, "PlantNonSelective",
-     "CG, CNG, CNN METHYLATION, NON-SELECTIVE VARIANT", MethylationModel::Plant,
-     Selectivity::NonSelective, 2, 4, 1200},
-    {TDesignVariant::MammalSelective, "MammalSelective", "CG METHYLATION ONLY, SELECTIVE VARIANT",
+    {TDesignVariant::PlantSelective, "CG, CNG, CNN METHYLATION, SELECTIVE VARIANT",
+     MethylationModel::Plant, Selectivity::Selective, 2, 4, 2000},
+    {TDesignVariant::PlantNonSelective, "CG, CNG, CNN METHYLATION, NON-SELECTIVE VARIANT",
+     MethylationModel::Plant, Selectivity::NonSelective, 2, 4, 1200},
+    {TDesignVariant::MammalSelective, "CG METHYLATION ONLY, SELECTIVE VARIANT",
      MethylationModel::Mammal, Selectivity::Selective, 1, 3, 3000},
-    {TDesignVariant::MammalNonSelective, "MammalNonSelective",
-     "CG METHYLATION ONLY, NON-SELECTIVE VARIANT", MethylationModel::Mammal,
-     Selectivity::NonSelective, 1, 3, 1200},
+    {TDesignVariant::MammalNonSelective, "CG METHYLATION ONLY, NON-SELECTIVE VARIANT",
+     MethylationModel::Mammal, Selectivity::NonSelective, 1, 3, 1200},
 }};
 
 }  // namespace

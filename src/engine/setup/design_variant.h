@@ -25,7 +25,6 @@ enum class Selectivity { Selective, NonSelective };
 // Everything that differs between the four variants' designs and is not a rule of its own.
 struct VariantConstants {
     TDesignVariant variant;
-    std::string_view name;            // the variant's name in the code, for diagnostics
     std::string_view report_heading;  // the first line of every report
     MethylationModel model;
     Selectivity selectivity;

@@ -12,13 +12,7 @@ bool is_base(char upper) {
 }  // namespace
 
 std::string Clean_sequence(std::string_view raw_text) {
-    std::string cleaned;
-    cleaned.reserve(raw_text.size());
-    for (const char c : raw_text) {
-        const char upper = upper_letter(c);
-        if (is_base(upper)) cleaned.push_back(upper);
-    }
-    return cleaned;
+    return clean_with_gaps(raw_text).sequence;
 }
 
 CleanedText clean_with_gaps(std::string_view raw_text) {

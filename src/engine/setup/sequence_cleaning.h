@@ -31,8 +31,7 @@ CleanedText clean_with_gaps(std::string_view raw_text);
 
 // Whether the `length` bases from 0-based `start` have a gap between two of them. Asked of
 // every stretch a search tests, so inline, and at once for the usual text without gaps.
-inline bool spans_gap(const std::vector<std::size_t>& gaps, std::size_t start,
-                      std::size_t length) {
+inline bool spans_gap(const std::vector<std::size_t>& gaps, std::size_t start, std::size_t length) {
     if (gaps.empty()) return false;
     // A gap at index g lies between bases g - 1 and g: inside when start < g < start + length.
     const auto after_start = std::upper_bound(gaps.begin(), gaps.end(), start);

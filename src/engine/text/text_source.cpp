@@ -37,7 +37,10 @@ std::size_t unfinished_line_break(std::string_view text) {
 
 std::FILE* open_for_reading(const std::filesystem::path& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw ActionError(path.string() + ": " + std::strerror(errno));
+    if (!file) {
+        const int error = errno;  // before anything else may set it
+        throw ActionError(path.string() + ": " + std::strerror(error));
+    }
     return file;
 }
 

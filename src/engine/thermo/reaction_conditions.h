@@ -20,9 +20,6 @@ inline constexpr std::array<TTmFormula, 5> kAllFormulas = {
     TTmFormula::WetmurSninsky, TTmFormula::BoltonMcCarthyRychlik, TTmFormula::WallaceIkatura,
     TTmFormula::ChanHenJac, TTmFormula::None};
 
-// The formula's name in the code, for diagnostics.
-std::string_view formula_name(TTmFormula formula);
-
 // Salt of the "10x TrueStart Taq Buffer_Fermentas" buffer for Wetmur-Sninsky; also the
 // salt of every default path.
 inline constexpr double kBufferSaltMolar = 0.1868;

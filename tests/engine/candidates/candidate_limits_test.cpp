@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../test_support.h"
+
 #include "engine/candidates/tm_gap.h"
 
 namespace cytomarin {
@@ -33,7 +35,7 @@ TEST(CandidateLimits, GapBoundsIncludeTheirEdges) {
     for (const auto& c : cases) {
         EXPECT_EQ(gap_within(candidate_limits(c.variant, c.strictness, c.strand), c.variant, c.gap),
                   c.passes)
-            << variant_constants(c.variant).name << " " << c.gap;
+            << testing::variant_label(c.variant) << " " << c.gap;
     }
 }
 
@@ -82,7 +84,7 @@ TEST(TmGap, ComparesTheVariantsTwoFormsOfTheSite) {
         const auto site = locate_candidate(line, Strand::Forward, s, c.variant);
         ASSERT_TRUE(site.has_value());
         EXPECT_EQ(candidate_tm_gap(line, *site, c.variant, wallace), c.gap)
-            << variant_constants(c.variant).name;
+            << testing::variant_label(c.variant);
     }
 }
 

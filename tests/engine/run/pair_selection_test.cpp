@@ -178,8 +178,7 @@ TEST(PairSelection, FirstPairsFoundLazilyAreThoseOfTheWholePairing) {
             }
             Reports lazy_reports;
             const FirstPairs lazy = design_first_pairs(context, forward, reverse, 5, lazy_reports);
-            SCOPED_TRACE(std::string(variant_constants(variant).name) + " from " +
-                         std::to_string(from));
+            SCOPED_TRACE(testing::variant_label(variant) + " from " + std::to_string(from));
             EXPECT_EQ(lazy.pairs, whole);
             EXPECT_EQ(lazy.both_sides, !f.empty() && !r.empty());
             EXPECT_EQ(lazy_reports, whole_reports);

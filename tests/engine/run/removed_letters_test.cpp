@@ -101,7 +101,7 @@ TEST(RemovedLetters, NoSiteAndNoAmpliconAcrossTheirPlace) {
             ASSERT_FALSE(before.empty());
             const ReportedPair& first = before.front();
             for (const auto& c : kCases) {
-                SCOPED_TRACE(std::string(variant_constants(variant).name) + ", option " +
+                SCOPED_TRACE(testing::variant_label(variant) + ", option " +
                              (option == RunOption::StepByStep ? "B" : "A") + ": " + c.name);
                 std::string raw = clean;
                 raw.insert(c.at(first.placement), c.letters);

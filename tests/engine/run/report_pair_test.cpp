@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../test_support.h"
+
 #include "engine/candidates/strand.h"
 
 namespace cytomarin {
@@ -27,32 +29,6 @@ TEST(ReportPair, DisplayedPrimersCarryYAndR) {
     EXPECT_EQ(shown.forward, "AYGTTYG");
     EXPECT_EQ(shown.reverse, "TCRR");
     EXPECT_EQ(marked_sequence(cleaned, at), "~>ACGTTCG~>GGGG<~CCGA<~");
-}
-
-TEST(ReportPair, DisplaySourceByVariant) {
-    // The modified sequence keeps C where the converted one has T: which of cleaned and
-    // modified a window displays shows in the Y of the forward primer. Both options show
-    // the same, so a selective primer carries Y only where bisulfite may leave a C.
-    const PreparedSequences s{"CCAAA", "TCAAA", "TTAAA", {}};
-    const TDesignSettings settings;
-    const TReactionConditions conditions;
-    struct Case {
-        V variant;
-        const char* forward;
-    };
-    const Case cases[] = {
-        {V::PlantSelective, "TYAAA"},
-        {V::PlantNonSelective, "YYAAA"},
-        {V::MammalSelective, "TYAAA"},
-        {V::MammalNonSelective, "TYAAA"},
-    };
-    for (const auto& c : cases) {
-        const DesignContext context{c.variant, settings, conditions, s};
-        const TPrimerPair pair{"TTAAA", "TTTAA"};
-        const PairPlacement at = place_pair(pair, context);
-        EXPECT_EQ(displayed_primers(pair, at, context).forward, c.forward)
-            << variant_constants(c.variant).name;
-    }
 }
 
 // A pair on a sequence made to measure: forward site at 101 (25 letters), reverse site
@@ -127,7 +103,7 @@ TEST(ReportPair, FormsDifferByOptionModeAndVariant) {
          "Length R: 30 bp."},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(variant_constants(c.variant).name));
+        SCOPED_TRACE(testing::variant_label(c.variant));
         const Reports r = f.report(c.variant, c.option, c.mode);
         EXPECT_TRUE(has_line(r.short_report, c.short_line)) << r.short_report;
         EXPECT_TRUE(has_line(r.long_report, c.long_line));

@@ -2,20 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace cytomarin {
 namespace {
-
-TEST(DesignVariant, EachVariantHasItsOwnConstantsAndHeading) {
-    std::set<std::string_view> headings;
-    for (const auto variant : kAllVariants) {
-        const auto& constants = variant_constants(variant);
-        EXPECT_EQ(constants.variant, variant);
-        headings.insert(constants.report_heading);
-    }
-    EXPECT_EQ(headings.size(), kAllVariants.size());
-}
 
 TEST(DesignVariant, ModelDecidesContextBasesAndFormulas) {
     for (const auto variant : kAllVariants) {

@@ -37,7 +37,7 @@ TEST(MeltingTemperature, WorkedExamplesToFifteenDigits) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(format_general(Tm_by_formula(kOligo, c.conditions)), c.tm)
-            << formula_name(c.conditions.formula);
+            << testing::formula_label(c.conditions.formula);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../test_support.h"
+
 namespace cytomarin {
 namespace {
 
@@ -19,10 +21,10 @@ TEST(ReactionConditions, StartUnsetAndDefaultPathsSetBufferAndPrimer) {
 
 TEST(ReactionConditions, SearchesNeedConfirmedConditionsUnlessWallaceIkatura) {
     for (const auto f : kAllFormulas) {
-        EXPECT_TRUE(searches_allowed({f, 0.1868, 0.0008, true})) << formula_name(f);
+        EXPECT_TRUE(searches_allowed({f, 0.1868, 0.0008, true})) << testing::formula_label(f);
         EXPECT_EQ(searches_allowed({f, std::nullopt, std::nullopt, false}),
                   f == TTmFormula::WallaceIkatura)
-            << formula_name(f);
+            << testing::formula_label(f);
     }
 }
 
