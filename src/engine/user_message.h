@@ -15,4 +15,7 @@ struct UserMessage {
     bool operator==(const UserMessage&) const = default;
 };
 
+// The answer to a question box.
+enum class Answer { Yes, No, Cancel };
+
 }  // namespace cytomarin

@@ -1,25 +1,18 @@
 #include "session/conditions_dialog.h"
 
-#include "engine/action_error.h"
-#include "engine/text/number_format.h"
-#include "engine/text/number_parse.h"
+#include "engine/thermo/conditions_choice.h"
 #include "session/design_window_texts.h"
 
 namespace cytomarin {
 namespace {
 
-constexpr std::string_view kNoSaltMessage =
-    "You did not choose any concentration of salt, so Csalt is equal to concentration of salts "
-    "in 10x TrueStart Taq Buffer made by Fermentas.";
-// The message names the value that is set; it used to name 0.000 1 mM and cite a paper
-// for it while 0.000 8 mM was used.
-constexpr std::string_view kNoPrimerMessage =
-    "You did not choose any concentration of primer per one PCR reaction, so Cprimer is equal "
-    "0.000 8 mM.";
-
-// A concentration typed in mM, as mol/L: handed on as decimal text like every number.
-double typed_millimolar_as_molar(const std::string& text) {
-    return round_through_text(parse_concentration(text) / 1000);
+// What the form shows for one concentration: no selection, a listed item, or the item
+// that takes a typed value.
+ChosenConcentration chosen(const std::optional<int>& item, int typed_item,
+                           const std::string& typed) {
+    if (!item) return {};
+    if (*item == typed_item) return ChosenConcentration::typed_mm(typed);
+    return ChosenConcentration::listed(*item);
 }
 
 }  // namespace
@@ -48,57 +41,19 @@ void ConditionsDialog::open_for(TTmFormula formula) {
     visible = true;
 }
 
-void ConditionsDialog::apply_salt() {
-    if (conditions_.formula == TTmFormula::WetmurSninsky) {
-        salt_group = SaltGroup::WetmurSninsky;
-        if (!wetmur_salt_item) {
-            dialogs_.show_message({MessageKind::Plain, std::string(kNoSaltMessage)});
-            conditions_.salt_molar = kBufferSaltMolar;
-        } else if (*wetmur_salt_item == 0) {
-            conditions_.salt_molar = kBufferSaltMolar;
-        } else {
-            conditions_.salt_molar = typed_millimolar_as_molar(wetmur_salt_text);
-        }
-    } else if (conditions_.formula == TTmFormula::BoltonMcCarthyRychlik) {
-        salt_group = SaltGroup::BoltonMcCarthyRychlik;
-        if (!bmr_salt_item) {
-            // This message has no final point.
-            dialogs_.show_message({MessageKind::Plain, std::string(kNoSaltMessage.substr(
-                                                           0, kNoSaltMessage.size() - 1))});
-            conditions_.salt_molar = kBmrBufferSaltMolar;
-        } else if (*bmr_salt_item == 0) {
-            conditions_.salt_molar = kBmrBufferSaltMolar;
-        } else {
-            conditions_.salt_molar = typed_millimolar_as_molar(bmr_salt_text);
-        }
-    }
-}
-
-void ConditionsDialog::apply_primer() {
-    if (!primer_item) {
-        dialogs_.show_message({MessageKind::Plain, std::string(kNoPrimerMessage)});
-        conditions_.primer_millimolar = kDefaultPrimerMillimolar;
-    } else if (*primer_item == 0) {
-        conditions_.primer_millimolar = kDefaultPrimerMillimolar;
-    } else if (*primer_item == 1) {
-        conditions_.primer_millimolar = kLowPrimerMillimolar;
-    } else {
-        // Already in mmol/L: taken as typed.
-        conditions_.primer_millimolar = round_through_text(parse_concentration(primer_text));
-    }
-}
-
 void ConditionsDialog::Button1Click() {
-    // A value that is no number stops here: what was set stays, the dialog stays open.
-    try {
-        apply_salt();
-        apply_primer();
-    } catch (const ActionError& error) {
-        dialogs_.show_message({MessageKind::Error, error.what()});
-        return;
+    const bool bmr = conditions_.formula == TTmFormula::BoltonMcCarthyRychlik;
+    if (bmr || conditions_.formula == TTmFormula::WetmurSninsky) {
+        salt_group = bmr ? SaltGroup::BoltonMcCarthyRychlik : SaltGroup::WetmurSninsky;
     }
-    conditions_.confirmed = true;
-    visible = false;
+    const ChosenConcentration salt = bmr ? chosen(bmr_salt_item, 1, bmr_salt_text)
+                                         : chosen(wetmur_salt_item, 1, wetmur_salt_text);
+    const ConditionsConfirmation confirmation =
+        confirm_conditions(conditions_, salt, chosen(primer_item, 2, primer_text));
+    for (const UserMessage& message : confirmation.messages)
+        dialogs_.show_message(message);
+    // A value that is no number stops here: what was set stays, the dialog stays open.
+    if (confirmation.confirmed) visible = false;
 }
 
 void ConditionsDialog::Button2Click() {

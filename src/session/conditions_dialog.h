@@ -54,9 +54,6 @@ class ConditionsDialog {
     void reset();
 
   private:
-    void apply_salt();
-    void apply_primer();
-
     TDesignVariant variant_;
     TReactionConditions& conditions_;
     Dialogs& dialogs_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/action_error.h"
+#include "engine/design/design_steps.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/region_run.h"
 #include "engine/run/reports.h"
@@ -163,9 +164,8 @@ class DesignWindow {
     // Batch records designed at once; the result files are the same for any number.
     std::size_t batch_jobs = 1;
 
-    // Run by the confirmations and by the run start.
+    // Run by the confirmations.
     void Apply_conditions();
-    void Ensure_conditions();
 
     // Set when a run observer wants to follow the batch records.
     RunObserver* progress = nullptr;
@@ -180,21 +180,9 @@ class DesignWindow {
     bool input_too_short();
     void paste_conversion(bool hide_input_box);
     void delete_blank_input_lines();
-    struct PositionPair {
-        long from;
-        long to;
-        bool reversed() const { return to < from; }
-        long length() const { return to - from; }
-    };
-    PositionPair read_forward_positions();
-    PositionPair read_reverse_positions(bool forward_reversed);
-    void region_steps();
-    void number_checks();
-    bool open_conditions_dialog();
+    void apply_region_set_up(RegionSetUp setup);
     void clear_side_setting(std::string& from, std::string& to);
     void reset_for_clear_and_close();
-    void clear_forward_fields(bool region_too);
-    void clear_reverse_fields(bool region_too);
     bool run_start(bool busy_at_press);
     void end_of_run(bool option_a, bool batch);
     void cleaningRE5();

@@ -10,9 +10,6 @@ namespace {
 
 using V = TDesignVariant;
 
-constexpr std::string_view kPatienceNotice =
-    "The analysis could take a while, in case of big amount of primer combinations. Please, "
-    "have a patience.";
 
 }  // namespace
 
@@ -45,12 +42,14 @@ std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
 bool DesignWindow::run_start(bool busy_at_press) {
     if (refuse_text_without_bases()) return false;
     if (busy_at_press) view.still_computing_visible = true;
-    append_run_heading(variant_, reports);
-    Ensure_conditions();
-    if (!conditions.primer_millimolar) return false;
+    const RunStart start = start_run(variant_, settings, conditions, reports);
+    conditions = start.conditions;
+    if (start.form_opens) conditions_dialog.open_for(conditions.formula);
+    if (!start.goes_on) return false;
     view.still_computing_visible = true;
     view.help_box_visible = false;
-    if (!settings.quiet_start) show_message(MessageKind::Information, kPatienceNotice);
+    for (const UserMessage& message : start.messages)
+        dialogs_.show_message(message);
     return true;
 }
 

@@ -8,8 +8,6 @@
 
 namespace cytomarin {
 
-enum class Answer { Yes, No, Cancel };
-
 enum class FileDialogKind { Open, Save, SavePicture };
 
 // A file dialog as a window asks for it. `filter` lists description and pattern pairs

@@ -9,18 +9,9 @@
 #include "engine/run/run_observer.h"
 #include "engine/run/run_outcome.h"
 #include "engine/setup/batch_records.h"
+#include "engine/setup/search_regions.h"
 
 namespace cytomarin {
-
-// The four position boxes of option A, as typed.
-struct RegionBounds {
-    std::string forward_from;
-    std::string forward_to;
-    std::string reverse_from;
-    std::string reverse_to;
-
-    bool operator==(const RegionBounds&) const = default;
-};
 
 // Appends the variant heading and an empty line to both reports: how every run starts.
 void append_run_heading(TDesignVariant variant, Reports& reports);

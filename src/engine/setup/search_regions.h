@@ -5,6 +5,16 @@
 
 namespace cytomarin {
 
+// The four position boxes of option A, as typed.
+struct RegionBounds {
+    std::string forward_from;
+    std::string forward_to;
+    std::string reverse_from;
+    std::string reverse_to;
+
+    bool operator==(const RegionBounds&) const = default;
+};
+
 inline constexpr std::size_t kShortestRegion = 30;
 
 // The stretch of `sequence` from position `from` (1-based) that is to - from bases long:

@@ -1,0 +1,235 @@
+#include "engine/design/design_steps.h"
+
+#include "engine/candidates/strand.h"
+#include "engine/run/region_run.h"
+#include "engine/setup/sequence_cleaning.h"
+#include "engine/text/number_parse.h"
+
+namespace cytomarin {
+namespace {
+
+using V = TDesignVariant;
+
+constexpr std::string_view kNoBases = "The text holds no A, C, G or T.";
+constexpr std::string_view kUnsetRegion =
+    "You did not set a correct region for position of primer!";
+constexpr std::string_view kForwardOrder =
+    "Second number for forward primer setting is smaller than first one! Correct it, please.";
+constexpr std::string_view kForwardLength =
+    "Length of sequence of your interest is shorter than 30 bp that is a minimal length for "
+    "seting a forward primer.";
+constexpr std::string_view kReverseOrder =
+    "Second number for reverse primer setting is smaller than first one! Correct it, please.";
+constexpr std::string_view kReverseLength =
+    "Length of sequence is shorter than 30 bp that is a minimal length for seting a reverse "
+    "primer. Change the parameters!";
+// Names the values that are set (the message once spoke of 300 mM salt and 100 nM primer).
+constexpr std::string_view kNoFormulaNotice =
+    "You did not choose any option for temperature counting. Default setting is counting by "
+    "Wetmur Sninsky at default concentation of salts (186.8 mM) and primer (0.000 8 mM).";
+constexpr std::string_view kPatienceNotice =
+    "The analysis could take a while, in case of big amount of primer combinations. Please, "
+    "have a patience.";
+
+UserMessage warning(std::string_view text) {
+    return {MessageKind::Warning, std::string(text)};
+}
+
+template <typename Test>
+bool any_box(const RegionBounds& b, Test test) {
+    return test(b.forward_from) || test(b.forward_to) || test(b.reverse_from) || test(b.reverse_to);
+}
+
+struct Positions {
+    long from;
+    long to;
+    bool reversed() const { return to < from; }
+    long length() const { return to - from; }
+};
+
+void clear_forward(RegionSetUp& setup, bool region_too) {
+    setup.bounds.forward_from.clear();
+    setup.bounds.forward_to.clear();
+    setup.forward_region.clear();
+    if (region_too) setup.reverse_region.clear();
+}
+
+void clear_reverse(RegionSetUp& setup, bool region_too) {
+    setup.bounds.reverse_from.clear();
+    setup.bounds.reverse_to.clear();
+    setup.reverse_region.clear();
+    if (region_too) setup.forward_region.clear();
+}
+
+// A reversed pair of positions is announced and its boxes emptied.
+Positions read_forward(RegionSetUp& setup) {
+    const Positions p{parse_integer(setup.bounds.forward_from),
+                      parse_integer(setup.bounds.forward_to)};
+    if (p.reversed()) {
+        setup.messages.push_back(warning(kForwardOrder));
+        clear_forward(setup, false);
+    }
+    return p;
+}
+
+// A reverse pair in order is emptied silently when the forward pair was reversed.
+Positions read_reverse(RegionSetUp& setup, bool forward_reversed) {
+    const Positions p{parse_integer(setup.bounds.reverse_from),
+                      parse_integer(setup.bounds.reverse_to)};
+    if (p.reversed()) {
+        setup.messages.push_back(warning(kReverseOrder));
+        clear_reverse(setup, false);
+    }
+    if (p.from < p.to && forward_reversed) clear_reverse(setup, false);
+    return p;
+}
+
+// Sets the buffer salt and the default primer, or opens the form of a formula that
+// reads them (Bolton-McCarthy-Rychlik fixes its primer at the default first).
+bool opens_form(TReactionConditions& conditions) {
+    switch (conditions.formula) {
+        case TTmFormula::BoltonMcCarthyRychlik:
+            conditions.primer_millimolar = kDefaultPrimerMillimolar;
+            return true;
+        case TTmFormula::WetmurSninsky:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::optional<UserMessage> refusal_of_text_without_bases(std::string_view text) {
+    if (!holds_no_bases(text)) return std::nullopt;
+    return warning(kNoBases);
+}
+
+// The plant selective and mammal selective windows take an empty box for an unset region;
+// the others a box holding one blank. The conversion gate is the other way round for the
+// mammal selective window only.
+bool region_unset(V variant, const RegionBounds& bounds) {
+    const bool empty_means_unset = variant == V::PlantSelective || variant == V::MammalSelective;
+    return any_box(bounds, [&](const std::string& box) {
+        return empty_means_unset ? box.empty() : box == " ";
+    });
+}
+
+bool region_blocks_conversion(V variant, const RegionBounds& bounds) {
+    return any_box(bounds, [&](const std::string& box) {
+        return variant == V::MammalSelective ? box.empty() : box == " ";
+    });
+}
+
+UserMessage unset_region_error() {
+    return {MessageKind::Error, std::string(kUnsetRegion)};
+}
+
+PastedSequence convert_pasted_text(std::string_view text, TDesignVariant variant,
+                                   const std::vector<std::size_t>* gaps) {
+    CleanedText cleaned = clean_with_gaps(text);
+    if (gaps) cleaned.gaps = *gaps;
+    const std::size_t removed = cleaned.removed_letters;
+    PastedSequence pasted{prepare_sequences(std::move(cleaned), variant, text.size()), {}};
+    if (removed > 0) {
+        pasted.messages.push_back(
+            warning(std::to_string(removed) +
+                    " letters other than A, C, G and T were removed; positions count the kept "
+                    "bases only."));
+    }
+    return pasted;
+}
+
+RegionSetUp cut_search_regions(std::string_view converted, RegionBounds bounds) {
+    RegionSetUp setup{std::move(bounds), {}, {}, {}};
+    const Positions forward_at = read_forward(setup);
+    const std::string forward = cut_region(converted, forward_at.from, forward_at.to);
+    if (forward.size() < kShortestRegion) {
+        setup.messages.push_back(warning(kForwardLength));
+        clear_forward(setup, true);
+    } else {
+        setup.forward_region = forward;
+    }
+    const Positions reverse_at = read_reverse(setup, forward_at.reversed());
+    const std::string reverse = cut_region(converted, reverse_at.from, reverse_at.to);
+    if (reverse.size() < kShortestRegion) {
+        setup.messages.push_back(warning(kReverseLength));
+        clear_reverse(setup, true);
+    }
+    if (forward.size() < kShortestRegion && reverse.size() >= kShortestRegion) {
+        setup.bounds.forward_to.clear();
+    }
+    if (forward.size() >= kShortestRegion && reverse.size() >= kShortestRegion) {
+        setup.reverse_region = Rev_compl(reverse);
+    }
+    return setup;
+}
+
+RegionSetUp check_region_numbers(RegionBounds bounds) {
+    RegionSetUp setup{std::move(bounds), {}, {}, {}};
+    const Positions forward_at = read_forward(setup);
+    if (forward_at.length() < static_cast<long>(kShortestRegion)) {
+        setup.messages.push_back(warning(kForwardLength));
+        clear_forward(setup, true);
+    }
+    const Positions reverse_at = read_reverse(setup, forward_at.reversed());
+    if (reverse_at.length() < static_cast<long>(kShortestRegion)) {
+        setup.messages.push_back(warning(kReverseLength));
+        clear_reverse(setup, true);
+    }
+    return setup;
+}
+
+ConditionsSetUp set_up_conditions(TTmFormula formula, Answer wallace_answer) {
+    ConditionsSetUp setup;
+    setup.conditions.formula = formula;
+    if (opens_form(setup.conditions)) {
+        setup.form_opens = true;
+        return setup;
+    }
+    if (formula == TTmFormula::WallaceIkatura) {
+        switch (wallace_answer) {
+            case Answer::Yes:
+                setup.conditions.formula = TTmFormula::None;
+                return setup;
+            case Answer::No:
+                set_default_conditions(setup.conditions);
+                return setup;
+            case Answer::Cancel:
+                setup.conditions.formula = TTmFormula::WetmurSninsky;
+                setup.wallace_cancelled = true;
+                return setup;
+        }
+    }
+    if (formula == TTmFormula::None) {
+        setup.messages.push_back({MessageKind::Information, std::string(kNoFormulaNotice)});
+    }
+    set_default_conditions(setup.conditions);
+    return setup;
+}
+
+RunStart start_run(TDesignVariant variant, const TDesignSettings& settings,
+                   TReactionConditions conditions, Reports& reports) {
+    RunStart start;
+    append_run_heading(variant, reports);
+    if (!conditions.salt_molar && !conditions.primer_millimolar) {
+        conditions.confirmed = false;
+        if (opens_form(conditions)) {
+            start.form_opens = true;
+        } else {
+            if (conditions.formula == TTmFormula::None && !settings.quiet_start) {
+                start.messages.push_back(
+                    {MessageKind::Information, std::string(kNoFormulaNotice)});
+            }
+            set_default_conditions(conditions);
+        }
+    }
+    start.goes_on = conditions.primer_millimolar.has_value();
+    if (start.goes_on && !settings.quiet_start) {
+        start.messages.push_back({MessageKind::Information, std::string(kPatienceNotice)});
+    }
+    start.conditions = conditions;
+    return start;
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/run/reports.h"
+#include "engine/setup/bisulfite_conversion.h"
+#include "engine/setup/design_settings.h"
+#include "engine/setup/design_variant.h"
+#include "engine/setup/search_regions.h"
+#include "engine/thermo/reaction_conditions.h"
+#include "engine/user_message.h"
+
+namespace cytomarin {
+
+// The steps that set a design up and start its run, as functions over values: each
+// returns what it found and the messages it shows, in their order. The design window
+// takes them one control at a time; the design entry point takes them in a row.
+
+inline constexpr std::string_view kWallaceQuestion =
+    "Formula by Wallace and Ikatura is frequently used for hybridization probes. The calculated "
+    "melting temperature of oligos can be different from real temperature! Do You want to "
+    "change this option?";
+
+// A pasted text without a single base gets one warning, and nothing is set up from it.
+std::optional<UserMessage> refusal_of_text_without_bases(std::string_view text);
+
+// Whether a position box counts as unset (an error is shown, the set-up goes on), and
+// whether one keeps the pasted text from being converted: the variants read the empty
+// box and the box of one blank differently.
+bool region_unset(TDesignVariant variant, const RegionBounds& bounds);
+bool region_blocks_conversion(TDesignVariant variant, const RegionBounds& bounds);
+UserMessage unset_region_error();
+
+// The pasted text cleaned and converted; `gaps`, when given, stand for those of the
+// text (a text put back after a run has its removed letters gone, but not its gaps).
+struct PastedSequence {
+    PreparedSequences sequences;
+    std::vector<UserMessage> messages;
+};
+PastedSequence convert_pasted_text(std::string_view text, TDesignVariant variant,
+                                   const std::vector<std::size_t>* gaps);
+
+// Option A's positions read: the regions cut from the converted sequence (paste mode),
+// or only the numbers checked (batch mode, where every record is cut by the run). A
+// reversed or too short side is announced and its boxes emptied in `bounds`.
+struct RegionSetUp {
+    RegionBounds bounds;
+    std::string forward_region;
+    std::string reverse_region;  // the other strand, read 5' to 3'
+    std::vector<UserMessage> messages;
+};
+RegionSetUp cut_search_regions(std::string_view converted, RegionBounds bounds);
+RegionSetUp check_region_numbers(RegionBounds bounds);
+
+// The reaction conditions a formula sets up. The two formulas that read concentrations
+// open the conditions form (`form_opens`); Wallace-Ikatura asks `kWallaceQuestion` first,
+// answered by `wallace_answer`.
+struct ConditionsSetUp {
+    TReactionConditions conditions;
+    std::vector<UserMessage> messages;
+    bool form_opens = false;
+    // Cancel to the question chose Wetmur-Sninsky, whose form is to start afresh.
+    bool wallace_cancelled = false;
+};
+ConditionsSetUp set_up_conditions(TTmFormula formula, Answer wallace_answer);
+
+// A run start: the heading of both reports, the conditions set again when both
+// concentrations are unset (no question this time), and the notice that the run may take
+// a while. The run goes on only with a primer concentration set.
+struct RunStart {
+    TReactionConditions conditions;
+    std::vector<UserMessage> messages;
+    bool form_opens = false;
+    bool goes_on = false;
+};
+RunStart start_run(TDesignVariant variant, const TDesignSettings& settings,
+                   TReactionConditions conditions, Reports& reports);
+
+}  // namespace cytomarin
