@@ -13,12 +13,9 @@
 #include "cli/pair_rows.h"
 #include "cli/progress_line.h"
 #include "engine/action_error.h"
-#include "engine/setup/sequence_cleaning.h"
+#include "engine/design.h"
 #include "engine/text/code_page.h"
-#include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
-#include "session/design_window.h"
-#include "session/example_records.h"
 #include "session/results_directory.h"
 
 namespace cytomarin::cli {
@@ -69,26 +66,38 @@ std::pair<std::string, std::string> split_bounds(const std::string& text) {
     return {text.substr(0, colon), text.substr(colon + 1)};
 }
 
-// What the user would type into the conditions dialog, then "OK".
-void confirm_conditions_dialog(DesignWindow& window, const DesignOptions& options) {
-    ConditionsDialog& dialog = window.conditions_dialog;
-    if (!dialog.visible) return;
-    if (!options.salt_molar.empty()) {
-        const std::string millimolar =
-            format_general(parse_concentration(options.salt_molar) * 1000);
-        if (dialog.salt_group == SaltGroup::WetmurSninsky) {
-            dialog.wetmur_salt_item = 1;
-            dialog.wetmur_salt_text = millimolar;
-        } else {
-            dialog.bmr_salt_item = 1;
-            dialog.bmr_salt_text = millimolar;
-        }
-    }
-    if (!options.primer_millimolar.empty() && dialog.primer_group_visible) {
-        dialog.primer_item = 2;
-        dialog.primer_text = options.primer_millimolar;
-    }
-    dialog.Button1Click();
+RegionBounds region_bounds(const DesignOptions& options) {
+    RegionBounds bounds;
+    std::tie(bounds.forward_from, bounds.forward_to) = split_bounds(options.forward);
+    std::tie(bounds.reverse_from, bounds.reverse_to) = split_bounds(options.reverse);
+    return bounds;
+}
+
+std::optional<double> concentration(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return parse_concentration(text);
+}
+
+// The request a person would enter in a design window, with the questions answered as
+// documented (No).
+DesignRequest design_request(const DesignOptions& options) {
+    DesignRequest request;
+    request.variant = *variant_from_cli_name(options.variant);
+    request.settings.length_choice = length_choice(options.max_length);
+    request.settings.filters_off = options.filters_off;
+    request.settings.pairing_limit = options.pairing_limit;
+    request.settings.quiet_start = options.quiet;
+    request.conditions.formula = *formula_from_cli_name(options.formula);
+    request.conditions.salt_molar = concentration(options.salt_molar);
+    request.conditions.primer_millimolar = concentration(options.primer_millimolar);
+    if (!options.step) request.regions = region_bounds(options);
+    request.results_directory = options.results_dir.empty()
+                                    ? default_results_directory(std::getenv("HOME"))
+                                    : std::filesystem::path(options.results_dir);
+    request.jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
+                                    : std::max(1u, std::thread::hardware_concurrency());
+    request.keep_records = false;
+    return request;
 }
 
 void print_report(const std::string& report) {
@@ -110,56 +119,39 @@ void validate(const DesignOptions& options) {
     if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
 }
 
-// What a batch run tells the command line: its progress, and the reported pairs when
-// they are printed as rows.
-class BatchObserver : public RunObserver {
+// What a design tells the command line: its messages, its progress, and the reported
+// pairs of each record when they are printed as rows.
+class DesignObserver : public RunObserver {
   public:
-    BatchObserver(std::optional<std::size_t> total, PairRows* rows)
-        : progress_(stderr, total), rows_(rows) {}
-    void show_message(const UserMessage&) override {}
+    DesignObserver(CliDialogs& dialogs, std::optional<std::size_t> total, PairRows* rows)
+        : dialogs_(dialogs), progress_(stderr, total), rows_(rows) {}
+    void show_message(const UserMessage& message) override { dialogs_.show_message(message); }
     void record_done(std::size_t count) override { progress_.update(count); }
-    void pairs_reported(std::size_t number, std::string_view header,
-                        const std::vector<ReportedPair>& pairs) override {
-        if (rows_) rows_->add(number, header, pairs);
+    void record_designed(const RecordResult& record) override {
+        if (rows_) rows_->add(record.number, record.header, record.pairs);
     }
 
   private:
+    CliDialogs& dialogs_;
     ProgressLine progress_;
     PairRows* rows_;
 };
 
 int run_design(const DesignOptions& options) {
     validate(options);
-    const TDesignVariant variant = *variant_from_cli_name(options.variant);
+    DesignRequest request = design_request(options);
     CliDialogs dialogs(std::cerr, options.quiet);
-    const std::filesystem::path results_dir = options.results_dir.empty()
-                                                  ? default_results_directory(std::getenv("HOME"))
-                                                  : std::filesystem::path(options.results_dir);
-    DesignWindow window(variant, dialogs, results_dir);
-    window.view.window_visible = true;
-    window.batch_jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
-                                         : std::max(1u, std::thread::hardware_concurrency());
-
     std::unique_ptr<DesignInput> input;
-    std::string paste_text;
     try {
         input = std::make_unique<DesignInput>(options.file, options.example);
-        if (!input->multi_record()) paste_text = input->paste_text();
+        if (input->multi_record()) {
+            request.records = &input->records();
+        } else {
+            request.text = input->paste_text();
+        }
     } catch (const ActionError& error) {
         dialogs.show_message({MessageKind::Error, error.what()});
         return 1;
-    }
-    const bool batch = input->multi_record();
-
-    window.settings.length_choice = length_choice(options.max_length);
-    window.settings.filters_off = options.filters_off;
-    window.settings.pairing_limit = options.pairing_limit;
-    window.settings.quiet_start = options.quiet;
-    window.conditions.formula = *formula_from_cli_name(options.formula);
-    if (batch) {
-        window.load_batch_stream(input->records());
-    } else {
-        window.view.input_box = std::move(paste_text);
     }
 
     std::optional<PairRows> rows;
@@ -167,37 +159,18 @@ int run_design(const DesignOptions& options) {
         rows.emplace(std::cout,
                      options.format == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
     }
-    BatchObserver observer(input->record_total(), rows ? &*rows : nullptr);
-    window.progress = &observer;
-
-    // A pasted text without a single base has been refused with a warning: nothing ran.
-    const auto refused = [&] { return !batch && holds_no_bases(window.view.input_box); };
-    if (options.step) {
-        window.RadioButton2Click();
-        if (refused()) return 1;
-        confirm_conditions_dialog(window, options);
-        window.Button5Click();
-    } else {
-        window.choose_option_a();
-        std::tie(window.view.bounds.forward_from, window.view.bounds.forward_to) =
-            split_bounds(options.forward);
-        std::tie(window.view.bounds.reverse_from, window.view.bounds.reverse_to) =
-            split_bounds(options.reverse);
-        window.BitBtn1Click();
-        if (refused()) return 1;
-        confirm_conditions_dialog(window, options);
-        if (!dialogs.error_shown()) window.BitBtn7Click();
-    }
+    DesignObserver observer(dialogs, input->record_total(), rows ? &*rows : nullptr);
+    const DesignResult result = design(request, &observer);
 
     if (rows) {
-        if (!batch) rows->add(1, "", window.reported_pairs);
+        if (!request.batch()) rows->add(1, "", result.records.front().pairs);
     } else {
-        for (const auto& file : window.result_files)
+        for (const auto& file : result.result_files)
             std::cout << file.string() << "\n";
-        print_report(options.long_report ? window.reports.long_report
-                                         : window.reports.short_report);
+        print_report(options.long_report ? result.reports.long_report
+                                         : result.reports.short_report);
     }
-    return dialogs.error_shown() ? 1 : 0;
+    return result.failure ? 1 : 0;
 }
 
 }  // namespace

@@ -10,10 +10,6 @@
 namespace cytomarin::cli {
 namespace {
 
-bool has_header_line(std::string_view text) {
-    return text.starts_with('>') || text.find("\n>") != std::string_view::npos;
-}
-
 // Counts the records of a regular file in one quick pass.
 std::optional<std::size_t> count_records(const std::string& path) {
     struct stat info {};
@@ -65,7 +61,7 @@ DesignInput::DesignInput(const std::string& path, bool example) {
         const std::size_t n = box_->read(buffer, sizeof buffer);
         if (n == 0) break;
         head_.append(buffer, n);
-        multi_record_ = has_header_line(head_);
+        multi_record_ = holds_header_line(head_);
     }
     replay_ = std::make_unique<Replay>(head_, *box_);
     // A named file of records is counted first, for the progress line.

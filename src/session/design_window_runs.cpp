@@ -23,9 +23,8 @@ class DesignWindow::MessageRelay : public RunObserver {
     void record_done(std::size_t count) override {
         if (window_.progress) window_.progress->record_done(count);
     }
-    void pairs_reported(std::size_t number, std::string_view header,
-                        const std::vector<ReportedPair>& pairs) override {
-        if (window_.progress) window_.progress->pairs_reported(number, header, pairs);
+    void record_designed(const RecordResult& record) override {
+        if (window_.progress) window_.progress->record_designed(record);
     }
 
   private:

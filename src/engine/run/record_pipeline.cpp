@@ -7,11 +7,18 @@
 #include <thread>
 #include <variant>
 
+#include "engine/run/record_result.h"
+
 namespace cytomarin {
 namespace {
 
-void write_in_order(const RecordOutput& output, Reports& reports, ResultSink& sink) {
+// Writes a record's output after what waits in `reports` and tells the observer.
+void write_in_order(std::size_t number, RecordOutput output, Reports& reports, ResultSink& sink,
+                    RunObserver& observer) {
+    RecordResult result{number, std::move(output.header), {}, std::move(output.reported), {}};
     for (const auto& piece : output.pieces) {
+        result.reports.short_report += piece.text.short_report;
+        result.reports.long_report += piece.text.long_report;
         reports.short_report += piece.text.short_report;
         reports.long_report += piece.text.long_report;
         if (!piece.written) continue;
@@ -20,6 +27,8 @@ void write_in_order(const RecordOutput& output, Reports& reports, ResultSink& si
         sink.append_long(reports.long_report);
         reports.long_report.clear();
     }
+    observer.record_designed(result);
+    observer.record_done(number);
 }
 
 // Workers take records in turn and design them; the calling thread writes their output
@@ -114,10 +123,8 @@ void run_records(BatchRecordReader& records, const RecordDesigner& design, std::
     if (jobs <= 1) {
         std::size_t number = 0;
         while (auto record = records.next()) {
-            const RecordOutput output = design(++number, *record);
-            write_in_order(output, reports, sink);
-            observer.pairs_reported(number, output.header, output.reported);
-            observer.record_done(number);
+            ++number;
+            write_in_order(number, design(number, *record), reports, sink, observer);
         }
         return;
     }
@@ -125,9 +132,7 @@ void run_records(BatchRecordReader& records, const RecordDesigner& design, std::
     for (std::size_t number = 1;; ++number) {
         auto output = pipeline.take(number);
         if (!output) return;
-        write_in_order(*output, reports, sink);
-        observer.pairs_reported(number, output->header, output->reported);
-        observer.record_done(number);
+        write_in_order(number, std::move(*output), reports, sink, observer);
     }
 }
 

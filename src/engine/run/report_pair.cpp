@@ -239,6 +239,7 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
     for (int i = 0; i < 4; ++i)
         reports.long_only("");
 
+    const std::size_t analyses_start = reports.long_report.size();
     reports.long_only("F (5-3), hairpins analysis of 3' end: ");
     reports.long_only("");
     write_hairpin_rows(pair.forward, reports);
@@ -272,7 +273,9 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
             pair.reverse.size(),
             tm_forward,
             tm_reverse,
-            at};
+            at,
+            pair,
+            reports.long_report.substr(analyses_start)};
 }
 
 }  // namespace cytomarin

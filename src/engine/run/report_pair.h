@@ -45,6 +45,10 @@ struct ReportedPair {
     double tm_forward = 0;
     double tm_reverse = 0;
     PairPlacement placement{};
+    TPrimerPair converted;  // the sites as searched, on the converted sequence
+    // The long report's structure analyses of the pair: hairpins at the 3' ends, the
+    // ends' annealing and the best pairings, as its lines show them.
+    std::string analyses;
 
     bool operator==(const ReportedPair&) const = default;
 };

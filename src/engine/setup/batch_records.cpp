@@ -104,4 +104,8 @@ std::size_t count_batch_records(TextSource& source) {
     return headers + (letter_before_header ? 1 : 0);
 }
 
+bool holds_header_line(std::string_view text) {
+    return text.starts_with('>') || text.find("\n>") != std::string_view::npos;
+}
+
 }  // namespace cytomarin

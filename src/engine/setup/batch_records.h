@@ -54,4 +54,7 @@ class BatchRecordReader {
 // record.
 std::size_t count_batch_records(TextSource& source);
 
+// A header line (one that begins with ">") makes a text a multi-record one.
+bool holds_header_line(std::string_view text);
+
 }  // namespace cytomarin

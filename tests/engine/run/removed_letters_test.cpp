@@ -52,6 +52,14 @@ void expect_nothing_spans(const std::vector<ReportedPair>& pairs,
     }
 }
 
+// The analyses are laid out differently in a pasted sequence's report and a record's:
+// compared here are where the pairs sit and what they are.
+std::vector<ReportedPair> without_analyses(std::vector<ReportedPair> pairs) {
+    for (auto& pair : pairs)
+        pair.analyses.clear();
+    return pairs;
+}
+
 struct Runs {
     V variant;
     RunOption option;
@@ -63,12 +71,15 @@ struct Runs {
         const PreparedSequences s = prepare_sequences(raw, variant, raw.size());
         const DesignContext context{variant, settings, conditions, s};
         Reports reports;
-        if (option == RunOption::StepByStep) return run_step_single(context, reports).reported;
+        if (option == RunOption::StepByStep) {
+            return without_analyses(run_step_single(context, reports).reported);
+        }
         testing::RecordingObserver observer;
         const std::string& c = s.converted_sequence;
-        return run_region_single(context, cut_region(c, 1, 200), cut_reverse_region(c, 350, 600),
-                                 bounds, reports, observer)
-            .reported;
+        return without_analyses(run_region_single(context, cut_region(c, 1, 200),
+                                                  cut_reverse_region(c, 350, 600), bounds,
+                                                  reports, observer)
+                                    .reported);
     }
 
     std::vector<ReportedPair> batch(const std::string& raw) const {
@@ -82,7 +93,7 @@ struct Runs {
         } else {
             run_region_batch(context, records, bounds);
         }
-        return observer.pairs[1];
+        return without_analyses(observer.pairs[1]);
     }
 };
 

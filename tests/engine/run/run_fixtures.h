@@ -7,6 +7,7 @@
 #include "../test_support.h"
 #include "engine/run/report_pair.h"
 #include "engine/run/result_sink.h"
+#include "engine/run/record_result.h"
 #include "engine/run/run_observer.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/sequence_cleaning.h"
@@ -24,9 +25,8 @@ struct RecordingObserver : RunObserver {
 struct PairsObserver : RunObserver {
     std::map<std::size_t, std::vector<ReportedPair>> pairs;
     void show_message(const UserMessage&) override {}
-    void pairs_reported(std::size_t number, std::string_view,
-                        const std::vector<ReportedPair>& reported) override {
-        pairs[number] = reported;
+    void record_designed(const RecordResult& record) override {
+        pairs[record.number] = record.pairs;
     }
 };
 

@@ -1,0 +1,220 @@
+#include "engine/design.h"
+
+#include <memory>
+
+#include "engine/action_error.h"
+#include "engine/design/design_steps.h"
+#include "engine/run/region_run.h"
+#include "engine/run/result_files.h"
+#include "engine/run/step_run.h"
+#include "engine/setup/batch_records.h"
+#include "engine/setup/paste_length_check.h"
+#include "engine/text/number_format.h"
+#include "engine/thermo/conditions_choice.h"
+
+namespace cytomarin {
+
+bool DesignRequest::batch() const {
+    return records != nullptr || holds_header_line(text);
+}
+
+namespace {
+
+// Records the messages a design shows and hands them on at once; the first error (or
+// the refusal of a text) is its failure.
+class Shown : public RunObserver {
+  public:
+    Shown(DesignResult& result, RunObserver* observer, bool keep_records)
+        : result_(result), observer_(observer), keep_records_(keep_records) {}
+
+    void show_message(const UserMessage& message) override {
+        result_.messages.push_back(message);
+        if (message.kind == MessageKind::Error) fail(message);
+        if (observer_) observer_->show_message(message);
+    }
+    void show(const std::vector<UserMessage>& messages) {
+        for (const UserMessage& message : messages)
+            show_message(message);
+    }
+    void refuse(const UserMessage& message) {
+        show_message(message);
+        fail(message);
+    }
+    bool failed() const { return result_.failure.has_value(); }
+
+    void record_done(std::size_t count) override {
+        if (observer_) observer_->record_done(count);
+    }
+    void record_designed(const RecordResult& record) override {
+        if (keep_records_) result_.records.push_back(record);
+        if (observer_) observer_->record_designed(record);
+    }
+
+  private:
+    void fail(const UserMessage& message) {
+        if (!result_.failure) result_.failure = message;
+    }
+
+    DesignResult& result_;
+    RunObserver* observer_;
+    bool keep_records_;
+};
+
+// Writes nothing: records designed without result files.
+class NoFiles : public ResultSink {
+  public:
+    void append_short(std::string_view) override {}
+    void append_long(std::string_view) override {}
+};
+
+// What the conditions form is given: the concentrations of the request, typed in mM.
+ChosenConcentration typed_or_not_chosen(std::optional<double> millimolar) {
+    if (!millimolar) return {};
+    return ChosenConcentration::typed_mm(format_general(*millimolar));
+}
+
+// The formula's conditions set up, with the question answered and the form filled as
+// the request says.
+TReactionConditions set_up(const DesignConditions& wanted, Shown& shown) {
+    if (wanted.formula == TTmFormula::WallaceIkatura) {
+        shown.show_message({MessageKind::Warning, std::string(kWallaceQuestion)});
+    }
+    ConditionsSetUp setup = set_up_conditions(wanted.formula, wanted.wallace_answer);
+    shown.show(setup.messages);
+    if (setup.form_opens) {
+        const bool bmr = setup.conditions.formula == TTmFormula::BoltonMcCarthyRychlik;
+        const ChosenConcentration salt = typed_or_not_chosen(
+            wanted.salt_molar ? std::optional<double>(*wanted.salt_molar * 1000) : std::nullopt);
+        // Bolton-McCarthy-Rychlik's form holds the primer at the default.
+        const ChosenConcentration primer = bmr ? ChosenConcentration::listed(0)
+                                               : typed_or_not_chosen(wanted.primer_millimolar);
+        shown.show(confirm_conditions(setup.conditions, salt, primer).messages);
+    }
+    return setup.conditions;
+}
+
+// The run start; false when the run does not go on.
+bool start(const DesignRequest& request, const TDesignSettings& settings,
+           TReactionConditions& conditions, Reports& reports, Shown& shown) {
+    const RunStart start = start_run(request.variant, settings, conditions, reports);
+    conditions = start.conditions;
+    if (!start.goes_on) return false;
+    shown.show(start.messages);
+    return true;
+}
+
+// A pasted sequence: set up as its option's confirmation does, then run. Option A does
+// not start after an error; option B's start decides for itself.
+void design_pasted(const DesignRequest& request, Shown& shown, DesignResult& result) {
+    if (const auto refusal = refusal_of_text_without_bases(request.text)) {
+        shown.refuse(*refusal);
+        return;
+    }
+    const TDesignVariant variant = request.variant;
+    TDesignSettings settings = request.settings;
+    settings.region_option = request.regions ? RegionOption::A : RegionOption::B;
+    PreparedSequences sequences;
+    RegionSetUp regions;
+    const PasteLengthCheck check = check_paste_length(request.text);
+    shown.show(check.messages);
+
+    if (request.regions) {
+        regions.bounds = check.too_short ? RegionBounds{} : *request.regions;
+        if (region_unset(variant, regions.bounds)) shown.show_message(unset_region_error());
+        const bool converted = !region_blocks_conversion(variant, regions.bounds);
+        if (converted) {
+            PastedSequence pasted = convert_pasted_text(check.text, variant, nullptr);
+            sequences = std::move(pasted.sequences);
+            shown.show(pasted.messages);
+        }
+        TReactionConditions conditions = set_up(request.conditions, shown);
+        if (converted && check.text.size() >= kShortestPaste) {
+            regions = cut_search_regions(sequences.converted_sequence, std::move(regions.bounds));
+            shown.show(regions.messages);
+        }
+        if (shown.failed() || !start(request, settings, conditions, result.reports, shown)) return;
+        const DesignContext context{variant, settings, conditions, sequences};
+        result.records.front().pairs =
+            run_region_single(context, regions.forward_region, regions.reverse_region,
+                              regions.bounds, result.reports, shown)
+                .reported;
+        return;
+    }
+
+    if (check.too_short) {
+        settings.region_option = RegionOption::None;
+    } else {
+        PastedSequence pasted = convert_pasted_text(check.text, variant, nullptr);
+        sequences = std::move(pasted.sequences);
+        shown.show(pasted.messages);
+    }
+    TReactionConditions conditions = set_up(request.conditions, shown);
+    if (!start(request, settings, conditions, result.reports, shown)) return;
+    const DesignContext context{variant, settings, conditions, sequences};
+    result.records.front().pairs = run_step_single(context, result.reports).reported;
+}
+
+// Records: every record designed with the same settings, its output in the result files.
+void design_records(const DesignRequest& request, Shown& shown, DesignResult& result) {
+    TDesignSettings settings = request.settings;
+    settings.region_option = request.regions ? RegionOption::A : RegionOption::B;
+    settings.quiet_start = true;
+    RegionSetUp regions;
+    if (request.regions) {
+        if (region_unset(request.variant, *request.regions)) {
+            shown.show_message(unset_region_error());
+        }
+    }
+    TReactionConditions conditions = set_up(request.conditions, shown);
+    if (request.regions) {
+        regions = check_region_numbers(*request.regions);
+        shown.show(regions.messages);
+        if (shown.failed()) return;
+    }
+    if (!start(request, settings, conditions, result.reports, shown)) return;
+
+    const RunOption option =
+        request.regions ? RunOption::RegionSelected : RunOption::StepByStep;
+    std::unique_ptr<ResultFiles> files;
+    NoFiles no_files;
+    if (request.results_directory) {
+        files = std::make_unique<ResultFiles>(*request.results_directory, request.variant,
+                                              option);
+        result.result_files = {files->short_path(), files->long_path()};
+    }
+    ResultSink& sink = files ? static_cast<ResultSink&>(*files) : no_files;
+    const BatchContext batch{request.variant, settings, conditions, result.reports,
+                             sink,            shown,    std::max<std::size_t>(1, request.jobs)};
+    auto reader = request.records ? std::make_unique<BatchRecordReader>(*request.records)
+                                  : std::make_unique<BatchRecordReader>(request.text);
+    if (request.regions) {
+        run_region_batch(batch, *reader, regions.bounds);
+    } else {
+        run_step_batch(batch, *reader);
+    }
+}
+
+}  // namespace
+
+DesignResult design(const DesignRequest& request, RunObserver* observer) {
+    DesignResult result;
+    const bool batch = request.batch();
+    Shown shown(result, observer, request.keep_records || !batch);
+    if (!batch) result.records.emplace_back();
+    try {
+        if (batch) {
+            design_records(request, shown, result);
+        } else {
+            design_pasted(request, shown, result);
+        }
+    } catch (const ActionError& error) {
+        shown.show_message({MessageKind::Error, error.what()});
+    }
+    if (!batch) {
+        result.records.front().messages = result.messages;
+        result.records.front().reports = result.reports;
+    }
+    return result;
+}
+
+}  // namespace cytomarin

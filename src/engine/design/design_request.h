@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/setup/design_settings.h"
+#include "engine/setup/design_variant.h"
+#include "engine/setup/search_regions.h"
+#include "engine/text/text_source.h"
+#include "engine/thermo/reaction_conditions.h"
+#include "engine/user_message.h"
+
+namespace cytomarin {
+
+// The reaction a design computes its melting temperatures for, with the answers a person
+// would give on the way.
+struct DesignConditions {
+    TTmFormula formula = TTmFormula::None;
+    // Read by Wetmur-Sninsky and Bolton-McCarthy-Rychlik; unset: the buffer's salt, with
+    // a message saying so.
+    std::optional<double> salt_molar;
+    // Read by Wetmur-Sninsky; unset: 0.000 8 mM, with a message saying so.
+    std::optional<double> primer_millimolar;
+    // The answer to the question whether to leave the Wallace-Ikatura formula.
+    Answer wallace_answer = Answer::No;
+};
+
+// One design: what a person sets in a design window, then confirms and starts.
+struct DesignRequest {
+    TDesignVariant variant = TDesignVariant::PlantSelective;
+    // The length choice, the filters, the pairing limit and quiet start; the region
+    // option follows from `regions`.
+    TDesignSettings settings;
+    DesignConditions conditions;
+    // Option A: the positions of both search regions, as typed (1-based). None: option B,
+    // the step-by-step search.
+    std::optional<RegionBounds> regions;
+
+    // The input as a box holds it (single-byte code page, line breaks CR LF): one
+    // sequence, or records when a line begins with ">".
+    std::string text;
+    // Records read as they are designed, instead of `text`; must outlive the design.
+    TextSource* records = nullptr;
+
+    // Records: where the two result files go; none: no files are written.
+    std::optional<std::filesystem::path> results_directory;
+    // Records designed at once; the output is that of one.
+    std::size_t jobs = 1;
+    // Records: whether the result keeps every record, or the observer alone hears them
+    // (a long batch then holds no more than a few records at a time).
+    bool keep_records = true;
+
+    bool batch() const;
+};
+
+}  // namespace cytomarin

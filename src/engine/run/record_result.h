@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/run/report_pair.h"
+#include "engine/run/reports.h"
+#include "engine/user_message.h"
+
+namespace cytomarin {
+
+// What one design did for one sequence: a pasted one (record 1, no header) or a record
+// of a batch.
+struct RecordResult {
+    std::size_t number = 1;
+    std::string header;  // as the reports show it, ">" included; empty for a pasted sequence
+    // What the design showed, in order: for a pasted sequence every message from the
+    // set-up to the run's end; a batch record shows none.
+    std::vector<UserMessage> messages;
+    std::vector<ReportedPair> pairs;
+    // A pasted sequence: both reports as the window shows them; a batch record: its text
+    // in the result files.
+    Reports reports;
+};
+
+}  // namespace cytomarin
