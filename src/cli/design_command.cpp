@@ -73,11 +73,6 @@ RegionBounds region_bounds(const DesignOptions& options) {
     return bounds;
 }
 
-std::optional<double> concentration(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    return parse_concentration(text);
-}
-
 // The request a person would enter in a design window, with the questions answered as
 // documented (No).
 DesignRequest design_request(const DesignOptions& options) {
@@ -88,8 +83,8 @@ DesignRequest design_request(const DesignOptions& options) {
     request.settings.pairing_limit = options.pairing_limit;
     request.settings.quiet_start = options.quiet;
     request.conditions.formula = *formula_from_cli_name(options.formula);
-    request.conditions.salt_molar = concentration(options.salt_molar);
-    request.conditions.primer_millimolar = concentration(options.primer_millimolar);
+    request.conditions.salt_molar = parse_optional_concentration(options.salt_molar);
+    request.conditions.primer_millimolar = parse_optional_concentration(options.primer_millimolar);
     if (!options.step) request.regions = region_bounds(options);
     request.results_directory = options.results_dir.empty()
                                     ? default_results_directory(std::getenv("HOME"))

@@ -3,21 +3,22 @@
 #include <nlohmann/json.hpp>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
-#include "engine/text/code_page.h"
+#include "cli/pair_row.h"
 #include "engine/text/number_format.h"
 
 namespace cytomarin::cli {
 namespace {
 
-constexpr const char* kColumns[] = {
-    "record",         "header",         "block",      "forward",        "reverse",
-    "forward_length", "reverse_length", "tm_forward", "tm_reverse",     "forward_from",
-    "forward_to",     "reverse_from",   "reverse_to", "amplicon_length"};
-
-std::string header_text(std::string_view header) {
-    if (header.starts_with('>')) header.remove_prefix(1);
-    return cp1252_to_utf8(header);
+// The JSON row's keys, in order: the TSV header.
+std::vector<std::string> column_names() {
+    const nlohmann::ordered_json row = pair_row(1, "", ReportedPair{});
+    std::vector<std::string> names;
+    for (const auto& field : row.items())
+        names.push_back(field.key());
+    return names;
 }
 
 }  // namespace
@@ -27,8 +28,9 @@ PairRows::PairRows(std::ostream& out, Format format) : out_(out), format_(format
         out_ << "[";
         return;
     }
-    for (std::size_t i = 0; i < std::size(kColumns); ++i)
-        out_ << (i ? "\t" : "") << kColumns[i];
+    const std::vector<std::string> names = column_names();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        out_ << (i ? "\t" : "") << names[i];
     out_ << "\n";
 }
 
@@ -39,34 +41,28 @@ PairRows::~PairRows() {
 
 void PairRows::add(std::size_t record, std::string_view header,
                    const std::vector<ReportedPair>& pairs) {
-    const std::string name = header_text(header);
-    for (const ReportedPair& p : pairs) {
-        const PairPlacement& at = p.placement;
-        if (format_ == Format::Tsv) {
-            out_ << record << '\t' << name << '\t' << p.block << '\t' << p.forward << '\t'
-                 << p.reverse << '\t' << p.forward_length << '\t' << p.reverse_length << '\t'
-                 << format_general(p.tm_forward) << '\t' << format_general(p.tm_reverse) << '\t'
-                 << at.forward_from << '\t' << at.forward_to << '\t' << at.reverse_from << '\t'
-                 << at.reverse_to << '\t' << at.amplicon << '\n';
+    for (const ReportedPair& pair : pairs) {
+        const nlohmann::ordered_json row = pair_row(record, header, pair);
+        if (format_ == Format::Json) {
+            out_ << (first_ ? "\n" : ",\n") << row.dump();
+            first_ = false;
             continue;
         }
-        // The Tm as the general format writes it: a JSON number of the same digits.
-        const nlohmann::ordered_json row = {{"record", record},
-                                            {"header", name},
-                                            {"block", p.block},
-                                            {"forward", p.forward},
-                                            {"reverse", p.reverse},
-                                            {"forward_length", p.forward_length},
-                                            {"reverse_length", p.reverse_length},
-                                            {"tm_forward", round_through_text(p.tm_forward)},
-                                            {"tm_reverse", round_through_text(p.tm_reverse)},
-                                            {"forward_from", at.forward_from},
-                                            {"forward_to", at.forward_to},
-                                            {"reverse_from", at.reverse_from},
-                                            {"reverse_to", at.reverse_to},
-                                            {"amplicon_length", at.amplicon}};
-        out_ << (first_ ? "\n" : ",\n") << row.dump();
-        first_ = false;
+        // The same fields as tab-separated text, the Tm in the general number format.
+        const char* separator = "";
+        for (const auto& field : row.items()) {
+            out_ << separator;
+            separator = "\t";
+            const auto& value = field.value();
+            if (value.is_string()) {
+                out_ << value.get<std::string>();
+            } else if (value.is_number_float()) {
+                out_ << format_general(value.get<double>());
+            } else {
+                out_ << value.dump();
+            }
+        }
+        out_ << '\n';
     }
     out_.flush();
 }

@@ -20,27 +20,10 @@ struct TmOptions {
     std::vector<std::string> oligos;
 };
 
-// The design window's default path: buffer salt (the Bolton-McCarthy-Rychlik formula
-// counts the same buffer as 0.05 mol/L) and the default primer.
-TReactionConditions conditions_from(const TmOptions& options) {
-    TReactionConditions conditions;
-    conditions.formula = *formula_from_cli_name(options.formula);
-    conditions.salt_molar = conditions.formula == TTmFormula::BoltonMcCarthyRychlik
-                                ? kBmrBufferSaltMolar
-                                : kBufferSaltMolar;
-    conditions.primer_millimolar = kDefaultPrimerMillimolar;
-    if (!options.salt_molar.empty()) {
-        conditions.salt_molar = parse_concentration(options.salt_molar);
-    }
-    if (!options.primer_millimolar.empty()) {
-        conditions.primer_millimolar = parse_concentration(options.primer_millimolar);
-    }
-    conditions.confirmed = true;
-    return conditions;
-}
-
 void run_tm(const TmOptions& options) {
-    const TReactionConditions conditions = conditions_from(options);
+    const TReactionConditions conditions = conditions_for_tm(
+        *formula_from_cli_name(options.formula), parse_optional_concentration(options.salt_molar),
+        parse_optional_concentration(options.primer_millimolar));
     for (const auto& oligo : options.oligos) {
         require_bases_only(oligo);
         std::cout << format_general(Tm_by_formula(to_upper(oligo), conditions)) << "\n"

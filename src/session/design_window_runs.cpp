@@ -10,7 +10,6 @@ namespace {
 
 using V = TDesignVariant;
 
-
 }  // namespace
 
 // The run's messages go to the window's dialogs; batch progress to whoever follows it.

@@ -86,8 +86,8 @@ TReactionConditions set_up(const DesignConditions& wanted, Shown& shown) {
         const ChosenConcentration salt = typed_or_not_chosen(
             wanted.salt_molar ? std::optional<double>(*wanted.salt_molar * 1000) : std::nullopt);
         // Bolton-McCarthy-Rychlik's form holds the primer at the default.
-        const ChosenConcentration primer = bmr ? ChosenConcentration::listed(0)
-                                               : typed_or_not_chosen(wanted.primer_millimolar);
+        const ChosenConcentration primer =
+            bmr ? ChosenConcentration::listed(0) : typed_or_not_chosen(wanted.primer_millimolar);
         shown.show(confirm_conditions(setup.conditions, salt, primer).messages);
     }
     return setup.conditions;
@@ -173,18 +173,21 @@ void design_records(const DesignRequest& request, Shown& shown, DesignResult& re
     }
     if (!start(request, settings, conditions, result.reports, shown)) return;
 
-    const RunOption option =
-        request.regions ? RunOption::RegionSelected : RunOption::StepByStep;
+    const RunOption option = request.regions ? RunOption::RegionSelected : RunOption::StepByStep;
     std::unique_ptr<ResultFiles> files;
     NoFiles no_files;
     if (request.results_directory) {
-        files = std::make_unique<ResultFiles>(*request.results_directory, request.variant,
-                                              option);
+        files = std::make_unique<ResultFiles>(*request.results_directory, request.variant, option);
         result.result_files = {files->short_path(), files->long_path()};
     }
     ResultSink& sink = files ? static_cast<ResultSink&>(*files) : no_files;
-    const BatchContext batch{request.variant, settings, conditions, result.reports,
-                             sink,            shown,    std::max<std::size_t>(1, request.jobs)};
+    const BatchContext batch{request.variant,
+                             settings,
+                             conditions,
+                             result.reports,
+                             sink,
+                             shown,
+                             std::max<std::size_t>(1, request.jobs)};
     auto reader = request.records ? std::make_unique<BatchRecordReader>(*request.records)
                                   : std::make_unique<BatchRecordReader>(request.text);
     if (request.regions) {

@@ -218,8 +218,7 @@ RunStart start_run(TDesignVariant variant, const TDesignSettings& settings,
             start.form_opens = true;
         } else {
             if (conditions.formula == TTmFormula::None && !settings.quiet_start) {
-                start.messages.push_back(
-                    {MessageKind::Information, std::string(kNoFormulaNotice)});
+                start.messages.push_back({MessageKind::Information, std::string(kNoFormulaNotice)});
             }
             set_default_conditions(conditions);
         }

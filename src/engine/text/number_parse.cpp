@@ -86,4 +86,9 @@ int parse_integer(std::string_view text) {
     return value;
 }
 
+std::optional<double> parse_optional_concentration(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    return parse_concentration(text);
+}
+
 }  // namespace cytomarin

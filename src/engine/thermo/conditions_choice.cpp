@@ -31,10 +31,10 @@ void apply_salt(TReactionConditions& conditions, const ChosenConcentration& salt
     switch (salt.kind) {
         case ChosenConcentration::Kind::NotChosen:
             // Bolton-McCarthy-Rychlik's message has no final point.
-            messages.push_back({MessageKind::Plain,
-                                std::string(wetmur ? kNoSaltMessage
-                                                   : kNoSaltMessage.substr(
-                                                         0, kNoSaltMessage.size() - 1))});
+            messages.push_back(
+                {MessageKind::Plain,
+                 std::string(wetmur ? kNoSaltMessage
+                                    : kNoSaltMessage.substr(0, kNoSaltMessage.size() - 1))});
             conditions.salt_molar = buffer;
             break;
         case ChosenConcentration::Kind::Listed:

@@ -17,7 +17,9 @@ struct ChosenConcentration {
     std::string typed;  // Typed: mM, as typed
 
     static ChosenConcentration listed(int item) { return {Kind::Listed, item, {}}; }
-    static ChosenConcentration typed_mm(std::string text) { return {Kind::Typed, 0, std::move(text)}; }
+    static ChosenConcentration typed_mm(std::string text) {
+        return {Kind::Typed, 0, std::move(text)};
+    }
 };
 
 struct ConditionsConfirmation {

@@ -42,6 +42,12 @@ struct TReactionConditions {
 // What every default path sets: the buffer salt and the default primer, confirmed.
 void set_default_conditions(TReactionConditions& conditions);
 
+// The conditions a melting temperature is computed for outside a design: the given
+// concentrations, or the buffer salt (the Bolton-McCarthy-Rychlik formula counts the same
+// buffer as 0.05 mol/L) and the default primer, as a design's default path sets them.
+TReactionConditions conditions_for_tm(TTmFormula formula, std::optional<double> salt_molar,
+                                      std::optional<double> primer_millimolar);
+
 // A run searches for candidates only under confirmed conditions, or with the
 // Wallace-Ikatura formula, which needs none.
 bool searches_allowed(const TReactionConditions& conditions);

@@ -77,8 +77,8 @@ struct Runs {
         testing::RecordingObserver observer;
         const std::string& c = s.converted_sequence;
         return without_analyses(run_region_single(context, cut_region(c, 1, 200),
-                                                  cut_reverse_region(c, 350, 600), bounds,
-                                                  reports, observer)
+                                                  cut_reverse_region(c, 350, 600), bounds, reports,
+                                                  observer)
                                     .reported);
     }
 

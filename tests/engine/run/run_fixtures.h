@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../test_support.h"
+#include "engine/run/record_result.h"
 #include "engine/run/report_pair.h"
 #include "engine/run/result_sink.h"
-#include "engine/run/record_result.h"
 #include "engine/run/run_observer.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/sequence_cleaning.h"

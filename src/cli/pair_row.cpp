@@ -1,0 +1,28 @@
+#include "cli/pair_row.h"
+
+#include "engine/text/code_page.h"
+#include "engine/text/number_format.h"
+
+namespace cytomarin::cli {
+
+nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
+                                const ReportedPair& pair) {
+    if (header.starts_with('>')) header.remove_prefix(1);
+    const PairPlacement& at = pair.placement;
+    return {{"record", record},
+            {"header", cp1252_to_utf8(header)},
+            {"block", pair.block},
+            {"forward", pair.forward},
+            {"reverse", pair.reverse},
+            {"forward_length", pair.forward_length},
+            {"reverse_length", pair.reverse_length},
+            {"tm_forward", round_through_text(pair.tm_forward)},
+            {"tm_reverse", round_through_text(pair.tm_reverse)},
+            {"forward_from", at.forward_from},
+            {"forward_to", at.forward_to},
+            {"reverse_from", at.reverse_from},
+            {"reverse_to", at.reverse_to},
+            {"amplicon_length", at.amplicon}};
+}
+
+}  // namespace cytomarin::cli

@@ -1,0 +1,88 @@
+"""Cytomarin: PCR primer pairs for bisulfite sequencing."""
+
+from typing import Literal, Optional, TypedDict, Union
+
+Variant = Literal["plant-selective", "plant-nonselective", "mammal-selective", "mammal-nonselective"]
+Formula = Literal["wetmur-sninsky", "bolton-mccarthy-rychlik", "wallace-ikatura", "chan-hen-jac", "none"]
+
+variants: list[str]
+formulas: list[str]
+
+class Pair(TypedDict):
+    """A reported pair: the fields of a row of `cytomarin-cli design --format json`."""
+    record: int
+    header: str
+    block: int
+    forward: str
+    reverse: str
+    forward_length: int
+    reverse_length: int
+    tm_forward: float
+    tm_reverse: float
+    forward_from: int
+    forward_to: int
+    reverse_from: int
+    reverse_to: int
+    amplicon_length: int
+
+class Result:
+    """What a design found for one sequence or one record."""
+    @property
+    def record(self) -> int: ...
+    @property
+    def header(self) -> str: ...
+    @property
+    def pairs(self) -> list[Pair]: ...
+    @property
+    def short_report(self) -> str: ...
+    @property
+    def long_report(self) -> str: ...
+    @property
+    def messages(self) -> list[tuple[str, str]]:
+        """(kind, text): kind is "plain", "information", "warning" or "error"."""
+        ...
+
+class Conversion:
+    @property
+    def cleaned(self) -> str: ...
+    @property
+    def modified(self) -> str: ...
+    @property
+    def converted(self) -> str: ...
+
+def design(
+    text: str,
+    *,
+    variant: Variant = "plant-selective",
+    forward: Optional[tuple[int, int]] = None,
+    reverse: Optional[tuple[int, int]] = None,
+    step: bool = False,
+    formula: Formula = "none",
+    salt: Optional[float] = None,
+    primer: Optional[float] = None,
+    max_length: Optional[Literal[30, 35, 40]] = None,
+    filters_off: bool = False,
+    pairing_limit: str = "45",
+    results_dir: Optional[str] = None,
+    jobs: int = 1,
+) -> Union[Result, list[Result]]:
+    """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
+    with `step=True`. Salt in mol/L, primer in mmol/L. A text with header lines (">")
+    gives a list of Results, one per record; with `results_dir` its result files are
+    written there. Raises ValueError with the design's message when it fails."""
+    ...
+
+def convert(text: str, variant: Variant = "plant-selective") -> Conversion:
+    """Clean a sequence and convert it as bisulfite would."""
+    ...
+
+def tm(
+    oligo: str,
+    *,
+    formula: Formula = "none",
+    salt: Optional[float] = None,
+    primer: Optional[float] = None,
+) -> float:
+    """Melting temperature of an oligo, 5' to 3', in degrees Celsius. Raises ValueError
+    for letters other than A, C, G and T."""
+    ...

@@ -1,0 +1,109 @@
+// The Python module `cytomarin`: designs, conversions and melting temperatures through
+// the engine's one entry point, with the command line's names and row fields.
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include "cli/choice_names.h"
+#include "engine/action_error.h"
+#include "engine/design.h"
+#include "engine/setup/bisulfite_conversion.h"
+#include "engine/text/letter_case.h"
+#include "engine/text/number_format.h"
+#include "engine/thermo/melting_temperature.h"
+#include "engine/thermo/tm_calculators.h"
+#include "python/python_design.h"
+
+namespace py = pybind11;
+using namespace cytomarin;
+using namespace cytomarin::python;
+
+namespace {
+
+struct Conversion {
+    std::string cleaned;
+    std::string modified;
+    std::string converted;
+};
+
+}  // namespace
+
+PYBIND11_MODULE(cytomarin, m) {
+    m.doc() = "Cytomarin: PCR primer pairs for bisulfite sequencing.";
+    py::register_exception_translator([](std::exception_ptr raised) {
+        try {
+            if (raised) std::rethrow_exception(raised);
+        } catch (const ActionError& error) {
+            PyErr_SetString(PyExc_ValueError, python_text(error.what()).c_str());
+        }
+    });
+
+    py::class_<PyRecord>(m, "Result", "What a design found for one sequence or record.")
+        .def_readonly("record", &PyRecord::record)
+        .def_readonly("header", &PyRecord::header)
+        .def_readonly("pairs", &PyRecord::pairs)
+        .def_readonly("short_report", &PyRecord::short_report)
+        .def_readonly("long_report", &PyRecord::long_report)
+        .def_readonly("messages", &PyRecord::messages)
+        .def("__repr__", [](const PyRecord& r) {
+            return "<cytomarin.Result record " + std::to_string(r.record) + ", " +
+                   std::to_string(py::len(r.pairs)) + " pairs>";
+        });
+
+    py::class_<Conversion>(m, "Conversion", "A sequence cleaned and converted.")
+        .def_readonly("cleaned", &Conversion::cleaned)
+        .def_readonly("modified", &Conversion::modified)
+        .def_readonly("converted", &Conversion::converted);
+
+    m.def(
+        "design",
+        [](const std::string& text, const std::string& variant,
+           std::optional<std::pair<long, long>> forward,
+           std::optional<std::pair<long, long>> reverse, bool step, const std::string& formula,
+           std::optional<double> salt, std::optional<double> primer, std::optional<int> max_length,
+           bool filters_off, const std::string& pairing_limit,
+           std::optional<std::string> results_dir, std::size_t jobs) {
+            const DesignRequest request = design_request(
+                {text, variant, forward, reverse, step, formula, salt, primer, max_length,
+                 filters_off, pairing_limit, std::move(results_dir), jobs});
+            DesignResult result;
+            {
+                py::gil_scoped_release unlocked;
+                result = design(request);
+            }
+            return design_result(request, result);
+        },
+        py::arg("text"), py::kw_only(), py::arg("variant") = "plant-selective",
+        py::arg("forward") = py::none(), py::arg("reverse") = py::none(), py::arg("step") = false,
+        py::arg("formula") = "none", py::arg("salt") = py::none(), py::arg("primer") = py::none(),
+        py::arg("max_length") = py::none(), py::arg("filters_off") = false,
+        py::arg("pairing_limit") = "45", py::arg("results_dir") = py::none(), py::arg("jobs") = 1,
+        "Design primer pairs as a design window does: a Result for one sequence, a list of "
+        "Results for a multi-record text.");
+
+    m.def(
+        "convert",
+        [](const std::string& text, const std::string& variant) {
+            // As pasted: the passes count every character of the text.
+            const PreparedSequences s =
+                prepare_sequences(text, variant_named(variant), text.size());
+            return Conversion{s.cleaned_sequence, s.modified_sequence, s.converted_sequence};
+        },
+        py::arg("text"), py::arg("variant") = "plant-selective",
+        "Clean a sequence and convert it as bisulfite would.");
+
+    m.def(
+        "tm",
+        [](const std::string& oligo, const std::string& formula, std::optional<double> salt,
+           std::optional<double> primer) {
+            require_bases_only(oligo);
+            const TReactionConditions conditions =
+                conditions_for_tm(formula_named(formula), salt, primer);
+            return round_through_text(Tm_by_formula(to_upper(oligo), conditions));
+        },
+        py::arg("oligo"), py::kw_only(), py::arg("formula") = "none", py::arg("salt") = py::none(),
+        py::arg("primer") = py::none(),
+        "Melting temperature of an oligo, 5' to 3', in degrees Celsius.");
+
+    m.attr("variants") = cli::variant_names();
+    m.attr("formulas") = cli::formula_names();
+}

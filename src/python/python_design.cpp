@@ -1,0 +1,138 @@
+#include "python/python_design.h"
+
+#include "cli/choice_names.h"
+#include "cli/pair_row.h"
+#include "engine/text/code_page.h"
+#include "engine/text/text_source.h"
+
+namespace py = pybind11;
+
+namespace cytomarin::python {
+namespace {
+
+LengthChoice length_choice(std::optional<int> max_length) {
+    if (!max_length) return LengthChoice::None;
+    switch (*max_length) {
+        case 30:
+            return LengthChoice::Max30;
+        case 35:
+            return LengthChoice::Max35;
+        case 40:
+            return LengthChoice::Max40;
+        default:
+            throw py::value_error("max_length is 30, 35 or 40, not " + std::to_string(*max_length));
+    }
+}
+
+std::string_view kind_name(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Plain:
+            return "plain";
+        case MessageKind::Information:
+            return "information";
+        case MessageKind::Warning:
+            return "warning";
+        case MessageKind::Error:
+            return "error";
+    }
+    return "plain";
+}
+
+py::object python_value(const nlohmann::ordered_json& value) {
+    if (value.is_string()) return py::str(value.get<std::string>());
+    if (value.is_number_float()) return py::float_(value.get<double>());
+    if (value.is_number_unsigned()) return py::int_(value.get<std::size_t>());
+    return py::int_(value.get<long long>());
+}
+
+PyRecord python_record(const RecordResult& record) {
+    PyRecord shown;
+    shown.record = record.number;
+    std::string_view header = record.header;
+    if (header.starts_with('>')) header.remove_prefix(1);
+    shown.header = python_text(header);
+    for (const ReportedPair& pair : record.pairs) {
+        const nlohmann::ordered_json fields = cli::pair_row(record.number, record.header, pair);
+        py::dict row;
+        for (const auto& field : fields.items())
+            row[py::str(field.key())] = python_value(field.value());
+        shown.pairs.append(std::move(row));
+    }
+    shown.short_report = python_text(record.reports.short_report);
+    shown.long_report = python_text(record.reports.long_report);
+    for (const UserMessage& message : record.messages)
+        shown.messages.emplace_back(kind_name(message.kind), python_text(message.text));
+    return shown;
+}
+
+RegionBounds region_bounds(const std::pair<long, long>& forward,
+                           const std::pair<long, long>& reverse) {
+    return {std::to_string(forward.first), std::to_string(forward.second),
+            std::to_string(reverse.first), std::to_string(reverse.second)};
+}
+
+}  // namespace
+
+std::string python_text(std::string_view box_text) {
+    return cp1252_to_utf8(with_lf_line_breaks(box_text));
+}
+
+std::string box_text(const std::string& python_text) {
+    StringSource utf8(python_text);
+    BoxTextSource box(utf8);
+    return read_all(box);
+}
+
+TDesignVariant variant_named(const std::string& name) {
+    const auto variant = cli::variant_from_cli_name(name);
+    if (!variant) {
+        throw py::value_error("unknown variant '" + name + "'; one of " +
+                              cli::listed(cli::variant_names()));
+    }
+    return *variant;
+}
+
+TTmFormula formula_named(const std::string& name) {
+    const auto formula = cli::formula_from_cli_name(name);
+    if (!formula) {
+        throw py::value_error("unknown formula '" + name + "'; one of " +
+                              cli::listed(cli::formula_names()));
+    }
+    return *formula;
+}
+
+DesignRequest design_request(const DesignArguments& arguments) {
+    DesignRequest request;
+    const TDesignVariant variant = variant_named(arguments.variant);
+    const TTmFormula formula = formula_named(arguments.formula);
+    if (formula == TTmFormula::ChanHenJac && !is_plant(variant)) {
+        throw py::value_error("formula 'chan-hen-jac' is offered by the plant variants only");
+    }
+    const bool option_a = arguments.forward || arguments.reverse;
+    if (option_a == arguments.step || (option_a && !(arguments.forward && arguments.reverse))) {
+        throw py::value_error("give either forward and reverse (option A) or step=True (option B)");
+    }
+    request.variant = variant;
+    request.settings.length_choice = length_choice(arguments.max_length);
+    request.settings.filters_off = arguments.filters_off;
+    request.settings.pairing_limit = arguments.pairing_limit;
+    request.conditions.formula = formula;
+    request.conditions.salt_molar = arguments.salt;
+    request.conditions.primer_millimolar = arguments.primer;
+    if (option_a) request.regions = region_bounds(*arguments.forward, *arguments.reverse);
+    request.text = box_text(arguments.text);
+    if (arguments.results_dir) request.results_directory = *arguments.results_dir;
+    request.jobs = std::max<std::size_t>(1, arguments.jobs);
+    return request;
+}
+
+py::object design_result(const DesignRequest& request, const DesignResult& result) {
+    if (result.failure) throw py::value_error(python_text(result.failure->text));
+    if (!request.batch()) return py::cast(python_record(result.records.front()));
+    py::list records;
+    for (const RecordResult& record : result.records)
+        records.append(python_record(record));
+    return records;
+}
+
+}  // namespace cytomarin::python

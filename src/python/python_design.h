@@ -1,0 +1,57 @@
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/design.h"
+
+namespace cytomarin::python {
+
+// One record's result as Python sees it: text in UTF-8 with "\n" line breaks, pairs as
+// dicts with the keys of the command line's JSON rows.
+struct PyRecord {
+    std::size_t record = 1;
+    std::string header;
+    pybind11::list pairs;
+    std::string short_report;
+    std::string long_report;
+    std::vector<std::pair<std::string, std::string>> messages;  // (kind, text)
+};
+
+// The keyword arguments of `cytomarin.design`, as Python passes them.
+struct DesignArguments {
+    std::string text;
+    std::string variant;
+    std::optional<std::pair<long, long>> forward;
+    std::optional<std::pair<long, long>> reverse;
+    bool step = false;
+    std::string formula;
+    std::optional<double> salt;
+    std::optional<double> primer;
+    std::optional<int> max_length;
+    bool filters_off = false;
+    std::string pairing_limit;
+    std::optional<std::string> results_dir;
+    std::size_t jobs = 1;
+};
+
+// The variant and the formula of a command-line name; another name raises ValueError.
+TDesignVariant variant_named(const std::string& name);
+TTmFormula formula_named(const std::string& name);
+
+// The request the arguments make; a wrong argument raises ValueError.
+DesignRequest design_request(const DesignArguments& arguments);
+
+// A pasted sequence's record, or a list of every record of a multi-record text; a design
+// that failed raises ValueError with its message.
+pybind11::object design_result(const DesignRequest& request, const DesignResult& result);
+
+// Box text (single-byte, CR LF) as Python text, and back.
+std::string python_text(std::string_view box_text);
+std::string box_text(const std::string& python_text);
+
+}  // namespace cytomarin::python

@@ -1,0 +1,122 @@
+"""The Python module against the command line: the same table of designs gives the same
+pairs, the same failures and the same numbers."""
+
+import json
+import os
+import subprocess
+from pathlib import Path
+
+import pytest
+
+import cytomarin
+
+DATA = Path(os.environ["CYTOMARIN_TEST_DATA"])
+CLI = os.environ["CYTOMARIN_CLI"]
+TABLE = json.loads((DATA / "design_table.json").read_text())
+
+
+def case_input(case):
+    if case["input"] == "sequence":
+        return (DATA / "plant_like_1.txt").read_text()
+    if case["input"] == "records":
+        return (">one\n" + (DATA / "plant_like_1.txt").read_text() + "\n>two\n"
+                + (DATA / "plant_like_2.txt").read_text())
+    return "Hello World! 1234\n"
+
+
+def cli_arguments(case, results_dir):
+    args = [CLI, "design", "--format", "json", "--variant", case["variant"],
+            "--formula", case["formula"], "--results-dir", str(results_dir)]
+    if case.get("step"):
+        args.append("--step")
+    else:
+        args += ["--forward", "%d:%d" % tuple(case["forward"]),
+                 "--reverse", "%d:%d" % tuple(case["reverse"])]
+    for key in ("salt", "primer", "max_length"):
+        if key in case:
+            args += ["--" + key.replace("_", "-"), json.dumps(case[key])]
+    if case.get("filters_off"):
+        args.append("--filters-off")
+    return args + ["-"]
+
+
+def module_arguments(case):
+    keys = ("variant", "formula", "salt", "primer", "max_length", "filters_off", "step")
+    arguments = {key: case[key] for key in keys if key in case}
+    if not case.get("step"):
+        arguments["forward"] = tuple(case["forward"])
+        arguments["reverse"] = tuple(case["reverse"])
+    return arguments
+
+
+@pytest.mark.parametrize("case", TABLE, ids=[case["name"] for case in TABLE])
+def test_module_finds_the_pairs_the_command_line_finds(case, tmp_path):
+    text = case_input(case)
+    shown = subprocess.run(cli_arguments(case, tmp_path), input=text.encode(),
+                           capture_output=True, check=False)
+    rows = json.loads(shown.stdout)
+    if case.get("fails"):
+        assert shown.returncode == 1
+        with pytest.raises(ValueError) as raised:
+            cytomarin.design(text, **module_arguments(case))
+        # The exact message the command line prints as its warning or error.
+        assert str(raised.value) in shown.stderr.decode()
+        return
+    assert shown.returncode == 0, shown.stderr.decode()
+    result = cytomarin.design(text, **module_arguments(case))
+    results = result if isinstance(result, list) else [result]
+    assert [pair for r in results for pair in r.pairs] == rows
+    assert bool(rows) != case.get("no_pairs", False)
+
+
+def test_a_pasted_sequence_reports_what_the_command_line_prints(tmp_path):
+    text = (DATA / "plant_like_1.txt").read_text()
+    for long in (False, True):
+        args = [CLI, "design", "--forward", "1:200", "--reverse", "350:600", "-"]
+        printed = subprocess.run(args + (["--long"] if long else []), input=text.encode(),
+                                 capture_output=True, check=True).stdout.decode()
+        result = cytomarin.design(text, forward=(1, 200), reverse=(350, 600))
+        assert (result.long_report if long else result.short_report) == printed
+    assert ("information", "The analysis could take a while, in case of big amount of primer "
+            "combinations. Please, have a patience.") in result.messages
+
+
+def test_records_come_back_one_result_each_with_their_report():
+    text = ">one\n" + (DATA / "plant_like_1.txt").read_text() + "\n>two\nACGT\n"
+    first, second = cytomarin.design(text, step=True)
+    # Headers as the reports show them (the records after the first are upper-cased).
+    assert (first.record, first.header, second.record, second.header) == (1, "one", 2, "TWO")
+    assert "SEQUENCE NUMBER 1" in first.short_report and first.pairs
+    assert "shorter than" in second.short_report and not second.pairs
+
+
+@pytest.mark.parametrize("oligo, formula", [("ACGTACGTACGTACGTAC", "none"),
+                                            ("acgtacgtacgtacgtac", "wetmur-sninsky"),
+                                            ("ACGTTTGCAACG", "wallace-ikatura")])
+def test_tm_is_the_number_the_command_line_prints(oligo, formula):
+    printed = subprocess.run([CLI, "tm", "--formula", formula, oligo], capture_output=True,
+                             check=True).stdout.decode()
+    assert cytomarin.tm(oligo, formula=formula) == float(printed)
+
+
+def test_convert_gives_the_three_sequences_the_command_line_prints():
+    text = "acgtCGCAGG nnn CCGG\n"
+    printed = subprocess.run([CLI, "convert", "--variant", "mammal-selective", "-"],
+                             input=text.encode(), capture_output=True, check=True)
+    converted = cytomarin.convert(text, "mammal-selective")
+    assert [converted.cleaned, converted.modified, converted.converted] == \
+        printed.stdout.decode().splitlines()
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda: cytomarin.tm("hello world"),
+     "'hello world' holds letters other than A, C, G and T."),
+    (lambda: cytomarin.design("ACGT" * 100, variant="plant"), "unknown variant 'plant'"),
+    (lambda: cytomarin.design("ACGT" * 100), "give either forward and reverse"),
+    (lambda: cytomarin.design("ACGT" * 100, step=True, max_length=33), "max_length is 30"),
+    (lambda: cytomarin.design("ACGT" * 100, step=True, variant="mammal-selective",
+                              formula="chan-hen-jac"), "plant variants only"),
+])
+def test_wrong_arguments_raise_value_error_with_their_message(call, message):
+    with pytest.raises(ValueError, match=message.replace("(", r"\(")):
+        call()
