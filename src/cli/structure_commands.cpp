@@ -5,9 +5,9 @@
 #include "engine/action_error.h"
 #include "engine/structure/align_grid.h"
 #include "engine/structure/dot_plot.h"
-#include "engine/structure/dot_plot_window.h"
 #include "engine/structure/hairpin_3end.h"
 #include "engine/structure/hairpin_tool.h"
+#include "engine/structure/primer_dot_plot.h"
 #include "engine/text/letter_case.h"
 
 namespace cytomarin::cli {
@@ -72,7 +72,7 @@ void run_align(const PairOptions& options) {
 }
 
 void run_dotplot(const PairOptions& o) {
-    const DotPlotWindowResult r = dot_plot_window(o.first, o.second);
+    const PrimerDotPlot r = primer_dot_plot(o.first, o.second);
     if (!r.annealing()) {
         std::cerr << "info: " << kNotAnnealingMessage << "\n";
         return;

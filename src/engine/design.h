@@ -8,8 +8,8 @@
 
 namespace cytomarin {
 
-// Sets the design up, starts it and runs it as a design window does when a person enters
-// the request's values, confirms and presses start. `observer`, when given, hears every
+// Sets the design up, starts it and runs it as an interactive design does when a person
+// enters the request's values, confirms them and starts. `observer`, when given, hears every
 // message as it is shown, and records as they are written. Errors never escape: they end
 // the design and are its result's failure.
 DesignResult design(const DesignRequest& request, RunObserver* observer = nullptr);

@@ -4,8 +4,7 @@
 
 namespace cytomarin {
 
-// How a message box looks: a plain box with OK, or one with an information,
-// warning or error sign.
+// How a message is shown: plain, or with an information, warning or error sign.
 enum class MessageKind { Plain, Information, Warning, Error };
 
 struct UserMessage {
@@ -15,7 +14,7 @@ struct UserMessage {
     bool operator==(const UserMessage&) const = default;
 };
 
-// The answer to a question box.
+// The answer to a question.
 enum class Answer { Yes, No, Cancel };
 
 }  // namespace cytomarin

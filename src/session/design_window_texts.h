@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,10 @@
 #include "engine/thermo/reaction_conditions.h"
 
 namespace cytomarin {
+
+// The items of the primer-length group, for the three choices after None.
+inline constexpr std::array<std::string_view, 3> kLengthItemCaptions = {
+    "25 - 30 nucleotides", "25 - 35 nucleotides", "25 - 40 nucleotides"};
 
 // How "Save output" writes the shown report.
 enum class SaveFormat { RichText, PlainText };

@@ -10,7 +10,7 @@ DotPlotWindow::DotPlotWindow(Dialogs& dialogs)
 
 void DotPlotWindow::show_complementarity() {
     run_tool_action(dialogs_, [&] {
-        analysis = dot_plot_window(first, second);
+        analysis = primer_dot_plot(first, second);
         if (!analysis->annealing()) {
             dialogs_.show_message({MessageKind::Plain, std::string(kNotAnnealingMessage)});
         }

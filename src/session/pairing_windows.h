@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/structure/dot_plot_window.h"
+#include "engine/structure/primer_dot_plot.h"
 #include "session/tool_window.h"
 
 namespace cytomarin {
@@ -23,7 +23,7 @@ class DotPlotWindow : public ToolWindow {
     std::string first;
     std::string second;
     // The matrix, the drawing and the result line of the last analysis.
-    std::optional<DotPlotWindowResult> analysis;
+    std::optional<PrimerDotPlot> analysis;
     bool results_visible = false;
 
     void show_complementarity();

@@ -162,7 +162,7 @@ ToolWindowWidget* make_dot_plot_widget(DotPlotWindow& m, std::function<void()> c
             result_line->clear();
             return;
         }
-        const DotPlotWindowResult& a = *m.analysis;
+        const PrimerDotPlot& a = *m.analysis;
         for (std::size_t i = 0; i < a.s1.size() && i + 1 < 42; ++i)
             set_cell(matrix, 0, static_cast<int>(i + 1), letter(a.s1[i]));
         for (std::size_t j = 0; j < a.s2.size() && j + 1 < 42; ++j) {

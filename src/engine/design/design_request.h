@@ -27,7 +27,7 @@ struct DesignConditions {
     Answer wallace_answer = Answer::No;
 };
 
-// One design: what a person sets in a design window, then confirms and starts.
+// One design: what a person sets, then confirms and starts.
 struct DesignRequest {
     TDesignVariant variant = TDesignVariant::PlantSelective;
     // The length choice, the filters, the pairing limit and quiet start; the region

@@ -17,7 +17,7 @@ struct DesignResult {
     std::vector<RecordResult> records;
     // Every message shown, from the set-up to the end, in order.
     std::vector<UserMessage> messages;
-    // Both reports as the window shows them at the end; for records, the text that no
+    // Both reports as they stand at the end; for records, the text that no
     // record wrote to the result files (the heading, and a short last record).
     Reports reports;
     // Records: the short and the long result file.

@@ -105,9 +105,9 @@ std::optional<UserMessage> refusal_of_text_without_bases(std::string_view text) 
     return warning(kNoBases);
 }
 
-// The plant selective and mammal selective windows take an empty box for an unset region;
-// the others a box holding one blank. The conversion gate is the other way round for the
-// mammal selective window only.
+// The plant selective and mammal selective variants take an empty box for an unset
+// region; the others a box holding one blank. The conversion gate is the other way round
+// for the mammal selective variant only.
 bool region_unset(V variant, const RegionBounds& bounds) {
     const bool empty_means_unset = variant == V::PlantSelective || variant == V::MammalSelective;
     return any_box(bounds, [&](const std::string& box) {

@@ -17,8 +17,8 @@
 namespace cytomarin {
 
 // The steps that set a design up and start its run, as functions over values: each
-// returns what it found and the messages it shows, in their order. The design window
-// takes them one control at a time; the design entry point takes them in a row.
+// returns what it found and the messages it shows, in their order. An interactive front
+// end takes them one action at a time; the design entry point takes them in a row.
 
 inline constexpr std::string_view kWallaceQuestion =
     "Formula by Wallace and Ikatura is frequently used for hybridization probes. The calculated "

@@ -19,7 +19,7 @@ struct RecordResult {
     // set-up to the run's end; a batch record shows none.
     std::vector<UserMessage> messages;
     std::vector<ReportedPair> pairs;
-    // A pasted sequence: both reports as the window shows them; a batch record: its text
+    // A pasted sequence: both reports; a batch record: its text
     // in the result files.
     Reports reports;
 };

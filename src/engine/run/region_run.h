@@ -16,10 +16,9 @@ namespace cytomarin {
 // Appends the variant heading and an empty line to both reports: how every run starts.
 void append_run_heading(TDesignVariant variant, Reports& reports);
 
-// Option A on the one sequence of the window, with the regions that "Confirm regions for
-// primers" cut. Candidates strictly, then less strictly; pairs; the complementarity
-// filter; the first one to five pairs reported. Messages go to `observer` unless the
-// start is quiet.
+// Option A on one pasted sequence, with the regions its set-up cut. Candidates strictly, then less
+// strictly; pairs; the complementarity filter; the first one to five pairs reported. Messages go to
+// `observer` unless the start is quiet.
 RunOutcome run_region_single(const DesignContext& context, std::string_view forward_region,
                              std::string_view reverse_region, const RegionBounds& bounds,
                              Reports& reports, RunObserver& observer);

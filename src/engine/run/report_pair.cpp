@@ -49,7 +49,7 @@ struct BlockStyle {
 };
 
 std::string single_hint(V variant) {
-    // The non-selective windows drop the final full stop.
+    // The non-selective variants' reports drop the final full stop.
     const bool full_stop = is_selective(variant);
     return std::string(full_stop ? kShowDetailsHint
                                  : kShowDetailsHint.substr(0, kShowDetailsHint.size() - 1));

@@ -7,7 +7,7 @@ namespace cytomarin {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// The short and the long report of a design window: text whose lines end with CR LF,
+// The short and the long report of a design: text whose lines end with CR LF,
 // to which a run only appends.
 struct Reports {
     std::string short_report;

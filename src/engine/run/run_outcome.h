@@ -10,7 +10,7 @@
 
 namespace cytomarin {
 
-// What a run leaves in its design window besides the reports.
+// What a single run found besides the reports.
 struct RunOutcome {
     std::vector<std::string> forward_candidates;
     std::vector<std::string> reverse_candidates;

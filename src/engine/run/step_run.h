@@ -43,7 +43,7 @@ struct WindowRegions {
 };
 WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode mode);
 
-// Option B on the one sequence of the window: every window searched and paired as in
+// Option B on one pasted sequence: every step window searched and paired as in
 // option A; its first surviving pair reported, numbered with the window.
 RunOutcome run_step_single(const DesignContext& context, Reports& reports);
 

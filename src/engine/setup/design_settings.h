@@ -1,16 +1,12 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 namespace cytomarin {
 
-// The item of the primer-length group: the longest primer a search may accept.
+// The longest primer a search may accept: 30, 35 or 40 bases, or no choice made.
 enum class LengthChoice { None, Max30, Max35, Max40 };
-
-inline constexpr std::array<std::string_view, 3> kLengthItemCaptions = {
-    "25 - 30 nucleotides", "25 - 35 nucleotides", "25 - 40 nucleotides"};
 
 // No item counts as the longest choice.
 int longest_primer_length(LengthChoice choice);
@@ -21,8 +17,8 @@ enum class RegionOption { None, A, B };
 
 inline constexpr std::string_view kDefaultPairingLimit = "45";
 
-// The choices a user makes in one design window. The Tm formula is held by the window's
-// reaction conditions (one value serves both), not here.
+// The choices a user makes for a design. The Tm formula is held by the reaction
+// conditions, not here.
 struct TDesignSettings {
     LengthChoice length_choice = LengthChoice::None;
     bool filters_off = false;

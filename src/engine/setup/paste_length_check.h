@@ -18,12 +18,12 @@ inline constexpr std::string_view kTooShortMessage =
     "be longer than 199 bp!!";
 
 struct PasteLengthCheck {
-    std::string text;  // the input box's text, cut to its first 3000 characters if longer
+    std::string text;  // the pasted text, cut to its first 3000 characters if longer
     bool too_short = false;
     std::vector<UserMessage> messages;  // in the order they are shown
 };
 
-// Checks the input box's text before it is prepared. Both limits count every character
+// Checks a pasted text before it is prepared. Both limits count every character
 // (digits, blanks and line breaks too), not only bases; a line break in a box is CR LF.
 PasteLengthCheck check_paste_length(std::string_view box_text);
 

@@ -12,7 +12,7 @@ struct ToolFold {
     std::size_t letters_row;
     int HairpinToolResult::*count;
 };
-// The 5-letter block sits one row lower than in the design window, under the header.
+// The 5-letter block sits one row lower than in a design's long report, under the header.
 constexpr ToolFold kToolFolds[] = {{5, 1, &HairpinToolResult::count_5n},
                                    {4, 5, &HairpinToolResult::count_4n},
                                    {3, 9, &HairpinToolResult::count_3n}};

@@ -14,7 +14,7 @@ inline constexpr std::size_t kHairpinToolShortestInput = 10;
 inline constexpr std::string_view kHairpinToolTooShortMessage =
     "The sequence must hold at least 10 letters.";
 
-// The "Hairpins" tool window's analysis: it counts every complementary pair of a fold,
+// The hairpin tool's analysis: it counts every complementary pair of a fold,
 // wherever it lies, and draws into a grid whose row 0 numbers the columns.
 struct HairpinToolResult {
     int count_5n = 0;

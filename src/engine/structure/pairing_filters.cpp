@@ -8,7 +8,7 @@
 namespace cytomarin {
 
 // The limit is read only when there is a ratio to compare it with: filtering an empty
-// list never fails, whatever the box holds.
+// list never fails, whatever the limit's text holds.
 
 double PairingLimit::value() {
     if (!read_) {

@@ -27,7 +27,7 @@ struct EndStability {
     double three_prime_dg = 0;
     bool too_stable = false;  // of the 3' end only
 
-    // The lines of the result box.
+    // The lines of the result.
     std::vector<std::string> lines() const;
 };
 

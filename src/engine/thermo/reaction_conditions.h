@@ -6,8 +6,8 @@
 
 namespace cytomarin {
 
-// The "Temperature" group of a design window; None is no item selected. The numbers are
-// the items' places in the group.
+// The formula melting temperatures are computed by; None is no choice made. The
+// numbers are the formulas' places in their list.
 enum class TTmFormula {
     WetmurSninsky = 0,
     BoltonMcCarthyRychlik = 1,
@@ -28,7 +28,7 @@ inline constexpr double kBmrBufferSaltMolar = 0.05;
 inline constexpr double kDefaultPrimerMillimolar = 0.0008;
 inline constexpr double kLowPrimerMillimolar = 0.0002;
 
-// The reaction a design window computes its melting temperatures for. An unset
+// The reaction a design computes its melting temperatures for. An unset
 // concentration is a state of its own: a run start tests for it.
 struct TReactionConditions {
     TTmFormula formula = TTmFormula::None;

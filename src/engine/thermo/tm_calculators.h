@@ -6,7 +6,7 @@
 namespace cytomarin {
 
 // The three stand-alone Tm calculators. Each upper-cases the oligo itself and takes its
-// concentrations in mol/L as its own window reads them; a failure throws ActionError
+// concentrations in mol/L as typed for it; a failure throws ActionError
 // with the message a person sees, and nothing is to be appended then.
 
 // An oligo holding letters other than A, C, G and T (in either case) has no melting
@@ -14,7 +14,7 @@ namespace cytomarin {
 // punctuation are left to the formulas.
 void require_bases_only(std::string_view oligo);
 
-// Wetmur-Sninsky with the design window's nearest-neighbour sums.
+// Wetmur-Sninsky with the nearest-neighbour sums a design uses.
 double calculator_tm_wetmur_sninsky(std::string_view oligo, double salt_molar, double primer_molar);
 // Bolton-McCarthy-Rychlik; an oligo without any A, C, G or T has no GC content and fails.
 double calculator_tm_bolton_mccarthy_rychlik(std::string_view oligo, double salt_molar);

@@ -6,13 +6,12 @@
 
 namespace cytomarin {
 
-// The CG content of a text in percent of its A, C, G and T, as the window shows it:
+// The CG content of a text in percent of its A, C, G and T, as reported:
 // "66.667 %"; "0.000 %" when it holds no G or C.
 std::string gc_content_line(std::string_view text);
 
-// The lines the base-ratio window's "count" appends, one per result box. Letters are
-// counted by removal; L, the text's length, counts every character (a line break of
-// the box counts two).
+// The lines a base-ratio count gives, one per result. Letters are counted by removal;
+// L, the text's length, counts every character (a CR LF line break counts two).
 struct BaseCountLines {
     std::string a;
     std::string c;

@@ -6,8 +6,7 @@
 
 namespace cytomarin {
 
-// The sequence utilities of the tool windows. Each reads the whole text of its box
-// upper-cased.
+// The sequence utilities. Each reads a whole text upper-cased.
 
 // Only the A, C, G and T of the text, in their order.
 std::string acgt_only(std::string_view text);

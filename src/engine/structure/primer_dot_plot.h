@@ -15,10 +15,10 @@ inline constexpr std::string_view kDotPlotEmptyMessage = "Please, insert both pr
 inline constexpr std::string_view kDotPlotTooLongMessage =
     "The two primer sequences may hold at most 100 letters together.";
 
-// The dot-plot window's analysis of two typed primers: the first upper-cased, the second
-// upper-cased and read backwards, scored register by register as the design window
-// scores pairing.
-struct DotPlotWindowResult {
+// The dot-plot analysis of two typed primers: the first upper-cased, the second
+// upper-cased and read backwards, scored register by register as a design scores
+// pairing.
+struct PrimerDotPlot {
     std::string s1;
     std::string s2;  // the second primer backwards
     // Row j, column i: '\' where letter i of s1 and letter j of s2 pair, else a blank.
@@ -33,6 +33,6 @@ struct DotPlotWindowResult {
 };
 
 // An empty primer or more than 100 letters in all stop the analysis (ActionError).
-DotPlotWindowResult dot_plot_window(std::string_view first, std::string_view second);
+PrimerDotPlot primer_dot_plot(std::string_view first, std::string_view second);
 
 }  // namespace cytomarin

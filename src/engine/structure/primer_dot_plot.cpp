@@ -1,4 +1,4 @@
-#include "engine/structure/dot_plot_window.h"
+#include "engine/structure/primer_dot_plot.h"
 
 #include <algorithm>
 
@@ -9,12 +9,12 @@
 
 namespace cytomarin {
 
-DotPlotWindowResult dot_plot_window(std::string_view first, std::string_view second) {
+PrimerDotPlot primer_dot_plot(std::string_view first, std::string_view second) {
     if (first.empty() || second.empty()) throw ActionError(std::string(kDotPlotEmptyMessage));
     if (first.size() + second.size() > kDotPlotLongestInput) {
         throw ActionError(std::string(kDotPlotTooLongMessage));
     }
-    DotPlotWindowResult r;
+    PrimerDotPlot r;
     r.s1 = to_upper(first);
     r.s2 = to_upper(second);
     std::reverse(r.s2.begin(), r.s2.end());

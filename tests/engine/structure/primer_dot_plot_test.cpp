@@ -1,4 +1,4 @@
-#include "engine/structure/dot_plot_window.h"
+#include "engine/structure/primer_dot_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -24,19 +24,19 @@ TEST(DotPlotWindow, ResultLines) {
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.first);
-        const DotPlotWindowResult r = dot_plot_window(c.first, c.second);
+        const PrimerDotPlot r = primer_dot_plot(c.first, c.second);
         EXPECT_EQ(r.result_line, c.result_line);
     }
 }
 
 TEST(DotPlotWindow, MatrixMarksEveryPairingCell) {
-    const DotPlotWindowResult r = dot_plot_window("ACG", "TTC");
+    const PrimerDotPlot r = primer_dot_plot("ACG", "TTC");
     EXPECT_EQ(r.s2, "CTT");
     EXPECT_EQ(r.matrix, (std::vector<std::string>{"  \\", "\\  ", "\\  "}));
 }
 
 TEST(DotPlotWindow, DrawingHoldsTheBestRegisters) {
-    const DotPlotWindowResult r = dot_plot_window("ACGTTGCA", "TGCAACGT");
+    const PrimerDotPlot r = primer_dot_plot("ACGTTGCA", "TGCAACGT");
     EXPECT_EQ(r.drawing[0].substr(0, 8), "ACGTTGCA");
     EXPECT_EQ(r.drawing[1].substr(0, 8), "||||||||");
     for (const auto& row : r.drawing)
@@ -44,17 +44,17 @@ TEST(DotPlotWindow, DrawingHoldsTheBestRegisters) {
 }
 
 TEST(DotPlotWindow, NotAnnealingAndBadInput) {
-    const DotPlotWindowResult r = dot_plot_window("AAAA", "AAAA");
+    const PrimerDotPlot r = primer_dot_plot("AAAA", "AAAA");
     EXPECT_FALSE(r.annealing());
     EXPECT_EQ(r.result_line, "");
     for (const auto& row : r.drawing)
         EXPECT_EQ(row, std::string(kDotPlotDrawingColumns, ' '));
-    testing::expect_action_error([] { dot_plot_window("", "ACGT"); }, kDotPlotEmptyMessage);
-    testing::expect_action_error([] { dot_plot_window("ACGT", ""); }, kDotPlotEmptyMessage);
+    testing::expect_action_error([] { primer_dot_plot("", "ACGT"); }, kDotPlotEmptyMessage);
+    testing::expect_action_error([] { primer_dot_plot("ACGT", ""); }, kDotPlotEmptyMessage);
     testing::expect_action_error(
-        [] { dot_plot_window(std::string(60, 'A'), std::string(41, 'T')); },
+        [] { primer_dot_plot(std::string(60, 'A'), std::string(41, 'T')); },
         kDotPlotTooLongMessage);
-    EXPECT_NO_THROW(dot_plot_window(std::string(60, 'A'), std::string(40, 'T')));
+    EXPECT_NO_THROW(primer_dot_plot(std::string(60, 'A'), std::string(40, 'T')));
 }
 
 }  // namespace
