@@ -58,8 +58,9 @@ PyRecord python_record(const RecordResult& record) {
             row[py::str(field.key())] = python_value(field.value());
         shown.pairs.append(std::move(row));
     }
-    shown.short_report = python_text(record.reports.short_report);
-    shown.long_report = python_text(record.reports.long_report);
+    const Reports reports = record.reports();
+    shown.short_report = python_text(reports.short_report);
+    shown.long_report = python_text(reports.long_report);
     for (const UserMessage& message : record.messages)
         shown.messages.emplace_back(kind_name(message.kind), python_text(message.text));
     return shown;

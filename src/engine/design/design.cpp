@@ -215,7 +215,7 @@ DesignResult design(const DesignRequest& request, RunObserver* observer) {
     }
     if (!batch) {
         result.records.front().messages = result.messages;
-        result.records.front().reports = result.reports;
+        result.records.front().texts = {result.reports};
     }
     return result;
 }

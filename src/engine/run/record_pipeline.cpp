@@ -16,9 +16,7 @@ namespace {
 void write_in_order(std::size_t number, RecordOutput output, Reports& reports, ResultSink& sink,
                     RunObserver& observer) {
     RecordResult result{number, std::move(output.header), {}, std::move(output.reported), {}};
-    for (const auto& piece : output.pieces) {
-        result.reports.short_report += piece.text.short_report;
-        result.reports.long_report += piece.text.long_report;
+    for (auto& piece : output.pieces) {
         reports.short_report += piece.text.short_report;
         reports.long_report += piece.text.long_report;
         if (!piece.written) continue;
@@ -27,6 +25,8 @@ void write_in_order(std::size_t number, RecordOutput output, Reports& reports, R
         sink.append_long(reports.long_report);
         reports.long_report.clear();
     }
+    for (auto& piece : output.pieces)
+        result.texts.push_back(std::move(piece.text));
     observer.record_designed(result);
     observer.record_done(number);
 }

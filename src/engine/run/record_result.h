@@ -19,9 +19,11 @@ struct RecordResult {
     // set-up to the run's end; a batch record shows none.
     std::vector<UserMessage> messages;
     std::vector<ReportedPair> pairs;
-    // A pasted sequence: both reports; a batch record: its text
-    // in the result files.
-    Reports reports;
+    // A pasted sequence: both reports; a batch record: its text in the result files, in
+    // the pieces it was written in (joined only when asked for).
+    std::vector<Reports> texts;
+
+    Reports reports() const;
 };
 
 }  // namespace cytomarin
