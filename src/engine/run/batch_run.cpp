@@ -1,17 +1,52 @@
 #include "engine/run/batch_run.h"
 
 #include <string>
+#include <vector>
 
 namespace cytomarin {
 
-void run_batch_records(const BatchContext& batch, BatchRecordReader& records,
-                       const RecordDesigner& design) {
-    run_records(records, design, batch.jobs, batch.reports, batch.sink, batch.observer);
+namespace {
+
+// The record as the bottom strand reads it: its reverse complement, the flanks traded.
+BatchRecord on_bottom_strand(const BatchRecord& record) {
+    return {record.header, reverse_complement_text(record.body), DesignStrand::Bottom,
+            record.origin,
+            record.cover ? std::optional<CoverTarget>(record.cover->mirrored()) : std::nullopt};
 }
 
-void append_record_header(std::size_t number, std::string_view header, Reports& reports) {
+}  // namespace
+
+void run_batch_records(const BatchContext& batch, RecordSource& records,
+                       const RecordDesigner& design) {
+    const std::vector<DesignStrand> strands = strands_of(batch.strands);
+    const RecordDesigner on_strands = [&](std::size_t number, const BatchRecord& record) {
+        const std::vector<std::size_t> kept = kept_offsets(record.body);
+        const GenomeOrigin* origin = record.origin ? &*record.origin : nullptr;
+        RecordOutput all;
+        for (const DesignStrand strand : strands) {
+            RecordOutput output = strand == DesignStrand::Top
+                                      ? design(number, record)
+                                      : design(number, on_bottom_strand(record));
+            for (ReportedPair& pair : output.reported) {
+                pair.strand = strand;
+                pair.location = locate_pair(pair.placement, strand, kept, origin);
+            }
+            all.header = std::move(output.header);
+            for (auto& piece : output.pieces)
+                all.pieces.push_back(std::move(piece));
+            for (auto& pair : output.reported)
+                all.reported.push_back(std::move(pair));
+        }
+        return all;
+    };
+    run_records(records, on_strands, batch.jobs, batch.reports, batch.sink, batch.observer);
+}
+
+void append_record_header(std::size_t number, std::string_view header, DesignStrand strand,
+                          Reports& reports) {
     reports.both("");
-    reports.both(std::string(kRecordHeaderLabel) + std::to_string(number));
+    reports.both(std::string(kRecordHeaderLabel) + std::to_string(number) +
+                 (strand == DesignStrand::Bottom ? " (bottom strand)" : ""));
     reports.both(header);
 }
 
@@ -19,7 +54,7 @@ std::optional<CleanedText> begin_record(std::size_t number, const BatchRecord& r
                                         std::size_t shortest, std::string_view too_short_line,
                                         RecordOutput& output, Reports& reports) {
     output.header = record.header;
-    append_record_header(number, record.header, reports);
+    append_record_header(number, record.header, record.strand, reports);
     CleanedText cleaned = clean_with_gaps(record.body);
     if (cleaned.sequence.size() >= shortest) return cleaned;
     reports.both_raw(kLineEnd);

@@ -10,6 +10,7 @@
 #include "engine/run/run_observer.h"
 #include "engine/setup/batch_records.h"
 #include "engine/setup/design_settings.h"
+#include "engine/setup/design_strand.h"
 #include "engine/setup/design_variant.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/thermo/reaction_conditions.h"
@@ -26,14 +27,20 @@ struct BatchContext {
     RunObserver& observer;
     // Records designed at once; the output is that of one.
     std::size_t jobs = 1;
+    // The strands every record is designed on, the top first.
+    StrandChoice strands = StrandChoice::Top;
 };
 
-// Designs every record with `design` and writes the output in record order.
-void run_batch_records(const BatchContext& batch, BatchRecordReader& records,
+// Designs every record with `design` on the batch's strands and writes the output in
+// record order; the reported pairs learn their strand and where they lie on the record's
+// top strand (or the reference).
+void run_batch_records(const BatchContext& batch, RecordSource& records,
                        const RecordDesigner& design);
 
 inline constexpr std::string_view kRecordHeaderLabel = "SEQUENCE NUMBER ";
-void append_record_header(std::size_t number, std::string_view header, Reports& reports);
+// "SEQUENCE NUMBER 3", or "SEQUENCE NUMBER 3 (bottom strand)", then the header line.
+void append_record_header(std::size_t number, std::string_view header, DesignStrand strand,
+                          Reports& reports);
 
 // The start of every batch record: its header lines, then its cleaned body, or nothing
 // when the body is shorter than `shortest` (`too_short_line` then waits in the reports).

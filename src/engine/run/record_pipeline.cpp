@@ -36,7 +36,7 @@ void write_in_order(std::size_t number, RecordOutput output, Reports& reports, R
 // stays flat.
 class Pipeline {
   public:
-    Pipeline(BatchRecordReader& records, const RecordDesigner& design, std::size_t jobs)
+    Pipeline(RecordSource& records, const RecordDesigner& design, std::size_t jobs)
         : records_(records), design_(design), window_(4 * jobs) {
         for (std::size_t i = 0; i < jobs; ++i)
             workers_.emplace_back([this] { work(); });
@@ -103,7 +103,7 @@ class Pipeline {
         }
     }
 
-    BatchRecordReader& records_;
+    RecordSource& records_;
     const RecordDesigner& design_;
     const std::size_t window_;
     std::mutex mutex_;
@@ -118,7 +118,7 @@ class Pipeline {
 
 }  // namespace
 
-void run_records(BatchRecordReader& records, const RecordDesigner& design, std::size_t jobs,
+void run_records(RecordSource& records, const RecordDesigner& design, std::size_t jobs,
                  Reports& reports, ResultSink& sink, RunObserver& observer) {
     if (jobs <= 1) {
         std::size_t number = 0;

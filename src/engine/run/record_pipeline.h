@@ -33,7 +33,7 @@ using RecordDesigner = std::function<RecordOutput(std::size_t number, const Batc
 // sequential run. A failure on a record (or in reading or writing) stops the run with its
 // error once every record before it is written. `reports` holds the text not yet written,
 // before the run and after it. Only a few records are held at a time, however many come.
-void run_records(BatchRecordReader& records, const RecordDesigner& design, std::size_t jobs,
+void run_records(RecordSource& records, const RecordDesigner& design, std::size_t jobs,
                  Reports& reports, ResultSink& sink, RunObserver& observer);
 
 }  // namespace cytomarin

@@ -115,7 +115,7 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
     return outcome;
 }
 
-void run_region_batch(const BatchContext& batch, BatchRecordReader& records,
+void run_region_batch(const BatchContext& batch, RecordSource& records,
                       const RegionBounds& bounds) {
     const TDesignVariant variant = batch.variant;
     const TReactionConditions& conditions = batch.conditions;
@@ -129,12 +129,14 @@ void run_region_batch(const BatchContext& batch, BatchRecordReader& records,
         const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
         const DesignContext context{variant, batch.settings, conditions, sequences, &index};
+        // A genome target designed to be covered brings its own regions: its flanks.
+        const RegionBounds& b = record.cover ? covering_bounds(*record.cover) : bounds;
         const std::string forward_region =
-            cut_region(sequences.converted_sequence, parse_integer(bounds.forward_from),
-                       parse_integer(bounds.forward_to));
+            cut_region(sequences.converted_sequence, parse_integer(b.forward_from),
+                       parse_integer(b.forward_to));
         const std::string reverse_region =
-            cut_reverse_region(sequences.converted_sequence, parse_integer(bounds.reverse_from),
-                               parse_integer(bounds.reverse_to));
+            cut_reverse_region(sequences.converted_sequence, parse_integer(b.reverse_from),
+                               parse_integer(b.reverse_to));
         // Without conditions nothing of the record is searched or written.
         if (!searches_allowed(conditions)) {
             output.pieces.push_back({std::move(r), false});

@@ -200,6 +200,8 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
     const std::string tm_f = format_fixed(tm_forward, 1);
     const std::string tm_r = format_fixed(tm_reverse, 1);
     const auto n = [](auto value) { return std::to_string(value); };
+    const std::string amplicon = context.sequences.cleaned_sequence.substr(
+        at.forward_from - 1, static_cast<std::size_t>(std::max(0L, at.amplicon)));
 
     if (style.numbered_heading) {
         reports.both("");
@@ -275,7 +277,12 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
             tm_reverse,
             at,
             pair,
-            reports.long_report.substr(analyses_start)};
+            reports.long_report.substr(analyses_start),
+            DesignStrand::Top,
+            amplicon,
+            count_methylation_sites(amplicon),
+            {},
+            {}};
 }
 
 }  // namespace cytomarin

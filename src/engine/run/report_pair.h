@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/candidates/design_context.h"
+#include "engine/run/pair_location.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/reports.h"
 #include "engine/run/run_kind.h"
@@ -49,6 +51,13 @@ struct ReportedPair {
     // The long report's structure analyses of the pair: hairpins at the 3' ends, the
     // ends' annealing and the best pairings, as its lines show them.
     std::string analyses;
+    DesignStrand strand = DesignStrand::Top;
+    // The amplicon's original bases on the designed strand, and its methylation sites.
+    std::string amplicon_bases;
+    MethylationSites sites;
+    PairLocation location;
+    // The products the pair makes in the converted genome, when they were counted.
+    std::optional<std::size_t> products;
 
     bool operator==(const ReportedPair&) const = default;
 };

@@ -84,7 +84,7 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
     return outcome;
 }
 
-void run_step_batch(const BatchContext& batch, BatchRecordReader& records) {
+void run_step_batch(const BatchContext& batch, RecordSource& records) {
     const TDesignVariant variant = batch.variant;
     const TReactionConditions& conditions = batch.conditions;
     const RecordDesigner design = [&](std::size_t number, const BatchRecord& record) {

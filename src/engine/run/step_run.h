@@ -49,6 +49,6 @@ RunOutcome run_step_single(const DesignContext& context, Reports& reports);
 
 // Option B on every record of a loaded text; the reports go to the batch's sink after
 // every window.
-void run_step_batch(const BatchContext& batch, BatchRecordReader& records);
+void run_step_batch(const BatchContext& batch, RecordSource& records);
 
 }  // namespace cytomarin

@@ -58,7 +58,8 @@ std::optional<BatchRecord> BatchRecordReader::leading_record() {
     const std::string_view leading = std::string_view(pending_).substr(0, first_header);
     std::optional<BatchRecord> record;
     if (std::any_of(leading.begin(), leading.end(), is_letter)) {
-        record = BatchRecord{"", std::string(leading)};
+        record.emplace();
+        record->body = leading;
     }
     pending_.erase(0, first_header);
     return record;

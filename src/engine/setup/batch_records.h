@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/setup/design_strand.h"
+#include "engine/setup/genome_origin.h"
+#include "engine/setup/search_regions.h"
 #include "engine/text/text_source.h"
 
 namespace cytomarin {
@@ -13,8 +16,23 @@ namespace cytomarin {
 struct BatchRecord {
     std::string header;  // the header line with its ">", without the line break
     std::string body;    // the lines after it, as typed
+    // The strand the body is written on: the bottom one is the reverse complement of the
+    // record as given.
+    DesignStrand strand = DesignStrand::Top;
+    // Genome targets: where the body lies on the reference, and the flanks that option A
+    // takes as its regions when every amplicon is to cover the target.
+    std::optional<GenomeOrigin> origin;
+    std::optional<CoverTarget> cover;
 
     bool operator==(const BatchRecord&) const = default;
+};
+
+// Where a batch run's records come from, one at a time.
+class RecordSource {
+  public:
+    virtual ~RecordSource() = default;
+    // The next record, or nothing after the last.
+    virtual std::optional<BatchRecord> next() = 0;
 };
 
 // Cuts a loaded multi-record text (line breaks as CR LF) into records. A record is a
@@ -24,7 +42,7 @@ struct BatchRecord {
 // (blank lines, say) it is ignored. The first header line keeps its letters as typed,
 // later ones come upper-cased, as the batch runs have always shown them. The text is read
 // piece by piece, so that only one record at a time is held.
-class BatchRecordReader {
+class BatchRecordReader : public RecordSource {
   public:
     explicit BatchRecordReader(std::string batch_text);
     explicit BatchRecordReader(TextSource& source);
@@ -32,8 +50,7 @@ class BatchRecordReader {
     BatchRecordReader(BatchRecordReader&&) = delete;
     BatchRecordReader& operator=(BatchRecordReader&&) = delete;
 
-    // The next record, or nothing after the last.
-    std::optional<BatchRecord> next();
+    std::optional<BatchRecord> next() override;
 
   private:
     bool read_more();

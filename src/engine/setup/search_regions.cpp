@@ -18,4 +18,10 @@ std::string cut_reverse_region(std::string_view sequence, long from, long to) {
     return Rev_compl(cut_region(sequence, from, to));
 }
 
+RegionBounds covering_bounds(const CoverTarget& cover) {
+    const std::size_t reverse_from = cover.left_flank + cover.target + 1;
+    return {"1", std::to_string(cover.left_flank + 1), std::to_string(reverse_from),
+            std::to_string(reverse_from + cover.right_flank)};
+}
+
 }  // namespace cytomarin

@@ -15,6 +15,19 @@ struct RegionBounds {
     bool operator==(const RegionBounds&) const = default;
 };
 
+// A target with flanks on both sides, counted in kept bases. Option A with the left flank
+// as the forward region and the right flank as the reverse region makes every amplicon
+// cover the whole target; on the other strand the flanks trade places.
+struct CoverTarget {
+    std::size_t left_flank = 0;
+    std::size_t target = 0;
+    std::size_t right_flank = 0;
+
+    bool operator==(const CoverTarget&) const = default;
+    CoverTarget mirrored() const { return {right_flank, target, left_flank}; }
+};
+RegionBounds covering_bounds(const CoverTarget& cover);
+
 inline constexpr std::size_t kShortestRegion = 30;
 
 // The stretch of `sequence` from position `from` (1-based) that is to - from bases long:

@@ -34,6 +34,14 @@ CleanedText clean_with_gaps(std::string_view raw_text) {
     return result;
 }
 
+std::vector<std::size_t> kept_offsets(std::string_view raw_text) {
+    std::vector<std::size_t> offsets;
+    for (std::size_t i = 0; i < raw_text.size(); ++i) {
+        if (is_base(upper_letter(raw_text[i]))) offsets.push_back(i);
+    }
+    return offsets;
+}
+
 bool holds_no_bases(std::string_view raw_text) {
     bool holds_something = false;
     for (const char c : raw_text) {

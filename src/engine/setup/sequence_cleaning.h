@@ -38,6 +38,10 @@ inline bool spans_gap(const std::vector<std::size_t>& gaps, std::size_t start, s
     return after_start != gaps.end() && *after_start < start + length;
 }
 
+// The 0-based offsets in `raw_text` of the bases the cleaning keeps, in order: where the
+// cleaned sequence's bases stood.
+std::vector<std::size_t> kept_offsets(std::string_view raw_text);
+
 // A text that holds something other than blanks and line breaks, yet not one A, C, G or T
 // in either case: nothing a design could start from.
 bool holds_no_bases(std::string_view raw_text);

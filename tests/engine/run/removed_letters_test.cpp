@@ -52,11 +52,14 @@ void expect_nothing_spans(const std::vector<ReportedPair>& pairs,
     }
 }
 
-// The analyses are laid out differently in a pasted sequence's report and a record's:
-// compared here are where the pairs sit and what they are.
+// The analyses are laid out differently in a pasted sequence's report and a record's,
+// and only a batch places its pairs on the record: compared here are where the pairs sit
+// in the design and what they are.
 std::vector<ReportedPair> without_analyses(std::vector<ReportedPair> pairs) {
-    for (auto& pair : pairs)
+    for (auto& pair : pairs) {
         pair.analyses.clear();
+        pair.location = {};
+    }
     return pairs;
 }
 

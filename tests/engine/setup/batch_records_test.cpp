@@ -28,10 +28,13 @@ class TwoPieces : public TextSource {
     std::size_t at_ = 0;
 };
 
-std::vector<BatchRecord> all_records(BatchRecordReader& reader) {
-    std::vector<BatchRecord> records;
+// A record's header and body: all the reader fills in.
+using Record = std::pair<std::string, std::string>;
+
+std::vector<Record> all_records(BatchRecordReader& reader) {
+    std::vector<Record> records;
     while (auto record = reader.next())
-        records.push_back(std::move(*record));
+        records.emplace_back(std::move(record->header), std::move(record->body));
     return records;
 }
 
@@ -50,7 +53,7 @@ std::string with_breaks(std::string_view text, std::string_view line_break) {
 struct Case {
     const char* name;
     const char* text;                  // "\n" for a line break
-    std::vector<BatchRecord> records;  // line breaks as CR LF
+    std::vector<Record> records;  // line breaks as CR LF
 };
 
 // Untidy multi-record texts as real exports leave them.
