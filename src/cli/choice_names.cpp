@@ -64,4 +64,11 @@ std::string listed(const std::vector<std::string>& names) {
     return text;
 }
 
+std::optional<StrandChoice> strand_from_cli_name(std::string_view name) {
+    if (name == "top") return StrandChoice::Top;
+    if (name == "bottom") return StrandChoice::Bottom;
+    if (name == "both") return StrandChoice::Both;
+    return std::nullopt;
+}
+
 }  // namespace cytomarin::cli

@@ -1,165 +1,143 @@
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "cli/choice_names.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
 #include "cli/design_input.h"
+#include "cli/design_options.h"
+#include "cli/pair_bed.h"
 #include "cli/pair_rows.h"
 #include "cli/progress_line.h"
 #include "engine/action_error.h"
 #include "engine/design.h"
+#include "engine/genome/genome_target.h"
 #include "engine/text/code_page.h"
-#include "engine/text/number_parse.h"
-#include "session/results_directory.h"
+#include "engine/text/text_file.h"
+#include "genome/reference_genome.h"
+#include "genome/target_records.h"
 
 namespace cytomarin::cli {
 namespace {
-
-struct DesignOptions {
-    std::string variant = "plant-selective";
-    std::string formula = "none";
-    std::string salt_molar;
-    std::string primer_millimolar;
-    int max_length = 0;
-    bool filters_off = false;
-    std::string pairing_limit{kDefaultPairingLimit};
-    std::string forward;
-    std::string reverse;
-    bool step = false;
-    bool long_report = false;
-    std::string format = "text";
-    std::string results_dir;
-    int jobs = 0;
-    bool quiet = false;
-    bool example = false;
-    std::string file;
-};
-
-// A usage error found after parsing: exit status 2, like CLI11's own.
-[[noreturn]] void usage_error(const std::string& reason) {
-    throw CLI::ValidationError(reason);
-}
-
-LengthChoice length_choice(int max_length) {
-    switch (max_length) {
-        case 30:
-            return LengthChoice::Max30;
-        case 35:
-            return LengthChoice::Max35;
-        case 40:
-            return LengthChoice::Max40;
-        default:
-            return LengthChoice::None;
-    }
-}
-
-// "FROM:TO" as two typed texts; either may be empty.
-std::pair<std::string, std::string> split_bounds(const std::string& text) {
-    const auto colon = text.find(':');
-    if (colon == std::string::npos) usage_error("a region is given as FROM:TO, not '" + text + "'");
-    return {text.substr(0, colon), text.substr(colon + 1)};
-}
-
-RegionBounds region_bounds(const DesignOptions& options) {
-    RegionBounds bounds;
-    std::tie(bounds.forward_from, bounds.forward_to) = split_bounds(options.forward);
-    std::tie(bounds.reverse_from, bounds.reverse_to) = split_bounds(options.reverse);
-    return bounds;
-}
-
-// The request a person would enter in a design window, with the questions answered as
-// documented (No).
-DesignRequest design_request(const DesignOptions& options) {
-    DesignRequest request;
-    request.variant = *variant_from_cli_name(options.variant);
-    request.settings.length_choice = length_choice(options.max_length);
-    request.settings.filters_off = options.filters_off;
-    request.settings.pairing_limit = options.pairing_limit;
-    request.settings.quiet_start = options.quiet;
-    request.conditions.formula = *formula_from_cli_name(options.formula);
-    request.conditions.salt_molar = parse_optional_concentration(options.salt_molar);
-    request.conditions.primer_millimolar = parse_optional_concentration(options.primer_millimolar);
-    if (!options.step) request.regions = region_bounds(options);
-    request.results_directory = options.results_dir.empty()
-                                    ? default_results_directory(std::getenv("HOME"))
-                                    : std::filesystem::path(options.results_dir);
-    request.jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
-                                    : std::max(1u, std::thread::hardware_concurrency());
-    request.keep_records = false;
-    return request;
-}
 
 void print_report(const std::string& report) {
     std::cout << cp1252_to_utf8(with_lf_line_breaks(report)) << std::flush;
 }
 
-void validate(const DesignOptions& options) {
-    const bool option_a = !options.forward.empty() || !options.reverse.empty();
-    if (option_a == options.step) {
-        usage_error("give either --forward and --reverse (option A) or --step (option B)");
+// Where the reported pairs go besides the reports: rows or BED lines on standard output,
+// amplicons to their file, as each record is done.
+class PairOutputs {
+  public:
+    explicit PairOutputs(const DesignOptions& options) : format_(options.format) {
+        if (format_ == "tsv" || format_ == "json") {
+            rows_.emplace(std::cout, format_ == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
+        }
+        if (!options.amplicons.empty()) {
+            amplicons_path_ = options.amplicons;
+            amplicons_.open(amplicons_path_, std::ios::binary | std::ios::trunc);
+            if (!amplicons_) fail_on(amplicons_path_);
+        }
     }
-    if (option_a && (options.forward.empty() || options.reverse.empty())) {
-        usage_error("option A needs both --forward and --reverse");
-    }
-    const auto variant = *variant_from_cli_name(options.variant);
-    if (options.formula == "chan-hen-jac" && !is_plant(variant)) {
-        usage_error("--formula chan-hen-jac is offered by the plant variants only");
-    }
-    if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
-}
+    bool prints_rows() const { return format_ != "text"; }
 
-// What a design tells the command line: its messages, its progress, and the reported
-// pairs of each record when they are printed as rows.
+    void add(std::size_t number, std::string_view header, const std::vector<ReportedPair>& pairs) {
+        if (rows_) rows_->add(number, header, pairs);
+        if (format_ == "bed") write_bed_lines(std::cout, header, pairs);
+        if (amplicons_.is_open()) {
+            write_amplicons(amplicons_, header, pairs);
+            if (!amplicons_) fail_on(amplicons_path_);
+        }
+    }
+
+  private:
+    [[noreturn]] static void fail_on(const std::string& path) {
+        throw ActionError("cannot write '" + path + "': " + std::strerror(errno));
+    }
+
+    std::string format_;
+    std::optional<PairRows> rows_;
+    std::string amplicons_path_;
+    std::ofstream amplicons_;
+};
+
+// What a design tells the command line: its messages, its progress, and each record's
+// pairs.
 class DesignObserver : public RunObserver {
   public:
-    DesignObserver(CliDialogs& dialogs, std::optional<std::size_t> total, PairRows* rows)
-        : dialogs_(dialogs), progress_(stderr, total), rows_(rows) {}
+    DesignObserver(CliDialogs& dialogs, std::optional<std::size_t> total, PairOutputs& outputs)
+        : dialogs_(dialogs), progress_(stderr, total), outputs_(outputs) {}
     void show_message(const UserMessage& message) override { dialogs_.show_message(message); }
     void record_done(std::size_t count) override { progress_.update(count); }
     void record_designed(const RecordResult& record) override {
-        if (rows_) rows_->add(record.number, record.header, record.pairs);
+        outputs_.add(record.number, record.header, record.pairs);
     }
 
   private:
     CliDialogs& dialogs_;
     ProgressLine progress_;
-    PairRows* rows_;
+    PairOutputs& outputs_;
 };
+
+// The targets of genome mode: every --region, then the lines of --regions.
+std::vector<GenomeTarget> genome_targets(const DesignOptions& options) {
+    std::vector<GenomeTarget> targets;
+    for (const std::string& region : options.regions)
+        targets.push_back(parse_region(region));
+    if (!options.regions_file.empty()) {
+        for (GenomeTarget& target :
+             parse_bed(read_text_file(options.regions_file), options.regions_file))
+            targets.push_back(std::move(target));
+    }
+    return targets;
+}
 
 int run_design(const DesignOptions& options) {
     validate(options);
     DesignRequest request = design_request(options);
     CliDialogs dialogs(std::cerr, options.quiet);
     std::unique_ptr<DesignInput> input;
+    std::unique_ptr<ReferenceGenome> reference;
+    std::unique_ptr<TargetRecords> targets;
+    std::optional<std::size_t> total;
     try {
-        input = std::make_unique<DesignInput>(options.file, options.example);
-        if (input->multi_record()) {
-            request.records = &input->records();
+        if (options.genome_mode()) {
+            reference = std::make_unique<ReferenceGenome>(options.genome);
+            targets = std::make_unique<TargetRecords>(*reference, genome_targets(options),
+                                                      options.flank, options.cover_target);
+            request.targets = targets.get();
+            total = targets->size();
         } else {
-            request.text = input->paste_text();
+            input = std::make_unique<DesignInput>(options.file, options.example);
+            if (input->multi_record()) {
+                request.records = &input->records();
+            } else {
+                request.text = input->paste_text();
+            }
+            total = input->record_total();
         }
     } catch (const ActionError& error) {
         dialogs.show_message({MessageKind::Error, error.what()});
         return 1;
     }
 
-    std::optional<PairRows> rows;
-    if (options.format != "text") {
-        rows.emplace(std::cout,
-                     options.format == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
+    std::optional<PairOutputs> outputs;
+    try {
+        outputs.emplace(options);
+    } catch (const ActionError& error) {
+        dialogs.show_message({MessageKind::Error, error.what()});
+        return 1;
     }
-    DesignObserver observer(dialogs, input->record_total(), rows ? &*rows : nullptr);
+    DesignObserver observer(dialogs, total, *outputs);
     const DesignResult result = design(request, &observer);
 
-    if (rows) {
-        if (!request.batch()) rows->add(1, "", result.records.front().pairs);
-    } else {
+    if (!request.batch()) outputs->add(1, "", result.records.front().pairs);
+    if (!outputs->prints_rows()) {
         for (const auto& file : result.result_files)
             std::cout << file.string() << "\n";
         print_report(options.long_report ? result.reports.long_report
@@ -195,9 +173,25 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_flag("--long", o->long_report, "print the long report instead of the short one");
     design
         ->add_option("--format", o->format,
-                     "text (the report), tsv or json (one row or object per reported pair)")
-        ->check(CLI::IsMember({"text", "tsv", "json"}))
+                     "text (the report), tsv or json (one row or object per reported pair), "
+                     "bed (three BED6 lines per pair)")
+        ->check(CLI::IsMember({"text", "tsv", "json", "bed"}))
         ->capture_default_str();
+    design->add_option("--strand", o->strand, "top, bottom (the reverse complement) or both")
+        ->check(CLI::IsMember({"top", "bottom", "both"}))
+        ->capture_default_str();
+    design->add_option("--genome", o->genome,
+                       "genome mode: a reference FASTA, plain or bgzip-compressed");
+    design->add_option("--region", o->regions, "a target CHR:FROM-TO (1-based), repeatable");
+    design->add_option("--regions", o->regions_file,
+                       "targets from a BED file (0-based, end exclusive; 4th column: name)");
+    design->add_option("--flank", o->flank, "bases added on both sides of each target")
+        ->capture_default_str();
+    design->add_flag("--cover-target", o->cover_target,
+                     "option A per target: the flanks are the regions, so every amplicon "
+                     "covers the target");
+    design->add_option("--amplicons", o->amplicons,
+                       "write each amplicon's original bases to this FASTA file");
     design->add_option("--results-dir", o->results_dir,
                        "where batch runs write their result files (default ~/Cytomarin_Results)");
     design

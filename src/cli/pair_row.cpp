@@ -9,6 +9,11 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair) {
     if (header.starts_with('>')) header.remove_prefix(1);
     const PairPlacement& at = pair.placement;
+    const PairLocation& on = pair.location;
+    const bool genome = !on.chrom.empty();
+    const auto in_genome = [&](auto value) {
+        return genome ? nlohmann::ordered_json(value) : nlohmann::ordered_json();
+    };
     return {{"record", record},
             {"header", cp1252_to_utf8(header)},
             {"block", pair.block},
@@ -22,7 +27,16 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
             {"forward_to", at.forward_to},
             {"reverse_from", at.reverse_from},
             {"reverse_to", at.reverse_to},
-            {"amplicon_length", at.amplicon}};
+            {"amplicon_length", at.amplicon},
+            {"strand", std::string(1, strand_sign(pair.strand))},
+            {"chrom", in_genome(on.chrom)},
+            {"genome_start", in_genome(on.amplicon.start)},
+            {"genome_end", in_genome(on.amplicon.end)},
+            {"cg", pair.sites.cg},
+            {"chg", pair.sites.chg},
+            {"chh", pair.sites.chh},
+            {"products", pair.products ? nlohmann::ordered_json(*pair.products)
+                                       : nlohmann::ordered_json()}};
 }
 
 }  // namespace cytomarin::cli

@@ -54,7 +54,9 @@ void PairRows::add(std::size_t record, std::string_view header,
             out_ << separator;
             separator = "\t";
             const auto& value = field.value();
-            if (value.is_string()) {
+            if (value.is_null()) {
+                // An empty column.
+            } else if (value.is_string()) {
                 out_ << value.get<std::string>();
             } else if (value.is_number_float()) {
                 out_ << format_general(value.get<double>());

@@ -24,6 +24,14 @@ class Pair(TypedDict):
     reverse_from: int
     reverse_to: int
     amplicon_length: int
+    strand: Literal["+", "-"]
+    chrom: Optional[str]
+    genome_start: Optional[int]
+    genome_end: Optional[int]
+    cg: int
+    chg: int
+    chh: int
+    products: Optional[int]
 
 class Result:
     """What a design found for one sequence or one record."""
@@ -65,9 +73,10 @@ def design(
     pairing_limit: str = "45",
     results_dir: Optional[str] = None,
     jobs: int = 1,
+    strand: Literal["top", "bottom", "both"] = "top",
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
-    with `step=True`. Salt in mol/L, primer in mmol/L. A text with header lines (">")
+    with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")
     gives a list of Results, one per record; with `results_dir` its result files are
     written there. Raises ValueError with the design's message when it fails."""
     ...

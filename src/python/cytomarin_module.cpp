@@ -61,10 +61,10 @@ PYBIND11_MODULE(cytomarin, m) {
            std::optional<std::pair<long, long>> reverse, bool step, const std::string& formula,
            std::optional<double> salt, std::optional<double> primer, std::optional<int> max_length,
            bool filters_off, const std::string& pairing_limit,
-           std::optional<std::string> results_dir, std::size_t jobs) {
+           std::optional<std::string> results_dir, std::size_t jobs, const std::string& strand) {
             const DesignRequest request = design_request(
                 {text, variant, forward, reverse, step, formula, salt, primer, max_length,
-                 filters_off, pairing_limit, std::move(results_dir), jobs});
+                 filters_off, pairing_limit, std::move(results_dir), jobs, strand});
             DesignResult result;
             {
                 py::gil_scoped_release unlocked;
@@ -77,7 +77,8 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("formula") = "none", py::arg("salt") = py::none(), py::arg("primer") = py::none(),
         py::arg("max_length") = py::none(), py::arg("filters_off") = false,
         py::arg("pairing_limit") = "45", py::arg("results_dir") = py::none(), py::arg("jobs") = 1,
-        "Design primer pairs as a design window does: a Result for one sequence, a list of "
+        py::arg("strand") = "top",
+        "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text.");
 
     m.def(

@@ -39,6 +39,7 @@ std::string_view kind_name(MessageKind kind) {
 }
 
 py::object python_value(const nlohmann::ordered_json& value) {
+    if (value.is_null()) return py::none();
     if (value.is_string()) return py::str(value.get<std::string>());
     if (value.is_number_float()) return py::float_(value.get<double>());
     if (value.is_number_unsigned()) return py::int_(value.get<std::size_t>());
@@ -84,6 +85,12 @@ std::string box_text(const std::string& python_text) {
     return read_all(box);
 }
 
+StrandChoice strand_named(const std::string& name) {
+    const auto strand = cli::strand_from_cli_name(name);
+    if (!strand) throw py::value_error("strand is top, bottom or both, not '" + name + "'");
+    return *strand;
+}
+
 TDesignVariant variant_named(const std::string& name) {
     const auto variant = cli::variant_from_cli_name(name);
     if (!variant) {
@@ -124,6 +131,7 @@ DesignRequest design_request(const DesignArguments& arguments) {
     request.text = box_text(arguments.text);
     if (arguments.results_dir) request.results_directory = *arguments.results_dir;
     request.jobs = std::max<std::size_t>(1, arguments.jobs);
+    request.strands = strand_named(arguments.strand);
     return request;
 }
 

@@ -37,6 +37,7 @@ struct DesignArguments {
     std::string pairing_limit;
     std::optional<std::string> results_dir;
     std::size_t jobs = 1;
+    std::string strand;
 };
 
 // The variant and the formula of a command-line name; another name raises ValueError.

@@ -59,7 +59,8 @@ TEST(BatchCli, RowsForScripts) {
     ASSERT_EQ(tsv.status, 0) << tsv.err;
     EXPECT_TRUE(tsv.out.starts_with(
         "record\theader\tblock\tforward\treverse\tforward_length\treverse_length\ttm_forward\t"
-        "tm_reverse\tforward_from\tforward_to\treverse_from\treverse_to\tamplicon_length\n"));
+        "tm_reverse\tforward_from\tforward_to\treverse_from\treverse_to\tamplicon_length\t"
+        "strand\tchrom\tgenome_start\tgenome_end\tcg\tchg\tchh\tproducts\n"));
     EXPECT_NE(tsv.out.find("\n1\tExample 1: synthetic plant-like sequence, 600 bases\t"),
               std::string::npos);
     // The same pairs, in the same order, as the result file reports.

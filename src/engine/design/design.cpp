@@ -8,17 +8,22 @@
 #include "engine/run/result_files.h"
 #include "engine/run/step_run.h"
 #include "engine/setup/batch_records.h"
+#include "engine/setup/design_strand.h"
 #include "engine/setup/paste_length_check.h"
+#include "engine/setup/sequence_cleaning.h"
 #include "engine/text/number_format.h"
 #include "engine/thermo/conditions_choice.h"
 
 namespace cytomarin {
 
 bool DesignRequest::batch() const {
-    return records != nullptr || holds_header_line(text);
+    return records != nullptr || targets != nullptr || holds_header_line(text);
 }
 
 namespace {
+
+constexpr std::string_view kBottomStrandLine =
+    "BOTTOM STRAND: THE REVERSE COMPLEMENT OF THE SEQUENCE";
 
 // Records the messages a design shows and hands them on at once; the first error (or
 // the refusal of a text) is its failure.
@@ -105,17 +110,18 @@ bool start(const DesignRequest& request, const TDesignSettings& settings,
 
 // A pasted sequence: set up as its option's confirmation does, then run. Option A does
 // not start after an error; option B's start decides for itself.
-void design_pasted(const DesignRequest& request, Shown& shown, DesignResult& result) {
-    if (const auto refusal = refusal_of_text_without_bases(request.text)) {
+std::vector<ReportedPair> design_pasted(const DesignRequest& request, std::string_view text,
+                                        Shown& shown, Reports& reports) {
+    if (const auto refusal = refusal_of_text_without_bases(text)) {
         shown.refuse(*refusal);
-        return;
+        return {};
     }
     const TDesignVariant variant = request.variant;
     TDesignSettings settings = request.settings;
     settings.region_option = request.regions ? RegionOption::A : RegionOption::B;
     PreparedSequences sequences;
     RegionSetUp regions;
-    const PasteLengthCheck check = check_paste_length(request.text);
+    const PasteLengthCheck check = check_paste_length(text);
     shown.show(check.messages);
 
     if (request.regions) {
@@ -132,13 +138,11 @@ void design_pasted(const DesignRequest& request, Shown& shown, DesignResult& res
             regions = cut_search_regions(sequences.converted_sequence, std::move(regions.bounds));
             shown.show(regions.messages);
         }
-        if (shown.failed() || !start(request, settings, conditions, result.reports, shown)) return;
+        if (shown.failed() || !start(request, settings, conditions, reports, shown)) return {};
         const DesignContext context{variant, settings, conditions, sequences};
-        result.records.front().pairs =
-            run_region_single(context, regions.forward_region, regions.reverse_region,
-                              regions.bounds, result.reports, shown)
-                .reported;
-        return;
+        return run_region_single(context, regions.forward_region, regions.reverse_region,
+                                 regions.bounds, reports, shown)
+            .reported;
     }
 
     if (check.too_short) {
@@ -149,10 +153,38 @@ void design_pasted(const DesignRequest& request, Shown& shown, DesignResult& res
         shown.show(pasted.messages);
     }
     TReactionConditions conditions = set_up(request.conditions, shown);
-    if (!start(request, settings, conditions, result.reports, shown)) return;
+    if (!start(request, settings, conditions, reports, shown)) return {};
     const DesignContext context{variant, settings, conditions, sequences};
-    result.records.front().pairs = run_step_single(context, result.reports).reported;
+    return run_step_single(context, reports).reported;
 }
+
+// A pasted sequence on each strand asked for, the top first. A bottom-strand report says
+// so in a line before it; the pairs are placed on the sequence as given.
+void design_pasted_strands(const DesignRequest& request, Shown& shown, DesignResult& result) {
+    const std::vector<std::size_t> kept = kept_offsets(request.text);
+    RecordResult& record = result.records.front();
+    for (const DesignStrand strand : strands_of(request.strands)) {
+        Reports reports;
+        const bool top = strand == DesignStrand::Top;
+        std::vector<ReportedPair> pairs =
+            top ? design_pasted(request, request.text, shown, reports)
+                : design_pasted(request, reverse_complement_text(request.text), shown, reports);
+        if (!top && !(reports == Reports{})) {
+            result.reports.both(kBottomStrandLine);
+            result.reports.both("");
+        }
+        result.reports.short_report += reports.short_report;
+        result.reports.long_report += reports.long_report;
+        for (ReportedPair& pair : pairs) {
+            pair.strand = strand;
+            pair.location = locate_pair(pair.placement, strand, kept, nullptr);
+            record.pairs.push_back(std::move(pair));
+        }
+        if (shown.failed()) return;
+    }
+}
+
+
 
 // Records: every record designed with the same settings, its output in the result files.
 void design_records(const DesignRequest& request, Shown& shown, DesignResult& result) {
@@ -208,7 +240,7 @@ DesignResult design(const DesignRequest& request, RunObserver* observer) {
         if (batch) {
             design_records(request, shown, result);
         } else {
-            design_pasted(request, shown, result);
+            design_pasted_strands(request, shown, result);
         }
     } catch (const ActionError& error) {
         shown.show_message({MessageKind::Error, error.what()});

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/setup/batch_records.h"
 #include "engine/setup/design_settings.h"
+#include "engine/setup/design_strand.h"
 #include "engine/setup/design_variant.h"
 #include "engine/setup/search_regions.h"
 #include "engine/text/text_source.h"
@@ -43,6 +45,13 @@ struct DesignRequest {
     std::string text;
     // Records read as they are designed, instead of `text`; must outlive the design.
     TextSource* records = nullptr;
+    // Records made elsewhere (targets cut from a reference genome), instead of both.
+    RecordSource* targets = nullptr;
+    // Option A with each target's flanks as its regions, so that every amplicon covers
+    // the whole target (records that know their flanks).
+    bool cover_target = false;
+    // The converted strands each sequence or record is designed on.
+    StrandChoice strands = StrandChoice::Top;
 
     // Records: where the two result files go; none: no files are written.
     std::optional<std::filesystem::path> results_directory;

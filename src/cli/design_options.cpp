@@ -1,0 +1,105 @@
+#include "cli/design_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include "cli/choice_names.h"
+#include "engine/text/number_parse.h"
+#include "session/results_directory.h"
+
+namespace cytomarin::cli {
+namespace {
+
+// A usage error found after parsing: exit status 2, like CLI11's own.
+[[noreturn]] void usage_error(const std::string& reason) {
+    throw CLI::ValidationError(reason);
+}
+
+LengthChoice length_choice(int max_length) {
+    switch (max_length) {
+        case 30:
+            return LengthChoice::Max30;
+        case 35:
+            return LengthChoice::Max35;
+        case 40:
+            return LengthChoice::Max40;
+        default:
+            return LengthChoice::None;
+    }
+}
+
+// "FROM:TO" as two typed texts; either may be empty.
+std::pair<std::string, std::string> split_bounds(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) usage_error("a region is given as FROM:TO, not '" + text + "'");
+    return {text.substr(0, colon), text.substr(colon + 1)};
+}
+
+RegionBounds region_bounds(const DesignOptions& options) {
+    RegionBounds bounds;
+    std::tie(bounds.forward_from, bounds.forward_to) = split_bounds(options.forward);
+    std::tie(bounds.reverse_from, bounds.reverse_to) = split_bounds(options.reverse);
+    return bounds;
+}
+
+// The shortest flank option A can search in: a forward or reverse region's least length.
+constexpr std::size_t kShortestCoverFlank = 30;
+
+}  // namespace
+
+void validate(const DesignOptions& options) {
+    const bool option_a = !options.forward.empty() || !options.reverse.empty();
+    const int options_given = int(option_a) + int(options.step) + int(options.cover_target);
+    if (options_given != 1) {
+        usage_error(
+            "give either --forward and --reverse (option A), --step (option B) or "
+            "--cover-target (genome mode)");
+    }
+    if (option_a && (options.forward.empty() || options.reverse.empty())) {
+        usage_error("option A needs both --forward and --reverse");
+    }
+    const auto variant = *variant_from_cli_name(options.variant);
+    if (options.formula == "chan-hen-jac" && !is_plant(variant)) {
+        usage_error("--formula chan-hen-jac is offered by the plant variants only");
+    }
+    if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
+    const bool targets = !options.regions.empty() || !options.regions_file.empty();
+    if (options.genome_mode()) {
+        if (!targets) usage_error("--genome needs targets: --region or --regions");
+        if (options.example || !options.file.empty()) {
+            usage_error("--genome reads its targets from the reference, not from FILE or --example");
+        }
+    } else if (targets || options.flank > 0 || options.cover_target) {
+        usage_error("--region, --regions, --flank and --cover-target need --genome");
+    }
+    if (options.cover_target && options.flank < kShortestCoverFlank) {
+        usage_error("--cover-target needs --flank of at least 30");
+    }
+}
+
+DesignRequest design_request(const DesignOptions& options) {
+    DesignRequest request;
+    request.variant = *variant_from_cli_name(options.variant);
+    request.settings.length_choice = length_choice(options.max_length);
+    request.settings.filters_off = options.filters_off;
+    request.settings.pairing_limit = options.pairing_limit;
+    request.settings.quiet_start = options.quiet;
+    request.conditions.formula = *formula_from_cli_name(options.formula);
+    request.conditions.salt_molar = parse_optional_concentration(options.salt_molar);
+    request.conditions.primer_millimolar = parse_optional_concentration(options.primer_millimolar);
+    if (!options.step && !options.cover_target) request.regions = region_bounds(options);
+    request.cover_target = options.cover_target;
+    request.strands = *strand_from_cli_name(options.strand);
+    request.results_directory = options.results_dir.empty()
+                                    ? default_results_directory(std::getenv("HOME"))
+                                    : std::filesystem::path(options.results_dir);
+    request.jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
+                                    : std::max(1u, std::thread::hardware_concurrency());
+    request.keep_records = false;
+    return request;
+}
+
+}  // namespace cytomarin::cli

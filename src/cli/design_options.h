@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/design.h"
+
+namespace cytomarin::cli {
+
+// The options of `cytomarin-cli design`, as typed.
+struct DesignOptions {
+    std::string variant = "plant-selective";
+    std::string formula = "none";
+    std::string salt_molar;
+    std::string primer_millimolar;
+    int max_length = 0;
+    bool filters_off = false;
+    std::string pairing_limit{kDefaultPairingLimit};
+    std::string forward;
+    std::string reverse;
+    bool step = false;
+    bool long_report = false;
+    std::string format = "text";
+    std::string results_dir;
+    int jobs = 0;
+    bool quiet = false;
+    bool example = false;
+    std::string file;
+    std::string strand = "top";
+    // Genome mode.
+    std::string genome;
+    std::vector<std::string> regions;
+    std::string regions_file;
+    std::size_t flank = 0;
+    bool cover_target = false;
+    std::string amplicons;
+
+    bool genome_mode() const { return !genome.empty(); }
+};
+
+// Options that cannot go together stop before anything runs, as a usage error.
+void validate(const DesignOptions& options);
+
+// The request a person would enter in a design window, with the questions answered as
+// documented (No); the input is added by the caller.
+DesignRequest design_request(const DesignOptions& options);
+
+}  // namespace cytomarin::cli

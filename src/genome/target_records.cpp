@@ -1,0 +1,50 @@
+#include "genome/target_records.h"
+
+#include <algorithm>
+
+#include "engine/action_error.h"
+#include "engine/setup/sequence_cleaning.h"
+
+namespace cytomarin {
+
+TargetRecords::TargetRecords(const ReferenceGenome& reference, std::vector<GenomeTarget> targets,
+                             std::size_t flank, bool cover_target)
+    : reference_(reference),
+      targets_(std::move(targets)),
+      flank_(flank),
+      cover_target_(cover_target) {
+    for (const GenomeTarget& target : targets_) {
+        const auto length = reference_.length(target.chrom);
+        if (!length) {
+            throw ActionError(target.origin + ": the reference has no sequence '" +
+                              target.chrom + "'");
+        }
+        if (target.end > *length) {
+            throw ActionError(target.origin + ": " + target.region() + " reaches beyond the end of " +
+                              target.chrom + " (" + std::to_string(*length) + " bases)");
+        }
+    }
+}
+
+std::optional<BatchRecord> TargetRecords::next() {
+    if (next_ == targets_.size()) return std::nullopt;
+    const GenomeTarget& target = targets_[next_++];
+    const std::size_t length = *reference_.length(target.chrom);
+    const std::size_t from = target.start - std::min(target.start, flank_);
+    const std::size_t to = std::min(length, target.end + flank_);
+    BatchRecord record;
+    record.header = ">" + target.name + " " + target.region();
+    record.body = reference_.fetch(target.chrom, from, to);
+    record.origin = GenomeOrigin{target.chrom, from};
+    if (cover_target_) {
+        const std::string_view body = record.body;
+        const std::size_t left = target.start - from;
+        const std::size_t inside = target.end - target.start;
+        record.cover = CoverTarget{kept_offsets(body.substr(0, left)).size(),
+                                   kept_offsets(body.substr(left, inside)).size(),
+                                   kept_offsets(body.substr(left + inside)).size()};
+    }
+    return record;
+}
+
+}  // namespace cytomarin

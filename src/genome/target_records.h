@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/genome/genome_target.h"
+#include "engine/setup/batch_records.h"
+#include "genome/reference_genome.h"
+
+namespace cytomarin {
+
+// Genome targets as the records of a batch run: each one's bases with `flank` bases on
+// both sides (fewer at a sequence's end), headed "NAME CHR:FROM-TO", knowing where it
+// lies on the reference and, with `cover_target`, its flanks as option A's regions.
+// Every target is checked against the reference before the first is read, so that
+// nothing is designed from a target that is not there.
+class TargetRecords : public RecordSource {
+  public:
+    TargetRecords(const ReferenceGenome& reference, std::vector<GenomeTarget> targets,
+                  std::size_t flank, bool cover_target);
+    std::optional<BatchRecord> next() override;
+    std::size_t size() const { return targets_.size(); }
+
+  private:
+    const ReferenceGenome& reference_;
+    std::vector<GenomeTarget> targets_;
+    std::size_t flank_;
+    bool cover_target_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace cytomarin
