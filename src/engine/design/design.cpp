@@ -184,12 +184,12 @@ void design_pasted_strands(const DesignRequest& request, Shown& shown, DesignRes
     }
 }
 
-
-
 // Records: every record designed with the same settings, its output in the result files.
 void design_records(const DesignRequest& request, Shown& shown, DesignResult& result) {
+    // Covering genome targets is option A with each target's flanks as its regions.
+    const bool option_a = request.regions || request.cover_target;
     TDesignSettings settings = request.settings;
-    settings.region_option = request.regions ? RegionOption::A : RegionOption::B;
+    settings.region_option = option_a ? RegionOption::A : RegionOption::B;
     settings.quiet_start = true;
     RegionSetUp regions;
     if (request.regions) {
@@ -205,7 +205,7 @@ void design_records(const DesignRequest& request, Shown& shown, DesignResult& re
     }
     if (!start(request, settings, conditions, result.reports, shown)) return;
 
-    const RunOption option = request.regions ? RunOption::RegionSelected : RunOption::StepByStep;
+    const RunOption option = option_a ? RunOption::RegionSelected : RunOption::StepByStep;
     std::unique_ptr<ResultFiles> files;
     NoFiles no_files;
     if (request.results_directory) {
@@ -219,13 +219,18 @@ void design_records(const DesignRequest& request, Shown& shown, DesignResult& re
                              result.reports,
                              sink,
                              shown,
-                             std::max<std::size_t>(1, request.jobs)};
-    auto reader = request.records ? std::make_unique<BatchRecordReader>(*request.records)
-                                  : std::make_unique<BatchRecordReader>(request.text);
-    if (request.regions) {
-        run_region_batch(batch, *reader, regions.bounds);
+                             std::max<std::size_t>(1, request.jobs),
+                             request.strands};
+    std::unique_ptr<BatchRecordReader> reader;
+    if (!request.targets) {
+        reader = request.records ? std::make_unique<BatchRecordReader>(*request.records)
+                                 : std::make_unique<BatchRecordReader>(request.text);
+    }
+    RecordSource& records = request.targets ? *request.targets : *reader;
+    if (option_a) {
+        run_region_batch(batch, records, regions.bounds);
     } else {
-        run_step_batch(batch, *reader);
+        run_step_batch(batch, records);
     }
 }
 

@@ -1,0 +1,279 @@
+// Genome mode and the two converted strands, checked against the reference itself: every
+// reported primer is where its coordinates say, converted as bisulfite converts that
+// strand, and its amplicon covers what it is asked to.
+#include <gtest/gtest.h>
+#include <htslib/bgzf.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "run_cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cytomarin::testing::run_cli;
+using cytomarin::testing::slurp;
+using nlohmann::json;
+
+std::string bases_of(const std::string& name) {
+    std::string bases;
+    for (const char c : slurp(std::string(CYTOMARIN_TEST_DATA) + "/" + name)) {
+        if (std::string_view("ACGT").find(c) != std::string_view::npos) bases.push_back(c);
+    }
+    return bases;
+}
+
+std::string reverse_complement(const std::string& s) {
+    std::string r(s.rbegin(), s.rend());
+    for (char& c : r)
+        c = c == 'A' ? 'T' : c == 'T' ? 'A' : c == 'C' ? 'G' : c == 'G' ? 'C' : c;
+    return r;
+}
+
+std::string converted(std::string s) {
+    std::replace(s.begin(), s.end(), 'C', 'T');
+    return s;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Three sequences: two of primer-friendly bases, one with a soft-masked stretch and a run
+// of N inside, and one too short for anything.
+std::map<std::string, std::string> reference_sequences() {
+    const std::string one = bases_of("plant_like_1.txt");
+    const std::string two = bases_of("plant_like_2.txt");
+    std::string masked = two;
+    std::transform(masked.begin() + 100, masked.begin() + 300, masked.begin() + 100,
+                   [](char c) { return static_cast<char>(std::tolower(c)); });
+    return {{"chrA", one + two}, {"chrB", masked + std::string(20, 'N') + one}, {"chrC", "ACGT"}};
+}
+
+std::string fasta_text(const std::map<std::string, std::string>& sequences) {
+    std::string text;
+    for (const auto& [name, bases] : sequences) {
+        text += ">" + name + " made by the test\n";
+        for (std::size_t i = 0; i < bases.size(); i += 60)
+            text += bases.substr(i, 60) + "\n";
+    }
+    return text;
+}
+
+fs::path write_plain(const fs::path& dir, const std::string& text) {
+    const fs::path path = dir / "reference.fa";
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+fs::path write_bgzip(const fs::path& dir, const std::string& text) {
+    const fs::path path = dir / "reference.fa.gz";
+    BGZF* out = bgzf_open(path.c_str(), "w");
+    EXPECT_NE(out, nullptr);
+    EXPECT_EQ(bgzf_write(out, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    bgzf_close(out);
+    return path;
+}
+
+struct Sites {
+    std::size_t cg = 0, chg = 0, chh = 0;
+};
+Sites direct_count(const std::string& s) {
+    Sites n;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != 'C') continue;
+        if (i + 1 < s.size() && s[i + 1] == 'G') {
+            ++n.cg;
+        } else if (i + 2 < s.size()) {
+            ++(s[i + 2] == 'G' ? n.chg : n.chh);
+        }
+    }
+    return n;
+}
+
+// Every row's primers and amplicon against the reference: where the coordinates put
+// them, on the strand the row names.
+void expect_on_reference(const json& row, const std::map<std::string, std::string>& reference,
+                         bool cpg_only) {
+    SCOPED_TRACE(row.dump());
+    const std::string& top = reference.at(row["chrom"].get<std::string>());
+    const std::size_t start = row["genome_start"], end = row["genome_end"];
+    ASSERT_EQ(end - start, row["amplicon_length"].get<std::size_t>());
+    const std::string stretch = upper(top.substr(start, end - start));
+    ASSERT_EQ(stretch.find('N'), std::string::npos);
+    const std::string amplicon = row["strand"] == "+" ? stretch : reverse_complement(stretch);
+    const std::string forward = row["forward"], reverse = row["reverse"];
+    const std::string forward_site = amplicon.substr(0, forward.size());
+    const std::string reverse_site =
+        reverse_complement(amplicon.substr(amplicon.size() - reverse.size()));
+    std::string forward_converted = forward, reverse_converted = reverse;
+    std::replace(forward_converted.begin(), forward_converted.end(), 'Y', 'T');
+    std::replace(reverse_converted.begin(), reverse_converted.end(), 'R', 'A');
+    EXPECT_EQ(forward_converted, converted(forward_site));
+    EXPECT_EQ(reverse_converted, reverse_complement(converted(reverse_complement(reverse_site))));
+    // Y stands on a cytosine of the designed strand, R across from one.
+    for (std::size_t i = 0; i < forward.size(); ++i) {
+        if (forward[i] != 'Y') continue;
+        EXPECT_EQ(forward_site[i], 'C');
+        if (cpg_only) {
+            EXPECT_EQ(amplicon[i + 1], 'G');
+        }
+    }
+    for (std::size_t i = 0; i < reverse.size(); ++i) {
+        if (reverse[i] == 'R') {
+            EXPECT_EQ(reverse_site[i], 'G');
+        }
+    }
+    const Sites sites = direct_count(amplicon);
+    EXPECT_EQ(row["cg"], sites.cg);
+    EXPECT_EQ(row["chg"], sites.chg);
+    EXPECT_EQ(row["chh"], sites.chh);
+}
+
+class GenomeMode : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = cytomarin::testing::fresh_directory("genome_mode");
+        reference_ = reference_sequences();
+        const std::string text = fasta_text(reference_);
+        plain_ = write_plain(dir_, text);
+        compressed_ = write_bgzip(dir_, text);
+        std::ofstream(dir_ / "targets.bed")
+            << "chrom\tstart\tend\tname\n# targets of the test\n"
+            << "chrA\t100\t500\tfirst\nchrB\t150\t1100\tacross_masked_and_n\nchrA\t700\t1150\n";
+    }
+    json design(const std::string& arguments, const fs::path& reference) {
+        const auto outcome =
+            run_cli("design --quiet --format json --results-dir " + (dir_ / "results").string() +
+                    " --genome " + reference.string() + " " + arguments);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        return json::parse(outcome.out.empty() ? "[]" : outcome.out);
+    }
+
+    fs::path dir_, plain_, compressed_;
+    std::map<std::string, std::string> reference_;
+};
+
+TEST_F(GenomeMode, EveryPrimerOfEitherStrandIsWhereItsCoordinatesSay) {
+    for (const std::string variant : {"plant-selective", "mammal-selective"}) {
+        SCOPED_TRACE(variant);
+        const std::string run = "--variant " + variant + " --regions " +
+                                (dir_ / "targets.bed").string() + " --flank 60 --strand both ";
+        std::map<std::string, std::size_t> strands;
+        for (const std::string option : {"--step", "--forward 1:250 --reverse 300:600"}) {
+            const json rows = design(run + option, plain_);
+            for (const json& row : rows) {
+                expect_on_reference(row, reference_, variant == "mammal-selective");
+                ++strands[row["strand"]];
+            }
+            // The compressed reference gives the same rows.
+            EXPECT_EQ(design(run + option, compressed_), rows);
+        }
+        EXPECT_GT(strands["+"], 0u);
+        EXPECT_GT(strands["-"], 0u);
+    }
+}
+
+TEST_F(GenomeMode, CoveringAmpliconsCoverTheirTargets) {
+    const json rows = design(
+        "--region chrA:301-420 --region chrB:701-800 --flank 150 "
+        "--cover-target --strand both",
+        plain_);
+    ASSERT_FALSE(rows.empty());
+    for (const json& row : rows) {
+        expect_on_reference(row, reference_, false);
+        const bool first = row["record"] == 1;
+        EXPECT_LE(row["genome_start"].get<std::size_t>(), first ? 300u : 700u) << row.dump();
+        EXPECT_GE(row["genome_end"].get<std::size_t>(), first ? 420u : 800u) << row.dump();
+    }
+}
+
+TEST_F(GenomeMode, BedLinesAndAmpliconsFollowTheRows) {
+    const std::string run = "--region chrA:101-1100 --flank 0 --step --strand both";
+    const json rows = design(run, plain_);
+    const auto bed = run_cli("design --quiet --format bed --genome " + plain_.string() + " " + run +
+                             " --results-dir " + (dir_ / "results").string() + " --amplicons " +
+                             (dir_ / "amplicons.fa").string());
+    ASSERT_EQ(bed.status, 0) << bed.err;
+    ASSERT_EQ(cytomarin::testing::count(bed.out, "\n"), 3 * rows.size());
+    std::istringstream lines(bed.out);
+    const std::string fasta = slurp((dir_ / "amplicons.fa").string());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        std::string f, r, a;
+        std::getline(lines, f);
+        std::getline(lines, r);
+        std::getline(lines, a);
+        const std::string name = "chrA:101-1100_pair" + std::to_string(k + 1);
+        const std::string strand = rows[k]["strand"];
+        EXPECT_EQ(a, "chrA\t" + std::to_string(rows[k]["genome_start"].get<int>()) + "\t" +
+                         std::to_string(rows[k]["genome_end"].get<int>()) + "\t" + name +
+                         "_amplicon\t0\t" + strand);
+        EXPECT_TRUE(f.ends_with(name + "_F\t0\t" + strand)) << f;
+        EXPECT_TRUE(r.ends_with(name + "_R\t0\t" + strand)) << r;
+        EXPECT_NE(fasta.find(">" + name + " chrA:"), std::string::npos);
+    }
+}
+
+TEST_F(GenomeMode, TargetsThatAreNotThereStopBeforeAnythingIsDesigned) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--region chrZ:1-500 --step", "--region chrZ:1-500: the reference has no sequence 'chrZ'"},
+        {"--region chrA:1-5000 --step", "reaches beyond the end of chrA (1200 bases)"},
+        {"--region chrA:1-x --step", "--region 'chrA:1-x': FROM and TO are whole numbers"},
+    };
+    for (const Case& c : cases) {
+        const auto outcome = run_cli("design --results-dir " + (dir_ / "results").string() +
+                                     " --genome " + plain_.string() + " " + c.arguments);
+        EXPECT_EQ(outcome.status, 1) << c.arguments;
+        EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+        EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+    }
+    std::ofstream(dir_ / "not_bgzip.fa.gz") << "\x1f\x8b\x08 not really";
+    const auto outcome = run_cli("design --step --region chrA:1-500 --genome " +
+                                 (dir_ / "not_bgzip.fa.gz").string());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("must be compressed with bgzip"), std::string::npos) << outcome.err;
+}
+
+// A bottom-strand design is the top-strand design of the reverse-complemented text; both
+// strands give the top rows, then the bottom ones.
+TEST(Strands, TheBottomStrandIsTheTopOfTheReverseComplement) {
+    const std::string text = bases_of("plant_like_1.txt");
+    const fs::path dir = cytomarin::testing::fresh_directory("strands");
+    const auto rows = [&](const std::string& arguments, const std::string& input) {
+        const auto outcome = run_cli(
+            "design --quiet --format json --results-dir " + dir.string() + " " + arguments + " -",
+            input);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        json found = json::parse(outcome.out);
+        for (json& row : found)
+            row.erase("strand");
+        return found;
+    };
+    for (const std::string option : {"--step", "--forward 1:200 --reverse 350:600"}) {
+        for (const bool records : {false, true}) {
+            SCOPED_TRACE(option + (records ? ", records" : ", pasted"));
+            const std::string head = records ? ">one\n" : "";
+            const json top = rows(option + " --strand top", head + text);
+            const json bottom = rows(option + " --strand bottom", head + text);
+            EXPECT_EQ(bottom, rows(option + " --strand top", head + reverse_complement(text)));
+            json both = top;
+            both.insert(both.end(), bottom.begin(), bottom.end());
+            EXPECT_EQ(rows(option + " --strand both", head + text), both);
+            EXPECT_FALSE(top.empty() && bottom.empty());
+        }
+    }
+}
+
+}  // namespace
