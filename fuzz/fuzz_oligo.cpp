@@ -13,9 +13,9 @@
 #include "engine/candidates/runs_filter.h"
 #include "engine/structure/align_grid.h"
 #include "engine/structure/dot_plot.h"
-#include "engine/structure/dot_plot_window.h"
 #include "engine/structure/hairpin_3end.h"
 #include "engine/structure/hairpin_tool.h"
+#include "engine/structure/primer_dot_plot.h"
 #include "engine/thermo/end_stability.h"
 #include "engine/thermo/melting_temperature.h"
 #include "engine/thermo/tm_calculators.h"
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     try {
-        const DotPlotWindowResult plot = dot_plot_window(s1, s2);
+        const PrimerDotPlot plot = primer_dot_plot(s1, s2);
         if (plot.matrix.size() != s2.size() || plot.annealing() == plot.result_line.empty()) {
             std::abort();
         }

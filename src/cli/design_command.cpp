@@ -1,7 +1,7 @@
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -36,7 +36,8 @@ class PairOutputs {
   public:
     explicit PairOutputs(const DesignOptions& options) : format_(options.format) {
         if (format_ == "tsv" || format_ == "json") {
-            rows_.emplace(std::cout, format_ == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
+            rows_.emplace(std::cout,
+                          format_ == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
         }
         if (!options.amplicons.empty()) {
             amplicons_path_ = options.amplicons;

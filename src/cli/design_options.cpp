@@ -70,7 +70,8 @@ void validate(const DesignOptions& options) {
     if (options.genome_mode()) {
         if (!targets) usage_error("--genome needs targets: --region or --regions");
         if (options.example || !options.file.empty()) {
-            usage_error("--genome reads its targets from the reference, not from FILE or --example");
+            usage_error(
+                "--genome reads its targets from the reference, not from FILE or --example");
         }
     } else if (targets || options.flank > 0 || options.cover_target) {
         usage_error("--region, --regions, --flank and --cover-target need --genome");

@@ -48,8 +48,8 @@ void write_amplicons(std::ostream& out, std::string_view header,
     for (std::size_t k = 0; k < pairs.size(); ++k) {
         const ReportedPair& pair = pairs[k];
         const Span& at = pair.location.amplicon;
-        out << '>' << name << "_pair" << k + 1 << ' ' << chrom_of(pair, name) << ':'
-            << at.start + 1 << '-' << at.end << ' ' << strand_sign(pair.strand) << '\n'
+        out << '>' << name << "_pair" << k + 1 << ' ' << chrom_of(pair, name) << ':' << at.start + 1
+            << '-' << at.end << ' ' << strand_sign(pair.strand) << '\n'
             << pair.amplicon_bases << '\n';
     }
     out.flush();

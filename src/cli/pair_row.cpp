@@ -35,8 +35,8 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
             {"cg", pair.sites.cg},
             {"chg", pair.sites.chg},
             {"chh", pair.sites.chh},
-            {"products", pair.products ? nlohmann::ordered_json(*pair.products)
-                                       : nlohmann::ordered_json()}};
+            {"products",
+             pair.products ? nlohmann::ordered_json(*pair.products) : nlohmann::ordered_json()}};
 }
 
 }  // namespace cytomarin::cli

@@ -16,12 +16,13 @@ TargetRecords::TargetRecords(const ReferenceGenome& reference, std::vector<Genom
     for (const GenomeTarget& target : targets_) {
         const auto length = reference_.length(target.chrom);
         if (!length) {
-            throw ActionError(target.origin + ": the reference has no sequence '" +
-                              target.chrom + "'");
+            throw ActionError(target.origin + ": the reference has no sequence '" + target.chrom +
+                              "'");
         }
         if (target.end > *length) {
-            throw ActionError(target.origin + ": " + target.region() + " reaches beyond the end of " +
-                              target.chrom + " (" + std::to_string(*length) + " bases)");
+            throw ActionError(target.origin + ": " + target.region() +
+                              " reaches beyond the end of " + target.chrom + " (" +
+                              std::to_string(*length) + " bases)");
         }
     }
 }

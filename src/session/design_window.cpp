@@ -191,6 +191,7 @@ void DesignWindow::reset_for_clear_and_close() {
     view.option_a_controls_visible = false;
     view.region_boxes_visible = false;
     view.bounds = {};
+    view.strand = DesignStrand::Top;
     forward_region.clear();
     reverse_region.clear();
     view.confirm_button_visible = false;

@@ -49,6 +49,9 @@ struct DesignWindowView {
     bool example_buttons_visible = false;  // "load example", "Close example"
     bool example_in_front = false;
 
+    // The converted strand designed on: the text as given, or its reverse complement.
+    DesignStrand strand = DesignStrand::Top;
+
     std::string original_box;
     bool original_box_visible = false;
     bool original_caption_visible = false;

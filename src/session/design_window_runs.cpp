@@ -40,6 +40,7 @@ std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
 bool DesignWindow::run_start(bool busy_at_press) {
     if (refuse_text_without_bases()) return false;
     if (busy_at_press) view.still_computing_visible = true;
+    if (!batch_mode()) append_strand_line(view.strand, reports);
     const RunStart start = start_run(variant_, settings, conditions, reports);
     conditions = start.conditions;
     if (start.form_opens) conditions_dialog.open_for(conditions.formula);
@@ -106,7 +107,11 @@ void DesignWindow::run_batch(
     ResultFiles files(results_directory_, variant_, option);
     result_files = {files.short_path(), files.long_path()};
     MessageRelay relay(*this);
-    const BatchContext batch{variant_, settings, conditions, reports, files, relay, batch_jobs};
+    const BatchContext batch{
+        variant_,   settings,
+        conditions, reports,
+        files,      relay,
+        batch_jobs, view.strand == DesignStrand::Top ? StrandChoice::Top : StrandChoice::Bottom};
     run_on_host([&] { run(batch, *batch_records()); });
     cleaningRE5();
     end_of_run(option == RunOption::RegionSelected, true);

@@ -31,8 +31,11 @@ bool DesignWindow::input_too_short() {
 void DesignWindow::paste_conversion(bool hide_input_box) {
     if (conversion_done) return;
     const std::string raw = view.input_box;
-    PastedSequence pasted =
-        convert_pasted_text(raw, variant_, raw == put_back_.text ? &put_back_.gaps : nullptr);
+    // A text put back after a run is on the strand it was designed on already.
+    const bool put_back = raw == put_back_.text;
+    const bool turned = view.strand == DesignStrand::Bottom && !put_back;
+    PastedSequence pasted = convert_pasted_text(turned ? reverse_complement_text(raw) : raw,
+                                                variant_, put_back ? &put_back_.gaps : nullptr);
     sequences = std::move(pasted.sequences);
     show_all(dialogs_, pasted.messages);
     view.original_box = sequences.cleaned_sequence;

@@ -76,6 +76,8 @@ inline constexpr std::string_view kStillComputing = "Still computing!";
 inline constexpr std::string_view kTemperature = "Temperature";
 inline constexpr std::string_view kFiltersOff = "filters off";
 inline constexpr std::string_view kQuietStart = "Do not show notifications on start";
+inline constexpr std::string_view kBottomStrand =
+    "Design on the bottom strand (the reverse complement)";
 inline constexpr std::string_view kRegionFrame = "Setting of regions for primer searching";
 inline constexpr std::string_view kOptionA = " A.) choose the regions by yourself";
 inline constexpr std::string_view kLengthOfPaste = "Length of pasted sequence";

@@ -262,6 +262,12 @@ QWidget* DesignWindowWidget::build_settings_row() {
     connect(quiet_start_, &QAbstractButton::clicked, this,
             [this](bool on) { model_.settings.quiet_start = on; });
     checks->addWidget(quiet_start_);
+    // The other converted strand offers other primer sites; it is read at confirmation.
+    bottom_strand_ = named<QCheckBox>("bottom_strand", q(dc::kBottomStrand));
+    connect(bottom_strand_, &QAbstractButton::clicked, this, [this](bool on) {
+        model_.view.strand = on ? DesignStrand::Bottom : DesignStrand::Top;
+    });
+    checks->addWidget(bottom_strand_);
 
     auto* limit_frame = named<QGroupBox>("pairing_limit_frame", q(captions.pairing_limit_caption));
     auto* limit_layout = new QHBoxLayout(limit_frame);
@@ -472,6 +478,7 @@ void DesignWindowWidget::refresh() {
                     : std::optional<int>(static_cast<int>(model_.settings.length_choice) - 1));
     filters_off_->setChecked(model_.settings.filters_off);
     quiet_start_->setChecked(model_.settings.quiet_start);
+    bottom_strand_->setChecked(model_.view.strand == DesignStrand::Bottom);
     show_text(pairing_limit_, model_.settings.pairing_limit);
 
     region_frame_->setVisible(v.region_frame_visible);

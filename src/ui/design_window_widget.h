@@ -66,6 +66,7 @@ class DesignWindowWidget : public QMainWindow {
     QButtonGroup* length_;
     QAbstractButton* filters_off_;
     QAbstractButton* quiet_start_;
+    QAbstractButton* bottom_strand_;
     QLineEdit* pairing_limit_;
     QGroupBox* region_frame_;
     QRadioButton* option_a_;

@@ -47,6 +47,7 @@ std::string shell_arguments(const json& c, const std::string& results_dir) {
     if (c.contains("primer")) args += " --primer " + json(c["primer"]).dump();
     if (c.contains("max_length")) args += " --max-length " + c["max_length"].dump();
     if (c.value("filters_off", false)) args += " --filters-off";
+    if (c.contains("strand")) args += " --strand " + c["strand"].get<std::string>();
     return args + " -";
 }
 
@@ -74,6 +75,10 @@ cytomarin::DesignRequest request_for(const json& c) {
                                                                  : LengthChoice::Max40;
     }
     request.settings.filters_off = c.value("filters_off", false);
+    const std::string strand = c.value("strand", "top");
+    request.strands = strand == "both"     ? StrandChoice::Both
+                      : strand == "bottom" ? StrandChoice::Bottom
+                                           : StrandChoice::Top;
     if (!c.value("step", false)) {
         request.regions = RegionBounds{
             std::to_string(c["forward"][0].get<int>()), std::to_string(c["forward"][1].get<int>()),

@@ -37,11 +37,13 @@ def cli_arguments(case, results_dir):
             args += ["--" + key.replace("_", "-"), json.dumps(case[key])]
     if case.get("filters_off"):
         args.append("--filters-off")
+    if "strand" in case:
+        args += ["--strand", case["strand"]]
     return args + ["-"]
 
 
 def module_arguments(case):
-    keys = ("variant", "formula", "salt", "primer", "max_length", "filters_off", "step")
+    keys = ("variant", "formula", "salt", "primer", "max_length", "filters_off", "step", "strand")
     arguments = {key: case[key] for key in keys if key in case}
     if not case.get("step"):
         arguments["forward"] = tuple(case["forward"])

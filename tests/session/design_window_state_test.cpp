@@ -1,6 +1,7 @@
 // What the design window shows and keeps after its handlers.
 #include <gtest/gtest.h>
 
+#include "engine/design.h"
 #include "session/design_window.h"
 #include "session_fixtures.h"
 
@@ -69,6 +70,38 @@ TEST(DesignWindowState, RunsShowTheirResults) {
     w.window.show_details();
     EXPECT_TRUE(v.details_box_visible);
     EXPECT_FALSE(v.report_box_visible);
+}
+
+// The window and the design entry point on the same request, on the bottom strand: the
+// same messages in the same order and the same reports, which say which strand they read.
+TEST(DesignWindowState, TheBottomStrandIsDesignedAsTheEntryPointDesignsIt) {
+    for (const bool option_a : {true, false}) {
+        SCOPED_TRACE(option_a ? "option A" : "option B");
+        Window w;
+        w.window.view.strand = DesignStrand::Bottom;
+        if (option_a) {
+            w.confirm({"1", "200", "350", "600"});
+            w.window.BitBtn7Click();
+        } else {
+            w.window.view.input_box = sequence_600();
+            w.window.RadioButton2Click();
+            w.window.Button5Click();
+        }
+        DesignRequest request;
+        request.text = sequence_600();
+        request.strands = StrandChoice::Bottom;
+        if (option_a) request.regions = RegionBounds{"1", "200", "350", "600"};
+        const DesignResult result = design(request);
+        EXPECT_EQ(w.dialogs.shown, result.messages);
+        EXPECT_EQ(w.window.reports, result.reports);
+        EXPECT_TRUE(result.reports.short_report.starts_with("BOTTOM STRAND"));
+        const std::vector<ReportedPair>& pairs = result.records.front().pairs;
+        for (const ReportedPair& pair : pairs)
+            EXPECT_EQ(pair.strand, DesignStrand::Bottom);
+        if (!option_a) {
+            EXPECT_FALSE(pairs.empty());
+        }
+    }
 }
 
 TEST(DesignWindowState, ARunWithoutCandidatesPutsTheModifiedSequenceBack) {

@@ -22,9 +22,6 @@ bool DesignRequest::batch() const {
 
 namespace {
 
-constexpr std::string_view kBottomStrandLine =
-    "BOTTOM STRAND: THE REVERSE COMPLEMENT OF THE SEQUENCE";
-
 // Records the messages a design shows and hands them on at once; the first error (or
 // the refusal of a text) is its failure.
 class Shown : public RunObserver {
@@ -110,9 +107,11 @@ bool start(const DesignRequest& request, const TDesignSettings& settings,
 
 // A pasted sequence: set up as its option's confirmation does, then run. Option A does
 // not start after an error; option B's start decides for itself.
-std::vector<ReportedPair> design_pasted(const DesignRequest& request, std::string_view text,
+// The pairs of one strand, placed on the sequence as given: a pasted text cut to its
+// longest length first, then turned to the strand.
+std::vector<ReportedPair> design_pasted(const DesignRequest& request, DesignStrand strand,
                                         Shown& shown, Reports& reports) {
-    if (const auto refusal = refusal_of_text_without_bases(text)) {
+    if (const auto refusal = refusal_of_text_without_bases(request.text)) {
         shown.refuse(*refusal);
         return {};
     }
@@ -121,65 +120,62 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, std::strin
     settings.region_option = request.regions ? RegionOption::A : RegionOption::B;
     PreparedSequences sequences;
     RegionSetUp regions;
-    const PasteLengthCheck check = check_paste_length(text);
+    const PasteLengthCheck check = check_paste_length(request.text);
     shown.show(check.messages);
+    const std::string text =
+        strand == DesignStrand::Top ? check.text : reverse_complement_text(check.text);
+    const auto placed = [&](std::vector<ReportedPair> pairs) {
+        const std::vector<std::size_t> kept = kept_offsets(check.text);
+        for (ReportedPair& pair : pairs) {
+            pair.strand = strand;
+            pair.location = locate_pair(pair.placement, strand, kept, nullptr);
+        }
+        return pairs;
+    };
 
     if (request.regions) {
         regions.bounds = check.too_short ? RegionBounds{} : *request.regions;
         if (region_unset(variant, regions.bounds)) shown.show_message(unset_region_error());
         const bool converted = !region_blocks_conversion(variant, regions.bounds);
         if (converted) {
-            PastedSequence pasted = convert_pasted_text(check.text, variant, nullptr);
+            PastedSequence pasted = convert_pasted_text(text, variant, nullptr);
             sequences = std::move(pasted.sequences);
             shown.show(pasted.messages);
         }
         TReactionConditions conditions = set_up(request.conditions, shown);
-        if (converted && check.text.size() >= kShortestPaste) {
+        if (converted && text.size() >= kShortestPaste) {
             regions = cut_search_regions(sequences.converted_sequence, std::move(regions.bounds));
             shown.show(regions.messages);
         }
-        if (shown.failed() || !start(request, settings, conditions, reports, shown)) return {};
+        if (shown.failed()) return {};
+        append_strand_line(strand, reports);
+        if (!start(request, settings, conditions, reports, shown)) return {};
         const DesignContext context{variant, settings, conditions, sequences};
-        return run_region_single(context, regions.forward_region, regions.reverse_region,
-                                 regions.bounds, reports, shown)
-            .reported;
+        return placed(run_region_single(context, regions.forward_region, regions.reverse_region,
+                                        regions.bounds, reports, shown)
+                          .reported);
     }
 
     if (check.too_short) {
         settings.region_option = RegionOption::None;
     } else {
-        PastedSequence pasted = convert_pasted_text(check.text, variant, nullptr);
+        PastedSequence pasted = convert_pasted_text(text, variant, nullptr);
         sequences = std::move(pasted.sequences);
         shown.show(pasted.messages);
     }
     TReactionConditions conditions = set_up(request.conditions, shown);
+    append_strand_line(strand, reports);
     if (!start(request, settings, conditions, reports, shown)) return {};
     const DesignContext context{variant, settings, conditions, sequences};
-    return run_step_single(context, reports).reported;
+    return placed(run_step_single(context, reports).reported);
 }
 
-// A pasted sequence on each strand asked for, the top first. A bottom-strand report says
-// so in a line before it; the pairs are placed on the sequence as given.
+// A pasted sequence on each strand asked for, the top first.
 void design_pasted_strands(const DesignRequest& request, Shown& shown, DesignResult& result) {
-    const std::vector<std::size_t> kept = kept_offsets(request.text);
     RecordResult& record = result.records.front();
     for (const DesignStrand strand : strands_of(request.strands)) {
-        Reports reports;
-        const bool top = strand == DesignStrand::Top;
-        std::vector<ReportedPair> pairs =
-            top ? design_pasted(request, request.text, shown, reports)
-                : design_pasted(request, reverse_complement_text(request.text), shown, reports);
-        if (!top && !(reports == Reports{})) {
-            result.reports.both(kBottomStrandLine);
-            result.reports.both("");
-        }
-        result.reports.short_report += reports.short_report;
-        result.reports.long_report += reports.long_report;
-        for (ReportedPair& pair : pairs) {
-            pair.strand = strand;
-            pair.location = locate_pair(pair.placement, strand, kept, nullptr);
+        for (ReportedPair& pair : design_pasted(request, strand, shown, result.reports))
             record.pairs.push_back(std::move(pair));
-        }
         if (shown.failed()) return;
     }
 }

@@ -208,6 +208,12 @@ ConditionsSetUp set_up_conditions(TTmFormula formula, Answer wallace_answer) {
     return setup;
 }
 
+void append_strand_line(DesignStrand strand, Reports& reports) {
+    if (strand == DesignStrand::Top) return;
+    reports.both("BOTTOM STRAND: THE REVERSE COMPLEMENT OF THE SEQUENCE");
+    reports.both("");
+}
+
 RunStart start_run(TDesignVariant variant, const TDesignSettings& settings,
                    TReactionConditions conditions, Reports& reports) {
     RunStart start;

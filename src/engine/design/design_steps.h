@@ -9,6 +9,7 @@
 #include "engine/run/reports.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
+#include "engine/setup/design_strand.h"
 #include "engine/setup/design_variant.h"
 #include "engine/setup/search_regions.h"
 #include "engine/thermo/reaction_conditions.h"
@@ -67,6 +68,10 @@ struct ConditionsSetUp {
     bool wallace_cancelled = false;
 };
 ConditionsSetUp set_up_conditions(TTmFormula formula, Answer wallace_answer);
+
+// A pasted sequence designed on its bottom strand says so in a line of its own before
+// the run's heading; the top strand adds nothing.
+void append_strand_line(DesignStrand strand, Reports& reports);
 
 // A run start: the heading of both reports, the conditions set again when both
 // concentrations are unset (no question this time), and the notice that the run may take

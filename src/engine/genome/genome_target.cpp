@@ -85,8 +85,9 @@ std::vector<GenomeTarget> parse_bed(std::string_view text, std::string_view file
             throw ActionError(where + ": not a BED line (name, start, end separated by tabs)");
         }
         if (f[0].empty() || *to <= *from) {
-            throw ActionError(where + ": a target needs a sequence name and an end after its "
-                                      "start");
+            throw ActionError(where +
+                              ": a target needs a sequence name and an end after its "
+                              "start");
         }
         GenomeTarget target{std::string(f[0]), *from, *to, "", where};
         target.name = f.size() >= 4 && !f[3].empty() ? std::string(f[3]) : target.region();

@@ -26,7 +26,6 @@ RunOutcome run_region_single(const DesignContext& context, std::string_view forw
 // Option A on every record of a loaded text, with the same bounds for each; every record's
 // reports go to the batch's sink and are emptied. The lines of a last record that was not
 // written stay in the batch's reports. Shows no message.
-void run_region_batch(const BatchContext& batch, RecordSource& records,
-                      const RegionBounds& bounds);
+void run_region_batch(const BatchContext& batch, RecordSource& records, const RegionBounds& bounds);
 
 }  // namespace cytomarin

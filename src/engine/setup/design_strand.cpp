@@ -5,36 +5,13 @@
 namespace cytomarin {
 namespace {
 
+// Each letter above its complement: bases, U, and the ambiguity codes, in both cases.
+constexpr std::string_view kLetters = "ACGTURYKMBVDHacgturykmbvdh";
+constexpr std::string_view kComplements = "TGCAAYRMKVBHDtgcaayrmkvbhd";
+
 char complement_letter(char c) {
-    switch (c) {
-        case 'A': return 'T';
-        case 'T': return 'A';
-        case 'C': return 'G';
-        case 'G': return 'C';
-        case 'U': return 'A';
-        case 'R': return 'Y';
-        case 'Y': return 'R';
-        case 'K': return 'M';
-        case 'M': return 'K';
-        case 'B': return 'V';
-        case 'V': return 'B';
-        case 'D': return 'H';
-        case 'H': return 'D';
-        case 'a': return 't';
-        case 't': return 'a';
-        case 'c': return 'g';
-        case 'g': return 'c';
-        case 'u': return 'a';
-        case 'r': return 'y';
-        case 'y': return 'r';
-        case 'k': return 'm';
-        case 'm': return 'k';
-        case 'b': return 'v';
-        case 'v': return 'b';
-        case 'd': return 'h';
-        case 'h': return 'd';
-        default: return c;
-    }
+    const std::size_t at = kLetters.find(c);
+    return at == std::string_view::npos ? c : kComplements[at];
 }
 
 }  // namespace

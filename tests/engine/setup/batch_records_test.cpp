@@ -52,7 +52,7 @@ std::string with_breaks(std::string_view text, std::string_view line_break) {
 
 struct Case {
     const char* name;
-    const char* text;                  // "\n" for a line break
+    const char* text;             // "\n" for a line break
     std::vector<Record> records;  // line breaks as CR LF
 };
 
