@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/design_input.h"
 #include "cli/design_options.h"
+#include "cli/map_outputs.h"
 #include "cli/pair_bed.h"
 #include "cli/pair_rows.h"
 #include "cli/progress_line.h"
@@ -34,7 +35,11 @@ void print_report(const std::string& report) {
 // amplicons to their file, as each record is done.
 class PairOutputs {
   public:
-    explicit PairOutputs(const DesignOptions& options) : format_(options.format) {
+    explicit PairOutputs(const DesignOptions& options)
+        : format_(options.format),
+          variant_(*variant_from_cli_name(options.variant)),
+          map_dir_(options.map_dir) {
+        if (!options.html.empty()) html_.emplace(options.html, variant_);
         if (format_ == "tsv" || format_ == "json") {
             rows_.emplace(std::cout,
                           format_ == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
@@ -47,13 +52,16 @@ class PairOutputs {
     }
     bool prints_rows() const { return format_ != "text"; }
 
-    void add(std::size_t number, std::string_view header, const std::vector<ReportedPair>& pairs) {
-        if (rows_) rows_->add(number, header, pairs);
-        if (format_ == "bed") write_bed_lines(std::cout, header, pairs);
+    void add(const RecordResult& record) {
+        const std::string_view header = record.header;
+        if (rows_) rows_->add(record.number, header, record.pairs);
+        if (format_ == "bed") write_bed_lines(std::cout, header, record.pairs);
         if (amplicons_.is_open()) {
-            write_amplicons(amplicons_, header, pairs);
+            write_amplicons(amplicons_, header, record.pairs);
             if (!amplicons_) fail_on(amplicons_path_);
         }
+        if (!map_dir_.empty()) write_map_file(map_dir_, variant_, record);
+        if (html_) html_->add(record);
     }
 
   private:
@@ -62,6 +70,9 @@ class PairOutputs {
     }
 
     std::string format_;
+    TDesignVariant variant_;
+    std::filesystem::path map_dir_;
+    std::optional<HtmlPage> html_;
     std::optional<PairRows> rows_;
     std::string amplicons_path_;
     std::ofstream amplicons_;
@@ -75,9 +86,7 @@ class DesignObserver : public RunObserver {
         : dialogs_(dialogs), progress_(stderr, total), outputs_(outputs) {}
     void show_message(const UserMessage& message) override { dialogs_.show_message(message); }
     void record_done(std::size_t count) override { progress_.update(count); }
-    void record_designed(const RecordResult& record) override {
-        outputs_.add(record.number, record.header, record.pairs);
-    }
+    void record_designed(const RecordResult& record) override { outputs_.add(record); }
 
   private:
     CliDialogs& dialogs_;
@@ -137,7 +146,7 @@ int run_design(const DesignOptions& options) {
     DesignObserver observer(dialogs, total, *outputs);
     const DesignResult result = design(request, &observer);
 
-    if (!request.batch()) outputs->add(1, "", result.records.front().pairs);
+    if (!request.batch()) outputs->add(result.records.front());
     if (!outputs->prints_rows()) {
         for (const auto& file : result.result_files)
             std::cout << file.string() << "\n";
@@ -191,6 +200,10 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_flag("--cover-target", o->cover_target,
                      "option A per target: the flanks are the regions, so every amplicon "
                      "covers the target");
+    design->add_option("--map", o->map_dir,
+                       "write an amplicon map per record to this folder (NNNN.svg)");
+    design->add_option("--html", o->html,
+                       "write one page with every record's map and pairs to this file");
     design->add_option("--amplicons", o->amplicons,
                        "write each amplicon's original bases to this FASTA file");
     design->add_option("--results-dir", o->results_dir,

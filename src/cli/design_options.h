@@ -34,6 +34,9 @@ struct DesignOptions {
     std::size_t flank = 0;
     bool cover_target = false;
     std::string amplicons;
+    // Pictures.
+    std::string map_dir;
+    std::string html;
 
     bool genome_mode() const { return !genome.empty(); }
 };

@@ -18,14 +18,19 @@ namespace {
 std::string why_unreadable(const std::filesystem::path& path, int error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::strerror(error != 0 ? error : ENOENT);
-    unsigned char magic[4] = {};
+    unsigned char magic[16] = {};
     file.read(reinterpret_cast<char*>(magic), sizeof magic);
-    if (magic[0] == 0x1f && magic[1] == 0x8b) {
+    // bgzip writes gzip blocks with an extra field "BC".
+    const bool bgzf = magic[3] & 4 && magic[12] == 'B' && magic[13] == 'C';
+    if (magic[0] == 0x1f && magic[1] == 0x8b && !bgzf) {
         return "a compressed reference must be compressed with bgzip (plain gzip cannot be "
-               "read by position), and its folder writable for the index";
+               "read by position)";
     }
-    if (magic[0] != '>') return "not a FASTA file (it does not begin with '>')";
-    return error != 0 ? std::strerror(error) : "its index could not be made or read";
+    if (magic[0] != '>' && magic[0] != 0x1f) return "not a FASTA file (it does not begin with '>')";
+    // What faidx needs beyond a readable file.
+    return std::string(error != 0 ? std::strerror(error) : "no index") +
+           "; a FASTA reference needs lines of one length within each sequence, and an index "
+           "beside it or a folder where one can be written";
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ class Result:
     def messages(self) -> list[tuple[str, str]]:
         """(kind, text): kind is "plain", "information", "warning" or "error"."""
         ...
+    def map_svg(self) -> str:
+        """The amplicon map: primers, amplicons, methylation sites and CpG islands, as SVG."""
+        ...
 
 class Conversion:
     @property

@@ -44,6 +44,7 @@ PYBIND11_MODULE(cytomarin, m) {
         .def_readonly("short_report", &PyRecord::short_report)
         .def_readonly("long_report", &PyRecord::long_report)
         .def_readonly("messages", &PyRecord::messages)
+        .def("map_svg", &PyRecord::map_svg, "The amplicon map of the result, as SVG text.")
         .def("__repr__", [](const PyRecord& r) {
             return "<cytomarin.Result record " + std::to_string(r.record) + ", " +
                    std::to_string(py::len(r.pairs)) + " pairs>";

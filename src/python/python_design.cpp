@@ -1,6 +1,7 @@
 #include "python/python_design.h"
 
 #include "cli/choice_names.h"
+#include "cli/map_outputs.h"
 #include "cli/pair_row.h"
 #include "engine/text/code_page.h"
 #include "engine/text/text_source.h"
@@ -46,8 +47,10 @@ py::object python_value(const nlohmann::ordered_json& value) {
     return py::int_(value.get<long long>());
 }
 
-PyRecord python_record(const RecordResult& record) {
+PyRecord python_record(const RecordResult& record, TDesignVariant variant) {
     PyRecord shown;
+    shown.source = record;
+    shown.variant = variant;
     shown.record = record.number;
     std::string_view header = record.header;
     if (header.starts_with('>')) header.remove_prefix(1);
@@ -74,6 +77,10 @@ RegionBounds region_bounds(const std::pair<long, long>& forward,
 }
 
 }  // namespace
+
+std::string PyRecord::map_svg() const {
+    return cli::record_map(variant, source);
+}
 
 std::string python_text(std::string_view box_text) {
     return cp1252_to_utf8(with_lf_line_breaks(box_text));
@@ -137,10 +144,10 @@ DesignRequest design_request(const DesignArguments& arguments) {
 
 py::object design_result(const DesignRequest& request, const DesignResult& result) {
     if (result.failure) throw py::value_error(python_text(result.failure->text));
-    if (!request.batch()) return py::cast(python_record(result.records.front()));
+    if (!request.batch()) return py::cast(python_record(result.records.front(), request.variant));
     py::list records;
     for (const RecordResult& record : result.records)
-        records.append(python_record(record));
+        records.append(python_record(record, request.variant));
     return records;
 }
 

@@ -20,6 +20,11 @@ struct PyRecord {
     std::string short_report;
     std::string long_report;
     std::vector<std::pair<std::string, std::string>> messages;  // (kind, text)
+    // What the map is drawn from, when asked for.
+    RecordResult source;
+    TDesignVariant variant = TDesignVariant::PlantSelective;
+
+    std::string map_svg() const;
 };
 
 // The keyword arguments of `cytomarin.design`, as Python passes them.

@@ -173,7 +173,9 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, DesignStra
 // A pasted sequence on each strand asked for, the top first.
 void design_pasted_strands(const DesignRequest& request, Shown& shown, DesignResult& result) {
     RecordResult& record = result.records.front();
-    for (const DesignStrand strand : strands_of(request.strands)) {
+    record.text = check_paste_length(request.text).text;
+    record.strands = strands_of(request.strands);
+    for (const DesignStrand strand : record.strands) {
         for (ReportedPair& pair : design_pasted(request, strand, shown, result.reports))
             record.pairs.push_back(std::move(pair));
         if (shown.failed()) return;

@@ -23,6 +23,9 @@ void run_batch_records(const BatchContext& batch, RecordSource& records,
         const std::vector<std::size_t> kept = kept_offsets(record.body);
         const GenomeOrigin* origin = record.origin ? &*record.origin : nullptr;
         RecordOutput all;
+        all.text = record.body;
+        all.strands = strands;
+        all.origin = record.origin;
         for (const DesignStrand strand : strands) {
             RecordOutput output = strand == DesignStrand::Top
                                       ? design(number, record)

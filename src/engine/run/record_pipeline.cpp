@@ -15,7 +15,10 @@ namespace {
 // Writes a record's output after what waits in `reports` and tells the observer.
 void write_in_order(std::size_t number, RecordOutput output, Reports& reports, ResultSink& sink,
                     RunObserver& observer) {
-    RecordResult result{number, std::move(output.header), {}, std::move(output.reported), {}};
+    RecordResult result;
+    result.number = number;
+    result.header = std::move(output.header);
+    result.pairs = std::move(output.reported);
     for (auto& piece : output.pieces) {
         reports.short_report += piece.text.short_report;
         reports.long_report += piece.text.long_report;
@@ -27,6 +30,9 @@ void write_in_order(std::size_t number, RecordOutput output, Reports& reports, R
     }
     for (auto& piece : output.pieces)
         result.texts.push_back(std::move(piece.text));
+    result.text = std::move(output.text);
+    result.strands = std::move(output.strands);
+    result.origin = std::move(output.origin);
     observer.record_designed(result);
     observer.record_done(number);
 }

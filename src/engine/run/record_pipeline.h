@@ -23,6 +23,10 @@ struct RecordOutput {
     std::vector<Piece> pieces;
     std::string header;  // as the reports show it
     std::vector<ReportedPair> reported;
+    // The record as given, the strands designed and its place on a reference.
+    std::string text;
+    std::vector<DesignStrand> strands;
+    std::optional<GenomeOrigin> origin;
 };
 
 // Designs one record, given its 1-based number.

@@ -4,9 +4,9 @@ namespace cytomarin {
 
 Reports RecordResult::reports() const {
     Reports joined;
-    for (const Reports& text : texts) {
-        joined.short_report += text.short_report;
-        joined.long_report += text.long_report;
+    for (const Reports& piece : texts) {
+        joined.short_report += piece.short_report;
+        joined.long_report += piece.long_report;
     }
     return joined;
 }

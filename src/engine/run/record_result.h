@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/run/report_pair.h"
 #include "engine/run/reports.h"
+#include "engine/setup/design_strand.h"
+#include "engine/setup/genome_origin.h"
 #include "engine/user_message.h"
 
 namespace cytomarin {
@@ -22,6 +25,11 @@ struct RecordResult {
     // A pasted sequence: both reports; a batch record: its text in the result files, in
     // the pieces it was written in (joined only when asked for).
     std::vector<Reports> texts;
+    // What was designed: the sequence as given (a pasted one cut to its longest length),
+    // the strands it was designed on, and where it lies on a reference.
+    std::string text;
+    std::vector<DesignStrand> strands;
+    std::optional<GenomeOrigin> origin;
 
     Reports reports() const;
 };

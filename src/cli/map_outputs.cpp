@@ -1,0 +1,117 @@
+#include "cli/map_outputs.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/action_error.h"
+#include "engine/map/amplicon_map.h"
+#include "engine/text/code_page.h"
+#include "engine/text/number_format.h"
+
+namespace cytomarin::cli {
+namespace {
+
+[[noreturn]] void cannot_write(const std::filesystem::path& path) {
+    throw ActionError("cannot write '" + path.string() + "': " + std::strerror(errno));
+}
+
+std::string cell(const std::string& text) {
+    return "<td>" + xml_escaped(text) + "</td>";
+}
+
+std::string pairs_table(const RecordResult& record) {
+    if (record.pairs.empty()) return "<p class=\"none\">No pair.</p>\n";
+    std::string table =
+        "<table>\n<tr><th>pair</th><th>strand</th><th>forward (5'-3')</th><th>reverse "
+        "(5'-3')</th><th>Tm F</th><th>Tm R</th><th>F</th><th>R</th><th>amplicon</th>"
+        "<th>CG</th><th>CHG</th><th>CHH</th><th>on the reference</th></tr>\n";
+    for (std::size_t k = 0; k < record.pairs.size(); ++k) {
+        const ReportedPair& p = record.pairs[k];
+        const PairPlacement& at = p.placement;
+        const Span& on = p.location.amplicon;
+        table +=
+            "<tr>" + cell(std::to_string(k + 1)) + cell(std::string(1, strand_sign(p.strand))) +
+            cell(p.forward) + cell(p.reverse) + cell(format_fixed(p.tm_forward, 1)) +
+            cell(format_fixed(p.tm_reverse, 1)) +
+            cell(std::to_string(at.forward_from) + "-" + std::to_string(at.forward_to)) +
+            cell(std::to_string(at.reverse_from) + "-" + std::to_string(at.reverse_to)) +
+            cell(std::to_string(at.amplicon) + " bp") + cell(std::to_string(p.sites.cg)) +
+            cell(std::to_string(p.sites.chg)) + cell(std::to_string(p.sites.chh)) +
+            cell(p.location.chrom.empty() ? std::string()
+                                          : p.location.chrom + ":" + std::to_string(on.start + 1) +
+                                                "-" + std::to_string(on.end)) +
+            "</tr>\n";
+    }
+    return table + "</table>\n";
+}
+
+constexpr std::string_view kPageStart = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>Cytomarin amplicon maps</title>
+<style>
+body { font-family: "DejaVu Sans", sans-serif; margin: 1.5em; color: #222; }
+section { margin-bottom: 2.5em; }
+svg { max-width: 100%; height: auto; border: 1px solid #ddd; }
+table { border-collapse: collapse; font-size: 13px; margin-top: 0.6em; }
+th, td { border: 1px solid #ccc; padding: 2px 6px; text-align: left; }
+td:nth-child(3), td:nth-child(4) { font-family: "DejaVu Sans Mono", monospace; }
+</style>
+</head>
+<body>
+<h1>Cytomarin amplicon maps</h1>
+)";
+
+}  // namespace
+
+std::string record_map(TDesignVariant variant, const RecordResult& record) {
+    MapSubject subject;
+    subject.variant = variant;
+    subject.header = record.header;
+    subject.text = record.text;
+    subject.strands = record.strands;
+    subject.pairs = &record.pairs;
+    subject.origin = record.origin ? &*record.origin : nullptr;
+    return amplicon_map_svg(subject);
+}
+
+HtmlPage::HtmlPage(const std::filesystem::path& path, TDesignVariant variant)
+    : path_(path), variant_(variant), out_(path, std::ios::binary | std::ios::trunc) {
+    out_ << kPageStart;
+    check();
+}
+
+HtmlPage::~HtmlPage() {
+    out_ << "</body>\n</html>\n";
+}
+
+void HtmlPage::add(const RecordResult& record) {
+    std::string_view header = record.header;
+    if (header.starts_with('>')) header.remove_prefix(1);
+    out_ << "<section>\n<h2>" << record.number << ". "
+         << xml_escaped(header.empty() ? "Pasted sequence" : cp1252_to_utf8(header)) << "</h2>\n"
+         << record_map(variant_, record) << pairs_table(record) << "</section>\n";
+    out_.flush();
+    check();
+}
+
+void HtmlPage::check() {
+    if (!out_) cannot_write(path_);
+}
+
+void write_map_file(const std::filesystem::path& directory, TDesignVariant variant,
+                    const RecordResult& record) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    char name[32];
+    std::snprintf(name, sizeof name, "%04zu.svg", record.number);
+    const std::filesystem::path path = directory / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << record_map(variant, record);
+    out.close();
+    if (!out) cannot_write(path);
+}
+
+}  // namespace cytomarin::cli

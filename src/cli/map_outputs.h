@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/run/record_result.h"
+#include "engine/setup/design_variant.h"
+
+namespace cytomarin::cli {
+
+// The map of a record as the command line draws it.
+std::string record_map(TDesignVariant variant, const RecordResult& record);
+
+// One self-contained page, written as records come: per record its map and a table of
+// its pairs. Nothing on it comes from elsewhere; the page is closed by the destructor.
+class HtmlPage {
+  public:
+    HtmlPage(const std::filesystem::path& path, TDesignVariant variant);
+    ~HtmlPage();
+    HtmlPage(const HtmlPage&) = delete;
+    HtmlPage& operator=(const HtmlPage&) = delete;
+
+    void add(const RecordResult& record);
+
+  private:
+    void check();
+
+    std::filesystem::path path_;
+    TDesignVariant variant_;
+    std::ofstream out_;
+};
+
+// Writes DIR/NNNN.svg, NNNN the record number with four digits at least.
+void write_map_file(const std::filesystem::path& directory, TDesignVariant variant,
+                    const RecordResult& record);
+
+}  // namespace cytomarin::cli
