@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action_error.h"
+#include "engine/map/amplicon_map.h"
 #include "engine/text/code_page.h"
 #include "session/design_window_texts.h"
 #include "session/example_records.h"
@@ -42,6 +43,7 @@ InputAreaBox input_area_front(const DesignWindowView& view) {
 
 OutputAreaBox output_area_front(const DesignWindowView& view) {
     if (view.help_box_visible) return OutputAreaBox::Help;
+    if (view.map_box_visible) return OutputAreaBox::Map;
     if (view.details_box_visible) return OutputAreaBox::Details;
     if (view.report_box_visible) return OutputAreaBox::Report;
     return OutputAreaBox::None;
@@ -122,13 +124,33 @@ void DesignWindow::clear_reverse_setting() {
 }
 
 void DesignWindow::show_details() {
+    view.map_box_visible = false;
     view.details_box_visible = true;
     view.report_box_visible = false;
 }
 
 void DesignWindow::close_details() {
+    view.map_box_visible = false;
     view.details_box_visible = false;
     view.report_box_visible = true;
+}
+
+void DesignWindow::show_map() {
+    view.map_box_visible = true;
+}
+
+void DesignWindow::close_map() {
+    view.map_box_visible = false;
+}
+
+std::string DesignWindow::map_svg() const {
+    if (map_text_.empty()) return {};
+    MapSubject subject;
+    subject.variant = variant_;
+    subject.text = map_text_;
+    subject.strands = {map_strand_};
+    subject.pairs = &reported_pairs;
+    return amplicon_map_svg(subject);
 }
 
 void DesignWindow::load_batch_stream(TextSource& source) {
@@ -159,6 +181,8 @@ void DesignWindow::reset_common() {
     reports = {};
     view.report_box_visible = false;
     view.details_box_visible = false;
+    view.map_box_visible = false;
+    map_text_.clear();
     view.tested_pairs.clear();
     settings.length_choice = LengthChoice::None;
     settings.pairing_limit = std::string(kDefaultPairingLimit);

@@ -71,6 +71,7 @@ struct DesignWindowView {
     // Output area.
     bool report_box_visible = false;
     bool details_box_visible = false;
+    bool map_box_visible = false;  // the amplicon map of the last run on the input box
     bool detail_buttons_visible = false;
     std::string help_box;
     bool help_box_visible = false;
@@ -88,7 +89,7 @@ enum class InputAreaBox { Input, Modified, Batch, Example, None };
 InputAreaBox input_area_front(const DesignWindowView& view);
 
 // Which box of the output area is in front.
-enum class OutputAreaBox { Report, Details, Help, None };
+enum class OutputAreaBox { Report, Details, Map, Help, None };
 OutputAreaBox output_area_front(const DesignWindowView& view);
 
 // One design window of a variant, headless: its controls, stores and handlers. Every
@@ -141,6 +142,10 @@ class DesignWindow {
     void Button5Click();  // "START!"
     void show_details();
     void close_details();
+    void show_map();
+    void close_map();
+    // The amplicon map of the last run on the input box, as SVG text; empty before one.
+    std::string map_svg() const;
     void Clear_sequence();
     void Close();
     void menu_close();
@@ -210,6 +215,10 @@ class DesignWindow {
         std::vector<std::size_t> gaps;
     };
     PutBack put_back_;
+    // What the map of a run on the input box is drawn from: the text as given (before it
+    // was turned to the bottom strand) and the strand designed.
+    std::string map_text_;
+    DesignStrand map_strand_ = DesignStrand::Top;
     bool running_ = false;
 };
 

@@ -141,6 +141,8 @@ void DesignWindow::BitBtn7Click() {
                                         reports, relay);
         });
         reported_pairs = outcome.reported;
+        for (ReportedPair& pair : reported_pairs)
+            pair.strand = map_strand_;
         if (outcome.reset) {
             // The design starts again from the modified sequence; its gaps stay.
             put_back_ = {sequences.modified_sequence, sequences.gaps};
@@ -171,6 +173,8 @@ void DesignWindow::Button5Click() {
         run_on_host([&] {
             const DesignContext context{variant_, settings, conditions, sequences};
             reported_pairs = run_step_single(context, reports).reported;
+            for (ReportedPair& pair : reported_pairs)
+                pair.strand = map_strand_;
         });
         end_of_run(false, false);
     });

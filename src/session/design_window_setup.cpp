@@ -36,6 +36,10 @@ void DesignWindow::paste_conversion(bool hide_input_box) {
     const bool turned = view.strand == DesignStrand::Bottom && !put_back;
     PastedSequence pasted = convert_pasted_text(turned ? reverse_complement_text(raw) : raw,
                                                 variant_, put_back ? &put_back_.gaps : nullptr);
+    // The map turns the text it is given to the strand itself.
+    map_strand_ = view.strand;
+    map_text_ =
+        view.strand == DesignStrand::Bottom && put_back ? reverse_complement_text(raw) : raw;
     sequences = std::move(pasted.sequences);
     show_all(dialogs_, pasted.messages);
     view.original_box = sequences.cleaned_sequence;

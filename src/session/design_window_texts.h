@@ -70,6 +70,10 @@ inline constexpr std::string_view kModifiedSequence = "Bisulfite modified DNA se
 inline constexpr std::string_view kOriginalSequence = "Original sequence";
 inline constexpr std::string_view kForwardRegion = "Region for forward primer (min 30 bp)";
 inline constexpr std::string_view kReverseRegion = "Region for reverse primer (min 30 bp)";
+inline constexpr std::string_view kShowMap = "Show map";
+inline constexpr std::string_view kCloseMap = "Close map";
+inline constexpr std::string_view kSaveMap = "Save map...";
+inline constexpr std::string_view kMapNotSaved = "The map could not be saved to ";
 inline constexpr std::string_view kTestedPairs =
     "Number of hypothetical primer pairs which have been tested: ";
 inline constexpr std::string_view kStillComputing = "Still computing!";

@@ -1,5 +1,8 @@
 #include "ui/design_window_widget.h"
 
+#include <QFileDialog>
+#include <QMessageBox>
+
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +27,7 @@
 #include "ui/bindings.h"
 #include "ui/box_text.h"
 #include "ui/keyboard_focus.h"
+#include "ui/map_view.h"
 #include "ui/pictures.h"
 #include "ui/readable_box.h"
 
@@ -412,15 +416,33 @@ QWidget* DesignWindowWidget::build_output_area() {
             [this] { act(&DesignWindow::close_details); });
     pairs->addWidget(show_details_);
     pairs->addWidget(close_details_);
+    show_map_ = named<QPushButton>("show_map_button", q(dc::kShowMap));
+    close_map_ = named<QPushButton>("close_map_button", q(dc::kCloseMap));
+    save_map_ = named<QPushButton>("save_map_button", q(dc::kSaveMap));
+    connect(show_map_, &QPushButton::clicked, this, [this] { act(&DesignWindow::show_map); });
+    connect(close_map_, &QPushButton::clicked, this, [this] { act(&DesignWindow::close_map); });
+    connect(save_map_, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, q(dc::kSaveMap), QString(),
+            QStringLiteral("SVG picture (*.svg);;PNG picture (*.png)"));
+        if (!path.isEmpty() && !save_map(path)) {
+            QMessageBox::warning(this, windowTitle(), q(dc::kMapNotSaved) + path);
+        }
+    });
+    for (QPushButton* button : {show_map_, close_map_, save_map_})
+        pairs->addWidget(button);
     layout->addLayout(pairs);
 
     output_area_ = named<QStackedWidget>("output_area");
     report_box_ = report_box("report_box");
     details_box_ = report_box("details_box");
     help_box_ = text_box("help_box", true);
+    map_view_ = new MapView;
+    map_view_->setObjectName(QStringLiteral("map_view"));
     output_area_empty_ = new QWidget;
-    for (QWidget* w : {static_cast<QWidget*>(report_box_), static_cast<QWidget*>(details_box_),
-                       static_cast<QWidget*>(help_box_), output_area_empty_})
+    for (QWidget* w :
+         {static_cast<QWidget*>(report_box_), static_cast<QWidget*>(details_box_),
+          static_cast<QWidget*>(help_box_), static_cast<QWidget*>(map_view_), output_area_empty_})
         output_area_->addWidget(w);
     layout->addWidget(output_area_, 1);
 
@@ -430,6 +452,11 @@ QWidget* DesignWindowWidget::build_output_area() {
             [this] { act(&DesignWindow::results_button); });
     layout->addWidget(results_button_);
     return area;
+}
+
+bool DesignWindowWidget::save_map(const QString& path) const {
+    map_view_->show_svg(QByteArray::fromStdString(model_.map_svg()));
+    return !map_view_->empty() && map_view_->save(path);
 }
 
 bool DesignWindowWidget::eventFilter(QObject* watched, QEvent* event) {
@@ -508,12 +535,20 @@ void DesignWindowWidget::refresh() {
     output_area_->setCurrentWidget(front_output == OutputAreaBox::Report    ? report_box_
                                    : front_output == OutputAreaBox::Details ? details_box_
                                    : front_output == OutputAreaBox::Help    ? help_box_
-                                                                            : output_area_empty_);
+                                   : front_output == OutputAreaBox::Map
+                                       ? static_cast<QWidget*>(map_view_)
+                                       : output_area_empty_);
     show_text(report_box_, model_.reports.short_report);
     show_text(details_box_, model_.reports.long_report);
     show_text(help_box_, v.help_box);
     show_details_->setVisible(v.detail_buttons_visible);
     close_details_->setVisible(v.detail_buttons_visible);
+    // A map is drawn for a run on the input box; batch runs write files only.
+    const bool map_buttons = v.detail_buttons_visible && !model_.batch_mode();
+    show_map_->setVisible(map_buttons);
+    close_map_->setVisible(map_buttons && v.map_box_visible);
+    save_map_->setVisible(map_buttons && v.map_box_visible);
+    if (v.map_box_visible) map_view_->show_svg(QByteArray::fromStdString(model_.map_svg()));
     tested_pairs_caption_->setVisible(v.tested_pairs_visible);
     tested_pairs_->setVisible(v.tested_pairs_visible);
     show_text(tested_pairs_, v.tested_pairs);

@@ -20,6 +20,8 @@ class QTimer;
 
 namespace cytomarin::ui {
 
+class MapView;
+
 // The design window of one variant: every control bound to the window's model, every
 // event forwarded to its handler. `changed` runs after each handler, to bring every
 // window of the program up to date with the models.
@@ -29,6 +31,8 @@ class DesignWindowWidget : public QMainWindow {
 
     // Shows what the model holds.
     void refresh();
+    // Saves the map shown: SVG, or PNG for a name ending in ".png"; false on failure.
+    bool save_map(const QString& path) const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +99,10 @@ class DesignWindowWidget : public QMainWindow {
     QWidget* output_area_empty_;
     QPushButton* show_details_;
     QPushButton* close_details_;
+    QPushButton* show_map_;
+    QPushButton* close_map_;
+    QPushButton* save_map_;
+    MapView* map_view_;
     QLabel* tested_pairs_caption_;
     QLineEdit* tested_pairs_;
     QPushButton* results_button_;

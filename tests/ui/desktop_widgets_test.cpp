@@ -2,6 +2,8 @@
 // text typed into their boxes, answers from scripted dialogs.
 #include <unistd.h>
 #include <QAction>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -186,6 +188,40 @@ class DesktopWidgetsTest : public QObject {
         QCOMPARE(tool->windowTitle(), QStringLiteral("RC_Form"));
         tool->close();
         QVERIFY(!tool->isVisible());
+    }
+
+    // After a run on the input box the map shows in the output area, fits it, and saves
+    // as SVG and as PNG.
+    void theMapOfARunShowsAndSaves() {
+        Program p("map");
+        QWidget* w = p.run_option_a(V::PlantSelective);
+        auto* window = static_cast<DesignWindowWidget*>(w);
+        QVERIFY(!shown(w, "save_map_button"));
+        click(w, "show_map_button");
+        QCOMPARE(front(w, "output_area"), QStringLiteral("map_view"));
+        QVERIFY(shown(w, "save_map_button"));
+        const std::string svg = p.widgets.desktop().design(V::PlantSelective).map_svg();
+        QVERIFY(svg.find("primer primer-forward") != std::string::npos);
+
+        const QString svg_path = QString::fromStdString((p.dir / "map.svg").string());
+        const QString png_path = QString::fromStdString((p.dir / "map.png").string());
+        QVERIFY(window->save_map(svg_path));
+        QVERIFY(window->save_map(png_path));
+        QFile saved(svg_path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll().toStdString(), svg);
+        const QImage picture(png_path);
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() >= 1000);
+        QVERIFY(
+            !window->save_map(QString::fromStdString((p.dir / "no_folder" / "m.svg").string())));
+
+        click(w, "show_details_button");
+        QCOMPARE(front(w, "output_area"), QStringLiteral("details_box"));
+        // Closing the map goes back to what was in front before it.
+        click(w, "show_map_button");
+        click(w, "close_map_button");
+        QCOMPARE(front(w, "output_area"), QStringLiteral("details_box"));
     }
 
     void optionARunShowsTheReport_data() { variant_rows(); }
