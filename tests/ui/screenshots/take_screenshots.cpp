@@ -77,6 +77,10 @@ int main(int argc, char** argv) {
             }
             w->resize(kMaximizedOnLaptop);
             save(w, dir, option_a ? "_option_a" : "_option_b");
+            // The same run's amplicon map in the output area.
+            child<QAbstractButton>(w, "show_map_button")->click();
+            save(w, dir, option_a ? "_option_a_map" : "_option_b_map");
+            child<QAbstractButton>(w, "close_map_button")->click();
             // Each run from a fresh window; "Close" alone keeps some of option A's buttons.
             child<QAbstractButton>(w, "clear_sequence_button")->click();
             child<QAbstractButton>(w, "close_button")->click();
