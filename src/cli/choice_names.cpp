@@ -71,4 +71,19 @@ std::optional<StrandChoice> strand_from_cli_name(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<LengthChoice> length_choice_for(int max_length) {
+    switch (max_length) {
+        case 0:
+            return LengthChoice::None;
+        case 30:
+            return LengthChoice::Max30;
+        case 35:
+            return LengthChoice::Max35;
+        case 40:
+            return LengthChoice::Max40;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace cytomarin::cli

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/setup/design_settings.h"
 #include "engine/setup/design_strand.h"
 #include "engine/setup/design_variant.h"
 #include "engine/thermo/reaction_conditions.h"
@@ -16,6 +17,9 @@ std::string_view variant_cli_name(TDesignVariant variant);
 std::optional<TDesignVariant> variant_from_cli_name(std::string_view name);
 std::string_view formula_cli_name(TTmFormula formula);
 std::optional<TTmFormula> formula_from_cli_name(std::string_view name);
+
+// The longest primer, 30, 35 or 40 bases; 0 is no choice. Nothing for another number.
+std::optional<LengthChoice> length_choice_for(int max_length);
 
 // The converted strands a design reads: top, bottom or both.
 std::optional<StrandChoice> strand_from_cli_name(std::string_view name);

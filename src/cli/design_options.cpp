@@ -18,19 +18,6 @@ namespace {
     throw CLI::ValidationError(reason);
 }
 
-LengthChoice length_choice(int max_length) {
-    switch (max_length) {
-        case 30:
-            return LengthChoice::Max30;
-        case 35:
-            return LengthChoice::Max35;
-        case 40:
-            return LengthChoice::Max40;
-        default:
-            return LengthChoice::None;
-    }
-}
-
 // "FROM:TO" as two typed texts; either may be empty.
 std::pair<std::string, std::string> split_bounds(const std::string& text) {
     const auto colon = text.find(':');
@@ -84,7 +71,9 @@ void validate(const DesignOptions& options) {
 DesignRequest design_request(const DesignOptions& options) {
     DesignRequest request;
     request.variant = *variant_from_cli_name(options.variant);
-    request.settings.length_choice = length_choice(options.max_length);
+    // Any other number has been refused as the option was read.
+    request.settings.length_choice =
+        length_choice_for(options.max_length).value_or(LengthChoice::None);
     request.settings.filters_off = options.filters_off;
     request.settings.pairing_limit = options.pairing_limit;
     request.settings.quiet_start = options.quiet;

@@ -12,17 +12,11 @@ namespace cytomarin::python {
 namespace {
 
 LengthChoice length_choice(std::optional<int> max_length) {
-    if (!max_length) return LengthChoice::None;
-    switch (*max_length) {
-        case 30:
-            return LengthChoice::Max30;
-        case 35:
-            return LengthChoice::Max35;
-        case 40:
-            return LengthChoice::Max40;
-        default:
-            throw py::value_error("max_length is 30, 35 or 40, not " + std::to_string(*max_length));
+    const auto choice = cli::length_choice_for(max_length.value_or(0));
+    if (!choice || max_length == 0) {
+        throw py::value_error("max_length is 30, 35 or 40, not " + std::to_string(*max_length));
     }
+    return *choice;
 }
 
 std::string_view kind_name(MessageKind kind) {
@@ -92,28 +86,28 @@ std::string box_text(const std::string& python_text) {
     return read_all(box);
 }
 
+// A choice by its command-line name; another name raises ValueError listing them.
+template <typename Choice>
+Choice named(std::string_view what, const std::string& name,
+             std::optional<Choice> (*lookup)(std::string_view), std::vector<std::string> names) {
+    const std::optional<Choice> choice = lookup(name);
+    if (!choice) {
+        throw py::value_error("unknown " + std::string(what) + " '" + name + "'; one of " +
+                              cli::listed(names));
+    }
+    return *choice;
+}
+
 StrandChoice strand_named(const std::string& name) {
-    const auto strand = cli::strand_from_cli_name(name);
-    if (!strand) throw py::value_error("strand is top, bottom or both, not '" + name + "'");
-    return *strand;
+    return named("strand", name, cli::strand_from_cli_name, {"top", "bottom", "both"});
 }
 
 TDesignVariant variant_named(const std::string& name) {
-    const auto variant = cli::variant_from_cli_name(name);
-    if (!variant) {
-        throw py::value_error("unknown variant '" + name + "'; one of " +
-                              cli::listed(cli::variant_names()));
-    }
-    return *variant;
+    return named("variant", name, cli::variant_from_cli_name, cli::variant_names());
 }
 
 TTmFormula formula_named(const std::string& name) {
-    const auto formula = cli::formula_from_cli_name(name);
-    if (!formula) {
-        throw py::value_error("unknown formula '" + name + "'; one of " +
-                              cli::listed(cli::formula_names()));
-    }
-    return *formula;
+    return named("formula", name, cli::formula_from_cli_name, cli::formula_names());
 }
 
 DesignRequest design_request(const DesignArguments& arguments) {

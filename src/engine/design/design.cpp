@@ -105,10 +105,10 @@ bool start(const DesignRequest& request, const TDesignSettings& settings,
     return true;
 }
 
-// A pasted sequence: set up as its option's confirmation does, then run. Option A does
-// not start after an error; option B's start decides for itself.
-// The pairs of one strand, placed on the sequence as given: a pasted text cut to its
-// longest length first, then turned to the strand.
+// A pasted sequence on one strand: set up as its option's confirmation does, then run;
+// option A does not start after an error, option B's start decides for itself. The text
+// is cut to its longest length first, then turned to the strand; the pairs are placed on
+// the sequence as given.
 std::vector<ReportedPair> design_pasted(const DesignRequest& request, DesignStrand strand,
                                         Shown& shown, Reports& reports) {
     if (const auto refusal = refusal_of_text_without_bases(request.text)) {
