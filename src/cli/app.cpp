@@ -14,6 +14,7 @@ void build_app(CLI::App& app, bool act) {
     add_convert_command(app, act);
     add_structure_commands(app, act);
     add_design_command(app, act);
+    add_index_command(app, act);
     add_tool_commands(app, act);
 }
 

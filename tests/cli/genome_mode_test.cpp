@@ -277,3 +277,52 @@ TEST(Strands, TheBottomStrandIsTheTopOfTheReverseComplement) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string fasta_bases(const std::string& path, const std::string& name) {
+    std::istringstream lines(cytomarin::testing::slurp(path));
+    std::string line, bases;
+    bool inside = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with('>')) {
+            inside = line == ">" + name;
+        } else if (inside) {
+            bases += line;
+        }
+    }
+    return bases;
+}
+
+TEST_F(GenomeMode, TheConvertedGenomeIsMadeOnceAndOnlyForItsReference) {
+    const fs::path index = dir_ / "index";
+    const auto first = run_cli("index " + plain_.string() + " --out " + index.string());
+    ASSERT_EQ(first.status, 0) << first.err;
+    for (const auto& [name, bases] : reference_) {
+        std::string top = upper(bases), bottom = upper(bases);
+        std::replace(top.begin(), top.end(), 'C', 'T');
+        std::replace(bottom.begin(), bottom.end(), 'G', 'A');
+        EXPECT_EQ(fasta_bases((index / "top.fa").string(), name), top) << name;
+        EXPECT_EQ(fasta_bases((index / "bottom.fa").string(), name), bottom) << name;
+    }
+    const std::string manifest = slurp((index / "manifest.tsv").string());
+    EXPECT_NE(manifest.find("sequence\tchrA\t1200\n"), std::string::npos) << manifest;
+    EXPECT_TRUE(fs::exists(index / "top.1.ebwt"));
+    EXPECT_TRUE(fs::exists(index / "bottom.1.ebwt"));
+
+    // Again on the same reference: the folder is kept as it is.
+    const auto built_at = fs::last_write_time(index / "top.1.ebwt");
+    const auto again = run_cli("index " + plain_.string() + " --out " + index.string());
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(fs::last_write_time(index / "top.1.ebwt"), built_at);
+
+    // Another reference is refused, and the folder stays that of the first.
+    std::ofstream(dir_ / "other.fa") << ">other\nACGTACGTACGTACGTACGT\n";
+    const auto other =
+        run_cli("index " + (dir_ / "other.fa").string() + " --out " + index.string());
+    EXPECT_EQ(other.status, 1);
+    EXPECT_NE(other.err.find("holds the converted genome of"), std::string::npos) << other.err;
+    EXPECT_EQ(slurp((index / "manifest.tsv").string()), manifest);
+}
+
+}  // namespace

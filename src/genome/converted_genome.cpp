@@ -1,0 +1,201 @@
+#include "genome/converted_genome.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/action_error.h"
+#include "engine/text/text_file.h"
+#include "genome/reference_genome.h"
+
+namespace cytomarin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kChunk = 1 << 20;  // bases read from the reference at a time
+constexpr std::size_t kLine = 60;
+constexpr std::string_view kManifest = "manifest.tsv";
+
+// The sequence names of a reference in file order, from its index.
+std::vector<std::pair<std::string, std::size_t>> sequences_of(const fs::path& reference) {
+    std::vector<std::pair<std::string, std::size_t>> sequences;
+    std::ifstream index(reference.string() + ".fai");
+    std::string line;
+    while (std::getline(index, line)) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        sequences.emplace_back(line.substr(0, tab), std::stoull(line.substr(tab + 1)));
+    }
+    return sequences;
+}
+
+// Writes one converted strand of the whole reference as FASTA, a chunk at a time.
+void write_converted(const ReferenceGenome& genome,
+                     const std::vector<std::pair<std::string, std::size_t>>& sequences, bool bottom,
+                     const fs::path& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const auto& [name, length] : sequences) {
+        out << '>' << name << '\n';
+        std::size_t column = 0;
+        for (std::size_t start = 0; start < length; start += kChunk) {
+            const std::string bases = genome.fetch(name, start, std::min(length, start + kChunk));
+            const std::string converted = bottom ? converted_bottom(bases) : converted_top(bases);
+            for (const char base : converted) {
+                out.put(base);
+                if (++column == kLine) {
+                    out.put('\n');
+                    column = 0;
+                }
+            }
+        }
+        if (column > 0) out.put('\n');
+    }
+    out.close();
+    if (!out) throw ActionError("cannot write '" + path.string() + "'");
+}
+
+// Runs the aligner's index builder, its output kept in a log beside the index.
+void build_index(const fs::path& fasta, const fs::path& base, std::size_t threads) {
+    const std::string log = base.string() + ".log";
+    const std::string thread_count = std::to_string(std::max<std::size_t>(1, threads));
+    const pid_t child = fork();
+    if (child < 0) throw ActionError("cannot start bowtie-build");
+    if (child == 0) {
+        if (std::freopen(log.c_str(), "w", stdout) && std::freopen(log.c_str(), "a", stderr)) {
+            execlp("bowtie-build", "bowtie-build", "--threads", thread_count.c_str(), fasta.c_str(),
+                   base.c_str(), static_cast<char*>(nullptr));
+        }
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw ActionError("bowtie-build could not index '" + fasta.string() + "' (" +
+                          (WIFEXITED(status) && WEXITSTATUS(status) == 127
+                               ? std::string("is Debian's bowtie installed?")
+                               : "see " + log) +
+                          ")");
+    }
+}
+
+bool index_present(const fs::path& directory) {
+    for (const char* strand : {"top", "bottom"}) {
+        if (!fs::exists(directory / (std::string(strand) + ".1.ebwt")) &&
+            !fs::exists(directory / (std::string(strand) + ".1.ebwtl"))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string manifest_text(const GenomeManifest& manifest) {
+    std::string text =
+        "reference\t" + manifest.reference + "\nchecksum\t" + manifest.checksum + "\n";
+    for (const auto& [name, length] : manifest.sequences)
+        text += "sequence\t" + name + "\t" + std::to_string(length) + "\n";
+    return text;
+}
+
+GenomeManifest parse_manifest(std::string_view text) {
+    GenomeManifest manifest;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        const std::string_view key = line.substr(0, tab);
+        const std::string_view value = line.substr(tab + 1);
+        if (key == "reference") manifest.reference = value;
+        if (key == "checksum") manifest.checksum = value;
+        if (key == "sequence") {
+            const std::size_t second = value.rfind('\t');
+            if (second == std::string_view::npos) continue;
+            manifest.sequences.emplace_back(std::string(value.substr(0, second)),
+                                            std::stoull(std::string(value.substr(second + 1))));
+        }
+    }
+    return manifest;
+}
+
+std::string file_checksum(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ActionError("cannot read '" + path.string() + "'");
+    std::uint64_t hash = 14695981039346656037ull;
+    std::vector<char> buffer(1 << 20);
+    while (in) {
+        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        for (std::size_t i = 0; i < got; ++i) {
+            hash ^= static_cast<unsigned char>(buffer[i]);
+            hash *= 1099511628211ull;
+        }
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string converted_top(std::string_view bases) {
+    std::string converted(bases);
+    for (char& base : converted) {
+        if (base >= 'a' && base <= 'z') base = static_cast<char>(base - 'a' + 'A');
+        if (base == 'C') base = 'T';
+    }
+    return converted;
+}
+
+std::string converted_bottom(std::string_view bases) {
+    std::string converted(bases);
+    for (char& base : converted) {
+        if (base >= 'a' && base <= 'z') base = static_cast<char>(base - 'a' + 'A');
+        if (base == 'G') base = 'A';
+    }
+    return converted;
+}
+
+bool prepare_converted_genome(const fs::path& reference, const fs::path& directory,
+                              std::size_t threads,
+                              const std::function<void(const std::string&)>& progress) {
+    const ReferenceGenome genome(reference);  // makes the reference's own index if missing
+    progress("reading " + reference.string());
+    const GenomeManifest wanted{fs::absolute(reference).string(), file_checksum(reference),
+                                sequences_of(reference)};
+    const fs::path manifest_path = directory / kManifest;
+    if (fs::exists(manifest_path)) {
+        const GenomeManifest found = parse_manifest(read_text_file(manifest_path));
+        if (!found.same_reference(wanted)) {
+            throw ActionError("'" + directory.string() + "' holds the converted genome of " +
+                              found.reference + ", not of this reference; choose another folder");
+        }
+        if (index_present(directory)) return false;
+    } else if (fs::exists(directory) && !fs::is_empty(directory) &&
+               !fs::exists(directory / "top.fa")) {
+        throw ActionError("'" + directory.string() +
+                          "' is not empty and holds no converted genome; choose another folder");
+    }
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (error) throw ActionError("cannot make '" + directory.string() + "': " + error.message());
+    for (const bool bottom : {false, true}) {
+        const std::string strand = bottom ? "bottom" : "top";
+        progress("converting the " + strand + " strand");
+        write_converted(genome, wanted.sequences, bottom, directory / (strand + ".fa"));
+        progress("indexing the " + strand + " strand (bowtie-build)");
+        build_index(directory / (strand + ".fa"), directory / strand, threads);
+    }
+    write_text_file(manifest_path, manifest_text(wanted));
+    progress("done: " + directory.string());
+    return true;
+}
+
+}  // namespace cytomarin
