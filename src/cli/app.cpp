@@ -34,7 +34,8 @@ int run_app(int argc, char** argv) {
         return 2;
     } catch (const ExitStatus& e) {
         return e.code;
-    } catch (const ActionError& e) {
+    } catch (const std::exception& e) {
+        // An action's error, or anything else that stopped it.
         std::cout.flush();
         std::cerr << "error: " << e.what() << "\n";
         return 1;

@@ -105,6 +105,9 @@ void write_map_file(const std::filesystem::path& directory, TDesignVariant varia
                     const RecordResult& record) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
+    if (error) {
+        throw ActionError("cannot make '" + directory.string() + "': " + error.message());
+    }
     char name[32];
     std::snprintf(name, sizeof name, "%04zu.svg", record.number);
     const std::filesystem::path path = directory / name;

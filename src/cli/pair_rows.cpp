@@ -44,7 +44,9 @@ void PairRows::add(std::size_t record, std::string_view header,
     for (const ReportedPair& pair : pairs) {
         const nlohmann::ordered_json row = pair_row(record, header, pair);
         if (format_ == Format::Json) {
-            out_ << (first_ ? "\n" : ",\n") << row.dump();
+            // A name that is no UTF-8 is written with replacement characters, not refused.
+            out_ << (first_ ? "\n" : ",\n")
+                 << row.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
             first_ = false;
             continue;
         }

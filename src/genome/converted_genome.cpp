@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/action_error.h"
@@ -29,7 +31,8 @@ std::vector<std::pair<std::string, std::size_t>> sequences_of(const fs::path& re
     while (std::getline(index, line)) {
         const std::size_t tab = line.find('\t');
         if (tab == std::string::npos) continue;
-        sequences.emplace_back(line.substr(0, tab), std::stoull(line.substr(tab + 1)));
+        sequences.emplace_back(line.substr(0, tab),
+                               std::strtoull(line.c_str() + tab + 1, nullptr, 10));
     }
     return sequences;
 }
@@ -73,7 +76,8 @@ void build_index(const fs::path& fasta, const fs::path& base, std::size_t thread
         _exit(127);
     }
     int status = 0;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw ActionError("bowtie-build could not index '" + fasta.string() + "' (" +
                           (WIFEXITED(status) && WEXITSTATUS(status) == 127
@@ -120,8 +124,9 @@ GenomeManifest parse_manifest(std::string_view text) {
         if (key == "sequence") {
             const std::size_t second = value.rfind('\t');
             if (second == std::string_view::npos) continue;
+            const std::string length(value.substr(second + 1));
             manifest.sequences.emplace_back(std::string(value.substr(0, second)),
-                                            std::stoull(std::string(value.substr(second + 1))));
+                                            std::strtoull(length.c_str(), nullptr, 10));
         }
     }
     return manifest;
@@ -167,6 +172,8 @@ bool prepare_converted_genome(const fs::path& reference, const fs::path& directo
                               std::size_t threads,
                               const std::function<void(const std::string&)>& progress) {
     const ReferenceGenome genome(reference);  // makes the reference's own index if missing
+    // The aligner reads its arguments as options when they begin with a dash.
+    const fs::path folder = fs::absolute(directory);
     progress("reading " + reference.string());
     const GenomeManifest wanted{fs::absolute(reference).string(), file_checksum(reference),
                                 sequences_of(reference)};
@@ -189,9 +196,9 @@ bool prepare_converted_genome(const fs::path& reference, const fs::path& directo
     for (const bool bottom : {false, true}) {
         const std::string strand = bottom ? "bottom" : "top";
         progress("converting the " + strand + " strand");
-        write_converted(genome, wanted.sequences, bottom, directory / (strand + ".fa"));
+        write_converted(genome, wanted.sequences, bottom, folder / (strand + ".fa"));
         progress("indexing the " + strand + " strand (bowtie-build)");
-        build_index(directory / (strand + ".fa"), directory / strand, threads);
+        build_index(folder / (strand + ".fa"), folder / strand, threads);
     }
     write_text_file(manifest_path, manifest_text(wanted));
     progress("done: " + directory.string());

@@ -32,7 +32,7 @@ std::optional<BatchRecord> TargetRecords::next() {
     const GenomeTarget& target = targets_[next_++];
     const std::size_t length = *reference_.length(target.chrom);
     const std::size_t from = target.start - std::min(target.start, flank_);
-    const std::size_t to = std::min(length, target.end + flank_);
+    const std::size_t to = target.end + std::min(flank_, length - target.end);
     BatchRecord record;
     record.header = ">" + target.name + " " + target.region();
     record.body = reference_.fetch(target.chrom, from, to);

@@ -43,6 +43,8 @@ class Shown : public RunObserver {
         fail(message);
     }
     bool failed() const { return result_.failure.has_value(); }
+    // A failure that no window would show as a message of its own.
+    void fail_silently(const UserMessage& message) { fail(message); }
 
     void record_done(std::size_t count) override {
         if (observer_) observer_->record_done(count);
@@ -100,7 +102,11 @@ bool start(const DesignRequest& request, const TDesignSettings& settings,
            TReactionConditions& conditions, Reports& reports, Shown& shown) {
     const RunStart start = start_run(request.variant, settings, conditions, reports);
     conditions = start.conditions;
-    if (!start.goes_on) return false;
+    if (!start.goes_on) {
+        // The conditions form still waits for its values: nothing ran.
+        shown.fail_silently({MessageKind::Error, "The reaction conditions were not confirmed."});
+        return false;
+    }
     shown.show(start.messages);
     return true;
 }
@@ -245,7 +251,8 @@ DesignResult design(const DesignRequest& request, RunObserver* observer) {
         } else {
             design_pasted_strands(request, shown, result);
         }
-    } catch (const ActionError& error) {
+    } catch (const std::exception& error) {
+        // An action's error, or anything else that went wrong: the design ends with it.
         shown.show_message({MessageKind::Error, error.what()});
     }
     if (!batch) {

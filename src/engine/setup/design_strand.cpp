@@ -5,9 +5,10 @@
 namespace cytomarin {
 namespace {
 
-// Each letter above its complement: bases, U, and the ambiguity codes, in both cases.
-constexpr std::string_view kLetters = "ACGTURYKMBVDHacgturykmbvdh";
-constexpr std::string_view kComplements = "TGCAAYRMKVBHDtgcaayrmkvbhd";
+// Each letter above its complement: bases and ambiguity codes, in both cases. U stays U,
+// a removed letter on either strand.
+constexpr std::string_view kLetters = "ACGTRYKMBVDHacgtrykmbvdh";
+constexpr std::string_view kComplements = "TGCAYRMKVBHDtgcayrmkvbhd";
 
 char complement_letter(char c) {
     const std::size_t at = kLetters.find(c);

@@ -26,6 +26,8 @@ TEST(MethylationSites, CountEachContextWithAllItsBasesInside) {
 
 TEST(ReverseComplementText, KeepsLayoutAndLineBreaks) {
     EXPECT_EQ(reverse_complement_text("ACgt\r\nNRy 12"), "21 rYN\r\nacGT");
+    // U is removed on the top strand, so it must stay a removed letter on the bottom one.
+    EXPECT_EQ(reverse_complement_text("AUuC"), "GuUT");
     EXPECT_EQ(reverse_complement_text(""), "");
     // The kept bases of a text's reverse complement are the reverse complement of its kept
     // bases, so positions mirror.
