@@ -6,6 +6,7 @@
 
 #include "engine/action_error.h"
 #include "engine/map/amplicon_map.h"
+#include "engine/setup/batch_records.h"
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
 
@@ -88,8 +89,7 @@ HtmlPage::~HtmlPage() {
 }
 
 void HtmlPage::add(const RecordResult& record) {
-    std::string_view header = record.header;
-    if (header.starts_with('>')) header.remove_prefix(1);
+    const std::string_view header = header_name(record.header);
     out_ << "<section>\n<h2>" << record.number << ". "
          << xml_escaped(header.empty() ? "Pasted sequence" : cp1252_to_utf8(header)) << "</h2>\n"
          << record_map(variant_, record) << pairs_table(record) << "</section>\n";

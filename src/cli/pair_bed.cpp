@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "engine/setup/batch_records.h"
 #include "engine/text/code_page.h"
 
 namespace cytomarin::cli {
@@ -20,7 +21,7 @@ void bed_line(std::ostream& out, const std::string& chrom, const Span& span,
 }  // namespace
 
 std::string record_name(std::string_view header) {
-    if (header.starts_with('>')) header.remove_prefix(1);
+    header = header_name(header);
     const std::size_t start = header.find_first_not_of(" \t");
     if (start == std::string_view::npos) return "sequence";
     header.remove_prefix(start);

@@ -1,5 +1,6 @@
 #include "cli/pair_row.h"
 
+#include "engine/setup/batch_records.h"
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
 
@@ -7,7 +8,7 @@ namespace cytomarin::cli {
 
 nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair) {
-    if (header.starts_with('>')) header.remove_prefix(1);
+    header = header_name(header);
     const PairPlacement& at = pair.placement;
     const PairLocation& on = pair.location;
     const bool genome = !on.chrom.empty();

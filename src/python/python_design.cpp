@@ -46,9 +46,7 @@ PyRecord python_record(const RecordResult& record, TDesignVariant variant) {
     shown.source = record;
     shown.variant = variant;
     shown.record = record.number;
-    std::string_view header = record.header;
-    if (header.starts_with('>')) header.remove_prefix(1);
-    shown.header = python_text(header);
+    shown.header = python_text(header_name(record.header));
     for (const ReportedPair& pair : record.pairs) {
         const nlohmann::ordered_json fields = cli::pair_row(record.number, record.header, pair);
         py::dict row;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/map/cpg_islands.h"
+#include "engine/setup/batch_records.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/text/code_page.h"
 
@@ -280,8 +281,7 @@ std::string xml_escaped(std::string_view text) {
 std::string amplicon_map_svg(const MapSubject& subject) {
     static const std::vector<ReportedPair> kNoPairs;
     const std::vector<ReportedPair>& pairs = subject.pairs ? *subject.pairs : kNoPairs;
-    std::string_view header = subject.header;
-    if (header.starts_with('>')) header.remove_prefix(1);
+    const std::string_view header = header_name(subject.header);
     std::string title = header.empty() ? std::string("Pasted sequence") : cp1252_to_utf8(header);
     if (subject.origin) {
         title += "  (" + subject.origin->chrom + ":" + std::to_string(subject.origin->start + 1) +

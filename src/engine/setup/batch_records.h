@@ -71,6 +71,11 @@ class BatchRecordReader : public RecordSource {
 // record.
 std::size_t count_batch_records(TextSource& source);
 
+// A header line as people name the record: without its ">".
+inline std::string_view header_name(std::string_view header) {
+    return header.starts_with('>') ? header.substr(1) : header;
+}
+
 // A header line (one that begins with ">") makes a text a multi-record one.
 bool holds_header_line(std::string_view text);
 
