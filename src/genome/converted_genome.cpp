@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "engine/action_error.h"
+#include "engine/text/letter_case.h"
 #include "engine/text/text_file.h"
 #include "genome/reference_genome.h"
 
@@ -23,23 +24,9 @@ constexpr std::size_t kChunk = 1 << 20;  // bases read from the reference at a t
 constexpr std::size_t kLine = 60;
 constexpr std::string_view kManifest = "manifest.tsv";
 
-// The sequence names of a reference in file order, from its index.
-std::vector<std::pair<std::string, std::size_t>> sequences_of(const fs::path& reference) {
-    std::vector<std::pair<std::string, std::size_t>> sequences;
-    std::ifstream index(reference.string() + ".fai");
-    std::string line;
-    while (std::getline(index, line)) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string::npos) continue;
-        sequences.emplace_back(line.substr(0, tab),
-                               std::strtoull(line.c_str() + tab + 1, nullptr, 10));
-    }
-    return sequences;
-}
-
 // Writes one converted strand of the whole reference as FASTA, a chunk at a time.
 void write_converted(const ReferenceGenome& genome,
-                     const std::vector<std::pair<std::string, std::size_t>>& sequences, bool bottom,
+                     const std::vector<ReferenceGenome::Sequence>& sequences, bool bottom,
                      const fs::path& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const auto& [name, length] : sequences) {
@@ -47,8 +34,7 @@ void write_converted(const ReferenceGenome& genome,
         std::size_t column = 0;
         for (std::size_t start = 0; start < length; start += kChunk) {
             const std::string bases = genome.fetch(name, start, std::min(length, start + kChunk));
-            const std::string converted = bottom ? converted_bottom(bases) : converted_top(bases);
-            for (const char base : converted) {
+            for (const char base : converted(bases, bottom)) {
                 out.put(base);
                 if (++column == kLine) {
                     out.put('\n');
@@ -150,22 +136,15 @@ std::string file_checksum(const fs::path& path) {
     return text;
 }
 
-std::string converted_top(std::string_view bases) {
-    std::string converted(bases);
-    for (char& base : converted) {
-        if (base >= 'a' && base <= 'z') base = static_cast<char>(base - 'a' + 'A');
-        if (base == 'C') base = 'T';
-    }
-    return converted;
-}
-
-std::string converted_bottom(std::string_view bases) {
-    std::string converted(bases);
-    for (char& base : converted) {
-        if (base >= 'a' && base <= 'z') base = static_cast<char>(base - 'a' + 'A');
-        if (base == 'G') base = 'A';
-    }
-    return converted;
+std::string converted(std::string_view bases, bool bottom) {
+    const char read = bottom ? 'G' : 'C';
+    const char as = bottom ? 'A' : 'T';
+    std::string result(bases.size(), ' ');
+    std::transform(bases.begin(), bases.end(), result.begin(), [&](char base) {
+        const char upper = upper_letter(base);
+        return upper == read ? as : upper;
+    });
+    return result;
 }
 
 bool prepare_converted_genome(const fs::path& reference, const fs::path& directory,
@@ -176,7 +155,7 @@ bool prepare_converted_genome(const fs::path& reference, const fs::path& directo
     const fs::path folder = fs::absolute(directory);
     progress("reading " + reference.string());
     const GenomeManifest wanted{fs::absolute(reference).string(), file_checksum(reference),
-                                sequences_of(reference)};
+                                genome.sequences()};
     const fs::path manifest_path = directory / kManifest;
     if (fs::exists(manifest_path)) {
         const GenomeManifest found = parse_manifest(read_text_file(manifest_path));

@@ -31,9 +31,8 @@ GenomeManifest parse_manifest(std::string_view text);
 std::string file_checksum(const std::filesystem::path& path);
 
 // Bisulfite reads every C of the top strand as T; the bottom strand, written on the top,
-// has every G read as A.
-std::string converted_top(std::string_view bases);
-std::string converted_bottom(std::string_view bases);
+// has every G read as A. Bases come upper-cased.
+std::string converted(std::string_view bases, bool bottom);
 
 // Prepares `directory` for a reference once: the converted top and bottom strands as
 // FASTA (`top.fa`, `bottom.fa`) and their aligner indexes (`top`, `bottom`), then the

@@ -55,6 +55,15 @@ ReferenceGenome::ReferenceGenome(const std::filesystem::path& path)
 
 ReferenceGenome::~ReferenceGenome() = default;
 
+std::vector<ReferenceGenome::Sequence> ReferenceGenome::sequences() const {
+    std::vector<Sequence> found;
+    for (int i = 0; i < faidx_nseq(index_->fai); ++i) {
+        const char* name = faidx_iseq(index_->fai, i);
+        found.emplace_back(name, *length(name));
+    }
+    return found;
+}
+
 std::optional<std::size_t> ReferenceGenome::length(const std::string& chrom) const {
     if (!faidx_has_seq(index_->fai, chrom.c_str())) return std::nullopt;
     const int n = faidx_seq_len(index_->fai, chrom.c_str());

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace cytomarin {
 
@@ -20,6 +22,9 @@ class ReferenceGenome {
     ReferenceGenome& operator=(const ReferenceGenome&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Its sequences in file order, each with its length.
+    using Sequence = std::pair<std::string, std::size_t>;
+    std::vector<Sequence> sequences() const;
     // The length of a sequence, or nothing when the reference has no sequence so named.
     std::optional<std::size_t> length(const std::string& chrom) const;
     // Bases start to end (0-based, end exclusive) of a sequence, as the file holds them

@@ -115,8 +115,8 @@ bool start(const DesignRequest& request, const TDesignSettings& settings,
 // option A does not start after an error, option B's start decides for itself. The text
 // is cut to its longest length first, then turned to the strand; the pairs are placed on
 // the sequence as given.
-std::vector<ReportedPair> design_pasted(const DesignRequest& request, DesignStrand strand,
-                                        Shown& shown, Reports& reports) {
+std::vector<ReportedPair> design_pasted(const DesignRequest& request, const PasteLengthCheck& check,
+                                        DesignStrand strand, Shown& shown, Reports& reports) {
     if (const auto refusal = refusal_of_text_without_bases(request.text)) {
         shown.refuse(*refusal);
         return {};
@@ -126,7 +126,6 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, DesignStra
     settings.region_option = request.regions ? RegionOption::A : RegionOption::B;
     PreparedSequences sequences;
     RegionSetUp regions;
-    const PasteLengthCheck check = check_paste_length(request.text);
     shown.show(check.messages);
     const std::string text =
         strand == DesignStrand::Top ? check.text : reverse_complement_text(check.text);
@@ -179,10 +178,11 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, DesignStra
 // A pasted sequence on each strand asked for, the top first.
 void design_pasted_strands(const DesignRequest& request, Shown& shown, DesignResult& result) {
     RecordResult& record = result.records.front();
-    record.text = check_paste_length(request.text).text;
+    const PasteLengthCheck check = check_paste_length(request.text);
+    record.text = check.text;
     record.strands = strands_of(request.strands);
     for (const DesignStrand strand : record.strands) {
-        for (ReportedPair& pair : design_pasted(request, strand, shown, result.reports))
+        for (ReportedPair& pair : design_pasted(request, check, strand, shown, result.reports))
             record.pairs.push_back(std::move(pair));
         if (shown.failed()) return;
     }

@@ -37,15 +37,6 @@ std::size_t ruler_step(std::size_t length) {
     }
 }
 
-// The context of the cytosine at i, or none when its context runs past the end or the
-// variant does not read it.
-std::optional<int> context_at(std::string_view bases, std::size_t i, bool plant) {
-    if (bases[i] != 'C' || i + 1 >= bases.size()) return std::nullopt;
-    if (bases[i + 1] == 'G') return 0;
-    if (!plant || i + 2 >= bases.size()) return std::nullopt;
-    return bases[i + 2] == 'G' ? 1 : 2;
-}
-
 class Panel {
   public:
     Panel(std::string& svg, double top, std::size_t length)
@@ -139,8 +130,9 @@ double draw_strand(std::string& svg, double top, const MapSubject& subject, Desi
     // Methylation sites.
     const double sites = ruler + 10;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto context = context_at(bases, i, plant);
-        if (!context) continue;
+        // Mammal variants read CG sites only.
+        const auto context = cytosine_context(bases, i);
+        if (!context || (!plant && *context != CytosineContext::CG)) continue;
         const auto c = static_cast<std::size_t>(*context);
         svg += "<rect class=\"site site-" + std::string(kContextName[c]) + "\" data-pos=\"" +
                std::to_string(i + 1) + "\" x=\"" + number(panel.x(i)) + "\" y=\"" +

@@ -19,16 +19,22 @@ Span locate(std::size_t from, std::size_t to, DesignStrand strand,
 
 }  // namespace
 
+std::optional<CytosineContext> cytosine_context(std::string_view bases, std::size_t i) {
+    const std::size_t n = bases.size();
+    if (bases[i] != 'C' || i + 1 >= n) return std::nullopt;
+    if (bases[i + 1] == 'G') return CytosineContext::CG;
+    if (i + 2 >= n) return std::nullopt;
+    return bases[i + 2] == 'G' ? CytosineContext::CHG : CytosineContext::CHH;
+}
+
 MethylationSites count_methylation_sites(std::string_view bases) {
     MethylationSites counts;
-    const std::size_t n = bases.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (bases[i] != 'C' || i + 1 >= n) continue;
-        if (bases[i + 1] == 'G') {
-            ++counts.cg;
-        } else if (i + 2 < n) {
-            ++(bases[i + 2] == 'G' ? counts.chg : counts.chh);
-        }
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        const auto context = cytosine_context(bases, i);
+        if (!context) continue;
+        ++(*context == CytosineContext::CG    ? counts.cg
+           : *context == CytosineContext::CHG ? counts.chg
+                                              : counts.chh);
     }
     return counts;
 }

@@ -24,6 +24,11 @@ struct MethylationSites {
 };
 MethylationSites count_methylation_sites(std::string_view bases);
 
+// The context of the cytosine at `i`, or none when `i` holds no C or its context runs past
+// the end of the bases.
+enum class CytosineContext { CG, CHG, CHH };
+std::optional<CytosineContext> cytosine_context(std::string_view bases, std::size_t i);
+
 // A stretch in BED coordinates: 0-based start, end one past the last base.
 struct Span {
     std::size_t start = 0;
