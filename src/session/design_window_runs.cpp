@@ -170,9 +170,10 @@ void DesignWindow::Button5Click() {
                       });
             return;
         }
+        MessageRelay relay(*this);
         run_on_host([&] {
             const DesignContext context{variant_, settings, conditions, sequences};
-            reported_pairs = run_step_single(context, reports).reported;
+            reported_pairs = run_step_single(context, reports, relay).reported;
             for (ReportedPair& pair : reported_pairs)
                 pair.strand = map_strand_;
         });

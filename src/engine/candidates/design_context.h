@@ -8,6 +8,8 @@
 
 namespace cytomarin {
 
+class PairCheck;
+
 // What the searches, the pairing and the report of one design read: the variant, the
 // user's settings, the reaction conditions and the sequence being designed on.
 struct DesignContext {
@@ -18,6 +20,8 @@ struct DesignContext {
     // Look-ups made once for `sequences`; without them sites are found by scanning and
     // Tm computed from the letters.
     const SequenceIndex* index = nullptr;
+    // Checks each pair before it is reported; none: no check.
+    PairCheck* check = nullptr;
 };
 
 }  // namespace cytomarin

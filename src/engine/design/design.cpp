@@ -155,7 +155,8 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
         if (shown.failed()) return {};
         append_strand_line(strand, reports);
         if (!start(request, settings, conditions, reports, shown)) return {};
-        const DesignContext context{variant, settings, conditions, sequences};
+        const DesignContext context{variant, settings, conditions, sequences, nullptr,
+                                    request.check};
         return placed(run_region_single(context, regions.forward_region, regions.reverse_region,
                                         regions.bounds, reports, shown)
                           .reported);
@@ -171,8 +172,8 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
     TReactionConditions conditions = set_up(request.conditions, shown);
     append_strand_line(strand, reports);
     if (!start(request, settings, conditions, reports, shown)) return {};
-    const DesignContext context{variant, settings, conditions, sequences};
-    return placed(run_step_single(context, reports).reported);
+    const DesignContext context{variant, settings, conditions, sequences, nullptr, request.check};
+    return placed(run_step_single(context, reports, shown).reported);
 }
 
 // A pasted sequence on each strand asked for, the top first.
@@ -224,7 +225,8 @@ void design_records(const DesignRequest& request, Shown& shown, DesignResult& re
                              sink,
                              shown,
                              std::max<std::size_t>(1, request.jobs),
-                             request.strands};
+                             request.strands,
+                             request.check};
     std::unique_ptr<BatchRecordReader> reader;
     if (!request.targets) {
         reader = request.records ? std::make_unique<BatchRecordReader>(*request.records)

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/run/pair_check.h"
 #include "engine/setup/batch_records.h"
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_strand.h"
@@ -57,6 +58,9 @@ struct DesignRequest {
     std::optional<std::filesystem::path> results_directory;
     // Records designed at once; the output is that of one.
     std::size_t jobs = 1;
+    // Checks every pair before it is reported (against a converted genome); none: no
+    // check. Must outlive the design.
+    PairCheck* check = nullptr;
     // Records: whether the result keeps every record, or the observer alone hears them
     // (a long batch then holds no more than a few records at a time).
     bool keep_records = true;

@@ -39,10 +39,13 @@ void run_batch_records(const BatchContext& batch, RecordSource& records,
                 all.pieces.push_back(std::move(piece));
             for (auto& pair : output.reported)
                 all.reported.push_back(std::move(pair));
+            for (auto& message : output.messages)
+                all.messages.push_back(std::move(message));
         }
         return all;
     };
-    run_records(records, on_strands, batch.jobs, batch.reports, batch.sink, batch.observer);
+    run_records(records, on_strands, batch.jobs, batch.reports, batch.sink, batch.observer,
+                batch.check);
 }
 
 void append_record_header(std::size_t number, std::string_view header, DesignStrand strand,

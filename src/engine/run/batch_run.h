@@ -29,6 +29,8 @@ struct BatchContext {
     std::size_t jobs = 1;
     // The strands every record is designed on, the top first.
     StrandChoice strands = StrandChoice::Top;
+    // Checks every pair before it is reported; none: no check.
+    PairCheck* check = nullptr;
 };
 
 // Designs every record with `design` on the batch's strands and writes the output in

@@ -1,11 +1,14 @@
 #include "engine/run/pair_selection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "engine/candidates/candidate_site.h"
 #include "engine/candidates/strand.h"
 #include "engine/candidates/tm_gap.h"
+#include "engine/run/pair_check.h"
+#include "engine/run/report_pair.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
@@ -87,39 +90,103 @@ class PairFilter {
     PairingLimit limit_;
 };
 
+// The pairs the pairing makes, forward-major, as far as they are asked for: each
+// combination judged by the pair rules, those that make a pair counted against the pair
+// limit, and those the complementarity filter keeps handed out.
+class PairStream {
+  public:
+    PairStream(SideCandidates& forward, SideCandidates& reverse, const DesignContext& context)
+        : forward_(forward),
+          reverse_(reverse),
+          judge_(context),
+          filter_(context),
+          limit_(variant_constants(context.variant).pair_limit) {}
+
+    std::optional<TPrimerPair> next() {
+        while (paired_ < limit_) {
+            const std::string* f = forward_.at(i_);
+            if (!f) return std::nullopt;
+            const std::string* r = reverse_.at(j_);
+            if (!r) {
+                ++i_;
+                j_ = 0;
+                continue;
+            }
+            const std::size_t j = j_++;
+            if (!judge_.makes_pair(i_, *f, j, *r)) continue;
+            ++paired_;
+            if (filter_.keeps(*f, *r)) return TPrimerPair{*f, *r};
+        }
+        return std::nullopt;
+    }
+
+  private:
+    SideCandidates& forward_;
+    SideCandidates& reverse_;
+    PairJudge judge_;
+    PairFilter filter_;
+    std::size_t limit_;
+    std::size_t i_ = 0;
+    std::size_t j_ = 0;
+    std::size_t paired_ = 0;
+};
+
+// The first `wanted` pairs of `next` that pass the context's check (all of them without
+// one). Pairs are judged as many at a time as are still wanted, so that one lookup
+// serves them; one that fails leaves its place to the next.
+template <class Next>
+PrimerPairs take_checked(Next next, std::size_t wanted, const DesignContext& context) {
+    PrimerPairs kept;
+    while (kept.size() < wanted) {
+        std::vector<TPrimerPair> batch;
+        while (batch.size() < wanted - kept.size()) {
+            std::optional<TPrimerPair> pair = next();
+            if (!pair) break;
+            batch.push_back(std::move(*pair));
+        }
+        if (batch.empty()) break;
+        if (!context.check) {
+            for (const TPrimerPair& pair : batch)
+                kept.add(pair);
+            continue;
+        }
+        std::vector<DisplayedPrimers> shown;
+        for (const TPrimerPair& pair : batch)
+            shown.push_back(displayed_primers(pair, place_pair(pair, context), context));
+        const std::vector<PairVerdict> verdicts = context.check->judge(shown);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const PairVerdict& verdict = verdicts[i];
+            if (verdict.passes) {
+                kept.add_checked(batch[i], verdict.products);
+            } else if (!verdict.note.empty() &&
+                       std::find(kept.notes.begin(), kept.notes.end(), verdict.note) ==
+                           kept.notes.end()) {
+                kept.notes.push_back(verdict.note);
+            }
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
                              const DesignContext& context) {
     PairFilter filter(context);
-    PrimerPairs kept;
-    for (std::size_t i = 0; i < pairs.size() && kept.size() < wanted; ++i) {
-        if (!filter.keeps(pairs.forward[i], pairs.reverse[i])) continue;
-        kept.forward.push_back(pairs.forward[i]);
-        kept.reverse.push_back(pairs.reverse[i]);
-    }
-    return kept;
+    std::size_t i = 0;
+    const auto next = [&]() -> std::optional<TPrimerPair> {
+        for (; i < pairs.size(); ++i) {
+            if (filter.keeps(pairs.forward[i], pairs.reverse[i])) return pairs[i++];
+        }
+        return std::nullopt;
+    };
+    return take_checked(next, wanted, context);
 }
 
 PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& reverse,
                                  std::size_t wanted, const DesignContext& context) {
-    PairJudge judge(context);
-    PairFilter filter(context);
-    const std::size_t limit = variant_constants(context.variant).pair_limit;
-    std::size_t paired = 0;
-    PrimerPairs kept;
-    for (std::size_t i = 0; const std::string* f = forward.at(i); ++i) {
-        for (std::size_t j = 0; const std::string* r = reverse.at(j); ++j) {
-            if (!judge.makes_pair(i, *f, j, *r)) continue;
-            if (filter.keeps(*f, *r)) {
-                kept.forward.push_back(*f);
-                kept.reverse.push_back(*r);
-                if (kept.size() == wanted) return kept;
-            }
-            if (++paired == limit) return kept;
-        }
-    }
-    return kept;
+    PairStream stream(forward, reverse, context);
+    return take_checked([&] { return stream.next(); }, wanted, context);
 }
 
 FirstPairs design_first_pairs(const DesignContext& context, std::string_view forward_region,

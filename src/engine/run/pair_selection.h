@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,27 @@ struct TPrimerPair {
 struct PrimerPairs {
     std::vector<std::string> forward;
     std::vector<std::string> reverse;
+    // When the pairs were checked against a genome: the products of each, and what the
+    // check said about the pairs it turned down.
+    std::vector<std::optional<std::size_t>> products;
+    std::vector<std::string> notes;
 
     std::size_t size() const { return forward.size(); }
     bool empty() const { return forward.empty(); }
     TPrimerPair operator[](std::size_t i) const { return {forward[i], reverse[i]}; }
     bool operator==(const PrimerPairs&) const = default;
+
+    void add(const TPrimerPair& pair) {
+        forward.push_back(pair.forward);
+        reverse.push_back(pair.reverse);
+    }
+    void add_checked(const TPrimerPair& pair, std::optional<std::size_t> pair_products) {
+        add(pair);
+        products.push_back(pair_products);
+    }
+    std::optional<std::size_t> products_of(std::size_t i) const {
+        return i < products.size() ? products[i] : std::nullopt;
+    }
 };
 
 // An amplicon of 150 to 500 bases, both Tm above 50 and below 75 degrees Celsius, less
@@ -48,13 +65,14 @@ PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
 // The complementarity filter as the runs apply it: unless the filters are off, the pairs
 // whose primers pair with each other above the limit go. A run reports only the first
 // pairs that stay, so scoring stops once `wanted` of them are found: what the run shows
-// is the same as after filtering the whole list.
+// is the same as after filtering the whole list. With a pair check in the context, a pair
+// must pass it too, as the next pair takes the place of one that fails.
 PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
                              const DesignContext& context);
 
 // The same first pairs straight from the two sides' candidates, pairing and filtering
 // only as far as needed: forward-major, with the pair rules and the pair limit of the
-// whole pairing and the complementarity filter after it.
+// whole pairing, the complementarity filter after it, then the context's pair check.
 PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& reverse,
                                  std::size_t wanted, const DesignContext& context);
 

@@ -1,5 +1,6 @@
 #include "engine/run/record_pipeline.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <map>
@@ -19,6 +20,9 @@ void write_in_order(std::size_t number, RecordOutput output, Reports& reports, R
     result.number = number;
     result.header = std::move(output.header);
     result.pairs = std::move(output.reported);
+    for (const UserMessage& message : output.messages)
+        observer.show_message(message);
+    result.messages = std::move(output.messages);
     for (auto& piece : output.pieces) {
         reports.short_report += piece.text.short_report;
         reports.long_report += piece.text.long_report;
@@ -42,9 +46,10 @@ void write_in_order(std::size_t number, RecordOutput output, Reports& reports, R
 // stays flat.
 class Pipeline {
   public:
-    Pipeline(RecordSource& records, const RecordDesigner& design, std::size_t jobs)
-        : records_(records), design_(design), window_(4 * jobs) {
-        for (std::size_t i = 0; i < jobs; ++i)
+    Pipeline(RecordSource& records, const RecordDesigner& design, std::size_t workers,
+             std::size_t window, PairCheck* check)
+        : records_(records), design_(design), window_(window), check_(check) {
+        for (std::size_t i = 0; i < workers; ++i)
             workers_.emplace_back([this] { work(); });
     }
 
@@ -98,6 +103,7 @@ class Pipeline {
             lock.unlock();
             if (record) {
                 try {
+                    const DesigningTurn turn(check_);
                     result = design_(number, *record);
                 } catch (...) {
                     result = std::current_exception();
@@ -112,6 +118,7 @@ class Pipeline {
     RecordSource& records_;
     const RecordDesigner& design_;
     const std::size_t window_;
+    PairCheck* check_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::map<std::size_t, std::variant<RecordOutput, std::exception_ptr>> done_;
@@ -125,8 +132,8 @@ class Pipeline {
 }  // namespace
 
 void run_records(RecordSource& records, const RecordDesigner& design, std::size_t jobs,
-                 Reports& reports, ResultSink& sink, RunObserver& observer) {
-    if (jobs <= 1) {
+                 Reports& reports, ResultSink& sink, RunObserver& observer, PairCheck* check) {
+    if (jobs <= 1 && !check) {
         std::size_t number = 0;
         while (auto record = records.next()) {
             ++number;
@@ -134,7 +141,10 @@ void run_records(RecordSource& records, const RecordDesigner& design, std::size_
         }
         return;
     }
-    Pipeline pipeline(records, design, jobs);
+    // Records waiting for a check's lookup keep their threads, so that the design stays
+    // straight code; the check lets `jobs` of them work at a time.
+    const std::size_t workers = check ? std::max(jobs, check->records_at_once()) : jobs;
+    Pipeline pipeline(records, design, workers, check ? 2 * workers : 4 * jobs, check);
     for (std::size_t number = 1;; ++number) {
         auto output = pipeline.take(number);
         if (!output) return;

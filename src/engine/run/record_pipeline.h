@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/run/pair_check.h"
 #include "engine/run/report_pair.h"
 #include "engine/run/reports.h"
 #include "engine/run/result_sink.h"
@@ -23,6 +24,8 @@ struct RecordOutput {
     std::vector<Piece> pieces;
     std::string header;  // as the reports show it
     std::vector<ReportedPair> reported;
+    // What the record's design tells the person, shown when the record is written.
+    std::vector<UserMessage> messages;
     // The record as given, the strands designed and its place on a reference.
     std::string text;
     std::vector<DesignStrand> strands;
@@ -37,7 +40,10 @@ using RecordDesigner = std::function<RecordOutput(std::size_t number, const Batc
 // sequential run. A failure on a record (or in reading or writing) stops the run with its
 // error once every record before it is written. `reports` holds the text not yet written,
 // before the run and after it. Only a few records are held at a time, however many come.
+// With a pair check, as many records as it asks for are designed at once, `jobs` of them
+// working while the others wait for their lookups.
 void run_records(RecordSource& records, const RecordDesigner& design, std::size_t jobs,
-                 Reports& reports, ResultSink& sink, RunObserver& observer);
+                 Reports& reports, ResultSink& sink, RunObserver& observer,
+                 PairCheck* check = nullptr);
 
 }  // namespace cytomarin

@@ -19,7 +19,7 @@ struct RecordResult {
     std::size_t number = 1;
     std::string header;  // as the reports show it, ">" included; empty for a pasted sequence
     // What the design showed, in order: for a pasted sequence every message from the
-    // set-up to the run's end; a batch record shows none.
+    // set-up to the run's end; a batch record only what its pair check said.
     std::vector<UserMessage> messages;
     std::vector<ReportedPair> pairs;
     // A pasted sequence: both reports; a batch record: its text in the result files, in

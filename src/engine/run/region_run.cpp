@@ -4,6 +4,7 @@
 
 #include "engine/candidates/candidate_site.h"
 #include "engine/run/candidate_sides.h"
+#include "engine/run/check_notes.h"
 #include "engine/run/record_pipeline.h"
 #include "engine/run/report_pair.h"
 #include "engine/run/run_kind.h"
@@ -66,7 +67,7 @@ std::vector<ReportedPair> report_first_pairs(const PrimerPairs& pairs, RunMode m
     const std::size_t shown = std::min(pairs.size(), kReportedPairs);
     for (std::size_t k = 0; k < shown; ++k) {
         reported.push_back(Report_pair(static_cast<int>(k + 1), pairs[k], RunOption::RegionSelected,
-                                       mode, context, reports));
+                                       mode, context, reports, pairs.products_of(k)));
     }
     return reported;
 }
@@ -99,6 +100,7 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
         return outcome;
     }
     d.pairs = first_kept_pairs(d.pairs, kReportedPairs, context);
+    tell_notes(d.pairs, observer);
     if (d.pairs.empty()) {
         append_no_pair_line(context.variant == V::MammalNonSelective, reports);
         reports.short_only("");
@@ -128,7 +130,8 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
         const std::size_t passes = cleaned->sequence.size();
         const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
-        const DesignContext context{variant, batch.settings, conditions, sequences, &index};
+        const DesignContext context{variant,   batch.settings, conditions,
+                                    sequences, &index,          batch.check};
         // A genome target designed to be covered brings its own regions: its flanks.
         const RegionBounds& b = record.cover ? covering_bounds(*record.cover) : bounds;
         const std::string forward_region =
@@ -150,6 +153,7 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
             r.short_only("Current search revealed no suitable primer pair.");
         }
         output.reported = report_first_pairs(d.pairs, RunMode::Batch, context, r);
+        keep_notes(d.pairs, output);
         output.pieces.push_back({std::move(r), true});
         return output;
     };

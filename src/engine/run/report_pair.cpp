@@ -191,7 +191,8 @@ std::string marked_sequence(std::string_view cleaned_sequence, const PairPlaceme
 }
 
 ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
-                         const DesignContext& context, Reports& reports) {
+                         const DesignContext& context, Reports& reports,
+                         std::optional<std::size_t> products) {
     const BlockStyle style = block_style(context.variant, option, mode);
     const PairPlacement at = place_pair(pair, context);
     const DisplayedPrimers shown = displayed_primers(pair, at, context);
@@ -231,11 +232,15 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
                  n(at.reverse_to) + ". nucleotide.");
     reports.both("Position of amplified part of sequence of your interest is from " +
                  n(at.forward_from) + ". nucleotide to " + n(at.reverse_to) + ". nucleotide.");
+    const std::string products_line =
+        products ? "Products in the converted genome: " + n(*products) : "";
     if (style.amplicon_on_two_lines) {
         reports.both(" It means that the length of amplicon is " + n(at.amplicon) + " bp.");
+        if (products) reports.short_only(products_line);
         reports.short_only("");
     } else {
         reports.both("It means that the length of amplicon is " + n(at.amplicon) + " bp.");
+        if (products) reports.short_only(products_line);
     }
     reports.short_only(style.hint);
     for (int i = 0; i < 4; ++i)
@@ -282,7 +287,7 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
             amplicon,
             count_methylation_sites(amplicon),
             {},
-            {}};
+            products};
 }
 
 }  // namespace cytomarin

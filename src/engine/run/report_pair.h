@@ -64,8 +64,10 @@ struct ReportedPair {
 
 // Appends the block of pair `number` (its place in the run, or its window in option B)
 // to both reports: primers, lengths, Tm, positions and amplicon, and in the long report
-// the marked sequence and the structure analyses.
+// the marked sequence and the structure analyses. The products the pair makes in a
+// converted genome, when it was checked, follow the amplicon in the short report.
 ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
-                         const DesignContext& context, Reports& reports);
+                         const DesignContext& context, Reports& reports,
+                         std::optional<std::size_t> products = std::nullopt);
 
 }  // namespace cytomarin

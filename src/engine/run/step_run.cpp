@@ -2,6 +2,7 @@
 
 #include "engine/candidates/candidate_site.h"
 #include "engine/run/candidate_sides.h"
+#include "engine/run/check_notes.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/record_pipeline.h"
 #include "engine/run/report_pair.h"
@@ -53,7 +54,8 @@ WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode 
     return r;
 }
 
-RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
+RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
+                           RunObserver& observer) {
     const SequenceIndex index(unindexed.sequences);
     DesignContext context = unindexed;
     context.index = &index;
@@ -75,10 +77,11 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports) {
         FirstPairs w = design_window(context, k, RunMode::Single, reports);
         if (!w.both_sides) append_window_line(k);
         if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
+        tell_notes(w.pairs, observer);
         if (!w.pairs.empty()) {
             outcome.reported.push_back(Report_pair(static_cast<int>(k), w.pairs[0],
                                                    RunOption::StepByStep, RunMode::Single, context,
-                                                   reports));
+                                                   reports, w.pairs.products_of(0)));
         }
     }
     return outcome;
@@ -97,7 +100,8 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         const std::size_t passes = cleaned->sequence.size();
         const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
-        const DesignContext context{variant, batch.settings, conditions, sequences, &index};
+        const DesignContext context{variant,   batch.settings, conditions,
+                                    sequences, &index,          batch.check};
         const std::size_t length = sequences.converted_sequence.size();
         // Every window is written before the next one starts.
         for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
@@ -108,10 +112,11 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
                     r.short_only("");
                     r.short_only(line);
                 }
+                keep_notes(w.pairs, output);
                 if (!w.pairs.empty()) {
                     output.reported.push_back(Report_pair(static_cast<int>(k), w.pairs[0],
                                                           RunOption::StepByStep, RunMode::Batch,
-                                                          context, r));
+                                                          context, r, w.pairs.products_of(0)));
                 }
             }
             output.pieces.push_back({std::move(r), true});

@@ -74,10 +74,10 @@ struct Runs {
         const PreparedSequences s = prepare_sequences(raw, variant, raw.size());
         const DesignContext context{variant, settings, conditions, s};
         Reports reports;
-        if (option == RunOption::StepByStep) {
-            return without_analyses(run_step_single(context, reports).reported);
-        }
         testing::RecordingObserver observer;
+        if (option == RunOption::StepByStep) {
+            return without_analyses(run_step_single(context, reports, observer).reported);
+        }
         const std::string& c = s.converted_sequence;
         return without_analyses(run_region_single(context, cut_region(c, 1, 200),
                                                   cut_reverse_region(c, 350, 600), bounds, reports,

@@ -53,7 +53,8 @@ struct StepRun {
 
     Reports single(V variant, PreparedSequences sequences) {
         Reports r;
-        run_step_single({variant, settings, conditions, sequences}, r);
+        testing::RecordingObserver observer;
+        run_step_single({variant, settings, conditions, sequences}, r, observer);
         return r;
     }
 };

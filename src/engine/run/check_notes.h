@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/run/pair_selection.h"
+#include "engine/run/record_pipeline.h"
+#include "engine/run/run_observer.h"
+
+namespace cytomarin {
+
+// What a pair check said about the pairs it turned down: told at once in a single run,
+// kept for the record's turn in a batch run.
+inline void tell_notes(const PrimerPairs& pairs, RunObserver& observer) {
+    for (const std::string& note : pairs.notes)
+        observer.show_message({MessageKind::Information, note});
+}
+inline void keep_notes(const PrimerPairs& pairs, RecordOutput& output) {
+    for (const std::string& note : pairs.notes)
+        output.messages.push_back({MessageKind::Information, note});
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/run/report_pair.h"
+
+namespace cytomarin {
+
+// What a check of a pair against a genome says about it.
+struct PairVerdict {
+    bool passes = true;
+    // The products the pair makes; none when they could not all be counted.
+    std::optional<std::size_t> products;
+    // Why a pair fails other than by its count, told to the person.
+    std::string note;
+};
+
+// Checks pairs before a run reports them. A batch run designs many records at once and
+// each asks in turn; a check may hold a record until the others have asked too, so that
+// one lookup serves them all.
+class PairCheck {
+  public:
+    virtual ~PairCheck() = default;
+    // The verdicts on pairs, given as displayed, in their order.
+    virtual std::vector<PairVerdict> judge(const std::vector<DisplayedPrimers>& pairs) = 0;
+
+    // Records a batch run should design at once, each on its own thread.
+    virtual std::size_t records_at_once() const { return 1; }
+    // A thread of a batch run begins or ends designing a record; `judge` is only called
+    // between the two on such threads.
+    virtual void start_designing() {}
+    virtual void stop_designing() {}
+};
+
+// Brackets one record's design on a batch run's thread.
+class DesigningTurn {
+  public:
+    explicit DesigningTurn(PairCheck* check) : check_(check) {
+        if (check_) check_->start_designing();
+    }
+    ~DesigningTurn() {
+        if (check_) check_->stop_designing();
+    }
+    DesigningTurn(const DesigningTurn&) = delete;
+    DesigningTurn& operator=(const DesigningTurn&) = delete;
+
+  private:
+    PairCheck* check_;
+};
+
+}  // namespace cytomarin

@@ -1,0 +1,127 @@
+#include "engine/specificity/bulk_pair_check.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/specificity/product_count.h"
+
+namespace cytomarin {
+
+BulkPairCheck::BulkPairCheck(SiteFinder find, SpecificityRules rules, std::size_t jobs,
+                             std::size_t records_at_once)
+    : find_(std::move(find)),
+      rules_(rules),
+      jobs_(std::max<std::size_t>(1, jobs)),
+      records_at_once_(std::max<std::size_t>(1, records_at_once)) {}
+
+void BulkPairCheck::start_designing() {
+    std::unique_lock lock(mutex_);
+    ++queued_;
+    changed_.wait(lock, [&] { return designing_ < jobs_ && !looking_up_; });
+    --queued_;
+    ++designing_;
+}
+
+void BulkPairCheck::stop_designing() {
+    std::unique_lock lock(mutex_);
+    --designing_;
+    changed_.notify_all();
+    look_up_when_due(lock);
+}
+
+void BulkPairCheck::look_up_when_due(std::unique_lock<std::mutex>& lock) {
+    while (!looking_up_ && designing_ == 0 && queued_ == 0 && !asked_.empty() && !failure_) {
+        looking_up_ = true;
+        std::vector<std::string> forms(asked_.begin(), asked_.end());
+        asked_.clear();
+        lock.unlock();
+        std::vector<PrimerSites> found;
+        std::exception_ptr error;
+        try {
+            found = find_(forms);
+            if (found.size() != forms.size())
+                throw std::logic_error("the site search answered for other primers");
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        looking_up_ = false;
+        ++lookups_;
+        if (error) {
+            failure_ = error;
+        } else {
+            for (std::size_t i = 0; i < forms.size(); ++i)
+                known_.emplace(std::move(forms[i]),
+                               std::make_shared<const PrimerSites>(std::move(found[i])));
+        }
+        changed_.notify_all();
+    }
+}
+
+std::vector<PairVerdict> BulkPairCheck::judge(const std::vector<DisplayedPrimers>& pairs) {
+    std::vector<std::string> forms;
+    for (const DisplayedPrimers& pair : pairs) {
+        forms.push_back(converted_form(pair.forward));
+        forms.push_back(converted_form(pair.reverse));
+    }
+    std::unique_lock lock(mutex_);
+    const auto all_known = [&] {
+        return std::all_of(forms.begin(), forms.end(),
+                           [&](const std::string& form) { return known_.contains(form); });
+    };
+    if (!failure_ && !all_known()) {
+        // Only a batch run's threads design; on any other thread none does, and the
+        // lookup is due at once.
+        const bool run_thread = designing_ > 0;
+        for (const std::string& form : forms)
+            if (!known_.contains(form)) asked_.insert(form);
+        if (run_thread) --designing_;
+        changed_.notify_all();
+        look_up_when_due(lock);
+        changed_.wait(lock, [&] { return failure_ || all_known(); });
+        if (run_thread) {
+            ++queued_;
+            changed_.wait(lock, [&] { return designing_ < jobs_ && !looking_up_; });
+            --queued_;
+            ++designing_;
+        }
+    }
+    if (failure_) std::rethrow_exception(failure_);
+    std::vector<Sites> sites;
+    for (const std::string& form : forms)
+        sites.push_back(known_.at(form));
+    lock.unlock();
+
+    std::vector<PairVerdict> verdicts;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        verdicts.push_back(verdict(pairs[i], sites[2 * i], sites[2 * i + 1]));
+    return verdicts;
+}
+
+PairVerdict BulkPairCheck::verdict(const DisplayedPrimers& pair, const Sites& forward,
+                                   const Sites& reverse) const {
+    PairVerdict v;
+    if (!forward->complete || !reverse->complete) {
+        v.passes = false;
+        v.note = "The pair " + pair.forward + " / " + pair.reverse +
+                 " is not reported: its primers bind in more places of the converted genome "
+                 "than the search lists, so its products cannot be counted.";
+        return v;
+    }
+    v.products = count_products(*forward, *reverse, rules_.max_product);
+    v.passes = *v.products <= rules_.max_products;
+    return v;
+}
+
+std::size_t BulkPairCheck::lookups() const {
+    std::lock_guard lock(mutex_);
+    return lookups_;
+}
+
+std::size_t BulkPairCheck::primers_looked_up() const {
+    std::lock_guard lock(mutex_);
+    return known_.size();
+}
+
+}  // namespace cytomarin

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/run/pair_check.h"
+#include "engine/specificity/binding_sites.h"
+#include "engine/specificity/specificity_rules.h"
+
+namespace cytomarin {
+
+// Finds the binding sites of primers in their converted forms, one list per form in the
+// order given: one lookup in the genome, however many forms.
+using SiteFinder = std::function<std::vector<PrimerSites>(const std::vector<std::string>&)>;
+
+// Checks pairs by the products their primers make, looking primers up in bulk. While a
+// batch run's threads design, the primers they ask for wait; once none designs any more
+// (each waits for its primers or has nothing to do) one lookup finds every primer asked
+// for, and they go on. A primer is looked up once per run. Called outside a batch run's
+// threads, a check looks its primers up at once.
+class BulkPairCheck : public PairCheck {
+  public:
+    // `jobs`: threads that design at once; `records_at_once`: records held waiting.
+    BulkPairCheck(SiteFinder find, SpecificityRules rules, std::size_t jobs,
+                  std::size_t records_at_once);
+
+    std::vector<PairVerdict> judge(const std::vector<DisplayedPrimers>& pairs) override;
+    std::size_t records_at_once() const override { return records_at_once_; }
+    void start_designing() override;
+    void stop_designing() override;
+
+    // Lookups made so far, and primers looked up.
+    std::size_t lookups() const;
+    std::size_t primers_looked_up() const;
+
+  private:
+    using Sites = std::shared_ptr<const PrimerSites>;
+    // Runs a lookup when one is due, with `lock` held on entry and exit.
+    void look_up_when_due(std::unique_lock<std::mutex>& lock);
+    PairVerdict verdict(const DisplayedPrimers& pair, const Sites& forward,
+                        const Sites& reverse) const;
+
+    SiteFinder find_;
+    SpecificityRules rules_;
+    std::size_t jobs_;
+    std::size_t records_at_once_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::size_t designing_ = 0;  // threads designing now
+    std::size_t queued_ = 0;     // threads waiting for their turn to design
+    bool looking_up_ = false;
+    std::unordered_set<std::string> asked_;  // forms waiting for the next lookup
+    std::unordered_map<std::string, Sites> known_;
+    std::exception_ptr failure_;  // a lookup failed: every check after it fails too
+    std::size_t lookups_ = 0;
+};
+
+}  // namespace cytomarin
