@@ -22,6 +22,7 @@
 #include "engine/text/code_page.h"
 #include "engine/text/text_file.h"
 #include "genome/reference_genome.h"
+#include "genome/specificity_check.h"
 #include "genome/target_records.h"
 
 namespace cytomarin::cli {
@@ -114,6 +115,7 @@ int run_design(const DesignOptions& options) {
     std::unique_ptr<DesignInput> input;
     std::unique_ptr<ReferenceGenome> reference;
     std::unique_ptr<TargetRecords> targets;
+    std::unique_ptr<PairCheck> check;
     std::optional<std::size_t> total;
     try {
         if (options.genome_mode()) {
@@ -130,6 +132,14 @@ int run_design(const DesignOptions& options) {
                 request.text = input->paste_text();
             }
             total = input->record_total();
+        }
+        if (!options.specificity.empty()) {
+            check = make_specificity_check(
+                options.specificity,
+                {options.mismatches, options.max_product, options.max_products}, request.jobs,
+                options.genome_mode() ? std::optional<std::filesystem::path>(options.genome)
+                                      : std::nullopt);
+            request.check = check.get();
         }
     } catch (const ActionError& error) {
         dialogs.show_message({MessageKind::Error, error.what()});
@@ -200,6 +210,27 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_flag("--cover-target", o->cover_target,
                      "option A per target: the flanks are the regions, so every amplicon "
                      "covers the target");
+    auto* specificity = design->add_option(
+        "--specificity", o->specificity,
+        "check each pair against the converted genome that 'cytomarin-cli index' prepared in "
+        "this folder");
+    design
+        ->add_option("--mismatches", o->mismatches,
+                     "mismatches in a binding site, none among the primer's last three bases")
+        ->check(CLI::Range(0, 3))
+        ->capture_default_str()
+        ->needs(specificity);
+    design
+        ->add_option("--max-product", o->max_product,
+                     "the longest product counted, both primer sites included")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str()
+        ->needs(specificity);
+    design
+        ->add_option("--max-products", o->max_products,
+                     "products a pair may make, its own amplicon included")
+        ->capture_default_str()
+        ->needs(specificity);
     design->add_option("--map", o->map_dir,
                        "write an amplicon map per record to this folder (NNNN.svg)");
     design->add_option("--html", o->html,

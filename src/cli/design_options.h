@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ struct DesignOptions {
     std::size_t flank = 0;
     bool cover_target = false;
     std::string amplicons;
+    // The check against a converted genome.
+    std::string specificity;
+    int mismatches = 2;
+    std::size_t max_product = 1000;
+    std::size_t max_products = 1;
     // Pictures.
     std::string map_dir;
     std::string html;

@@ -1,10 +1,6 @@
 #include "genome/converted_genome.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +9,7 @@
 #include "engine/action_error.h"
 #include "engine/text/letter_case.h"
 #include "engine/text/text_file.h"
+#include "genome/child_process.h"
 #include "genome/reference_genome.h"
 
 namespace cytomarin {
@@ -50,25 +47,15 @@ void write_converted(const ReferenceGenome& genome,
 
 // Runs the aligner's index builder, its output kept in a log beside the index.
 void build_index(const fs::path& fasta, const fs::path& base, std::size_t threads) {
-    const std::string log = base.string() + ".log";
-    const std::string thread_count = std::to_string(std::max<std::size_t>(1, threads));
-    const pid_t child = fork();
-    if (child < 0) throw ActionError("cannot start bowtie-build");
-    if (child == 0) {
-        if (std::freopen(log.c_str(), "w", stdout) && std::freopen(log.c_str(), "a", stderr)) {
-            execlp("bowtie-build", "bowtie-build", "--threads", thread_count.c_str(), fasta.c_str(),
-                   base.c_str(), static_cast<char*>(nullptr));
-        }
-        _exit(127);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const fs::path log = base.string() + ".log";
+    const int status = run_program({"bowtie-build", "--threads",
+                                    std::to_string(std::max<std::size_t>(1, threads)),
+                                    fasta.string(), base.string()},
+                                   log, log);
+    if (status != 0) {
         throw ActionError("bowtie-build could not index '" + fasta.string() + "' (" +
-                          (WIFEXITED(status) && WEXITSTATUS(status) == 127
-                               ? std::string("is Debian's bowtie installed?")
-                               : "see " + log) +
+                          (status == 127 ? std::string("is Debian's bowtie installed?")
+                                         : "see " + log.string()) +
                           ")");
     }
 }
@@ -172,6 +159,8 @@ bool prepare_converted_genome(const fs::path& reference, const fs::path& directo
     std::error_code error;
     fs::create_directories(directory, error);
     if (error) throw ActionError("cannot make '" + directory.string() + "': " + error.message());
+    // Until the manifest is written again, nothing takes the folder for finished.
+    fs::remove(manifest_path, error);
     for (const bool bottom : {false, true}) {
         const std::string strand = bottom ? "bottom" : "top";
         progress("converting the " + strand + " strand");
@@ -182,6 +171,36 @@ bool prepare_converted_genome(const fs::path& reference, const fs::path& directo
     write_text_file(manifest_path, manifest_text(wanted));
     progress("done: " + directory.string());
     return true;
+}
+
+GenomeManifest open_converted_genome(const fs::path& directory) {
+    const std::string named = "'" + directory.string() + "'";
+    const std::string make = "make it with: cytomarin-cli index REFERENCE --out " +
+                             directory.string();
+    if (!fs::is_directory(directory)) throw ActionError(named + " is no folder; " + make);
+    if (!fs::exists(directory / kManifest)) {
+        if (fs::exists(directory / "top.fa")) {
+            throw ActionError(named +
+                              " holds a converted genome whose making was interrupted; run "
+                              "cytomarin-cli index again to finish it");
+        }
+        throw ActionError(named + " holds no converted genome; " + make);
+    }
+    const GenomeManifest manifest = parse_manifest(read_text_file(directory / kManifest));
+    if (manifest.checksum.empty() || manifest.sequences.empty()) {
+        throw ActionError(named + " holds a damaged manifest; " + make + " in a new folder");
+    }
+    if (!index_present(directory)) {
+        throw ActionError(named + " lacks its bowtie index; run cytomarin-cli index again");
+    }
+    return manifest;
+}
+
+void check_made_from(const GenomeManifest& manifest, const fs::path& directory,
+                     const fs::path& reference) {
+    if (manifest.checksum == file_checksum(reference)) return;
+    throw ActionError("'" + directory.string() + "' holds the converted genome of " +
+                      manifest.reference + ", not of " + reference.string());
 }
 
 }  // namespace cytomarin

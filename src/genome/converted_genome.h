@@ -43,4 +43,13 @@ bool prepare_converted_genome(const std::filesystem::path& reference,
                               const std::filesystem::path& directory, std::size_t threads,
                               const std::function<void(const std::string&)>& progress);
 
+// The manifest of a folder that `prepare_converted_genome` finished; a missing folder, one
+// that holds no converted genome, or one whose build was interrupted is refused with a
+// message saying what to do.
+GenomeManifest open_converted_genome(const std::filesystem::path& directory);
+
+// Refuses a converted genome made from another file than `reference`.
+void check_made_from(const GenomeManifest& manifest, const std::filesystem::path& directory,
+                     const std::filesystem::path& reference);
+
 }  // namespace cytomarin

@@ -1,0 +1,119 @@
+#include "genome/site_search.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "engine/action_error.h"
+#include "engine/specificity/specificity_rules.h"
+#include "engine/text/text_file.h"
+#include "genome/child_process.h"
+#include "genome/private_folder.h"
+
+namespace cytomarin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t number_at(std::string_view field) {
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size()) {
+        throw ActionError("bowtie wrote a line this program cannot read");
+    }
+    return value;
+}
+
+// Whether a mismatch list ("14:T>G,15:G>T", offsets from the read's 5' end) leaves the
+// last three bases of a read of `length` paired.
+bool end3_pairs(std::string_view mismatches, std::size_t length) {
+    while (!mismatches.empty()) {
+        const std::size_t comma = mismatches.find(',');
+        const std::string_view one = mismatches.substr(0, comma);
+        if (number_at(one.substr(0, one.find(':'))) + kExactEnd3 >= length) return false;
+        if (comma == std::string_view::npos) break;
+        mismatches.remove_prefix(comma + 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+void read_bowtie_hits(std::string_view hits, const std::vector<std::string>& forms, bool bottom,
+                      std::size_t listed, std::vector<PrimerSites>& sites) {
+    std::vector<std::size_t> found(forms.size(), 0);
+    while (!hits.empty()) {
+        const std::size_t end = hits.find('\n');
+        std::string_view line = hits.substr(0, end);
+        hits.remove_prefix(end == std::string_view::npos ? hits.size() : end + 1);
+        if (line.empty()) continue;
+        std::string_view fields[5];
+        for (std::size_t i = 0; i < 5; ++i) {
+            const std::size_t tab = line.find('\t');
+            fields[i] = line.substr(0, tab);
+            line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
+        }
+        const std::size_t read = number_at(fields[0]);
+        if (read >= forms.size()) throw ActionError("bowtie wrote a line this program cannot read");
+        if (++found[read] > listed) {
+            sites[read].complete = false;
+            continue;
+        }
+        const std::size_t length = forms[read].size();
+        if (!end3_pairs(fields[4], length)) continue;
+        BindingSite site;
+        site.sequence = static_cast<std::uint32_t>(number_at(fields[2]));
+        site.start = static_cast<std::uint32_t>(number_at(fields[3]));
+        site.length = static_cast<std::uint16_t>(length);
+        site.bottom = bottom;
+        site.reverse = fields[1] == "-";
+        sites[read].sites.push_back(site);
+    }
+}
+
+ConvertedGenomeSearch::ConvertedGenomeSearch(const fs::path& directory, int mismatches,
+                                             std::size_t threads)
+    : directory_(fs::absolute(directory)),
+      manifest_(open_converted_genome(directory)),
+      mismatches_(mismatches),
+      threads_(std::max<std::size_t>(1, threads)) {
+    if (mismatches < 0 || mismatches > kMostMismatches) {
+        throw ActionError("mismatches must be 0 to " + std::to_string(kMostMismatches));
+    }
+}
+
+std::vector<PrimerSites> ConvertedGenomeSearch::find(const std::vector<std::string>& forms) const {
+    std::vector<PrimerSites> sites(forms.size());
+    if (forms.empty()) return sites;
+    const PrivateFolder folder;
+    const fs::path reads = folder.path() / "primers.fa";
+    {
+        std::ofstream out(reads, std::ios::binary);
+        for (std::size_t i = 0; i < forms.size(); ++i)
+            out << '>' << i << '\n' << forms[i] << '\n';
+        out.close();
+        if (!out) throw ActionError("cannot write the primers to " + folder.path().string());
+    }
+    for (const bool bottom : {false, true}) {
+        const fs::path hits = folder.path() / "hits.txt";
+        const fs::path log = folder.path() / "bowtie.log";
+        // The index is named by an absolute path, never read as an option.
+        const int status = run_program(
+            {"bowtie", "--mm", "-f", "-v", std::to_string(mismatches_), "-k",
+             std::to_string(kListedSites + 1), "-p", std::to_string(threads_), "--refidx",
+             "--suppress", "5,6,7", "-x", (directory_ / (bottom ? "bottom" : "top")).string(),
+             reads.string(), hits.string()},
+            folder.path() / "bowtie.out", log);
+        if (status != 0) {
+            std::string said = fs::exists(log) ? read_text_file(log) : std::string();
+            if (said.size() > 400) said = said.substr(0, 400) + "...";
+            throw ActionError(
+                status == 127 ? std::string("cannot run bowtie: is Debian's bowtie installed?")
+                              : "bowtie could not search '" + directory_.string() + "'" +
+                                    (said.empty() ? std::string() : ": " + said));
+        }
+        read_bowtie_hits(read_text_file(hits), forms, bottom, kListedSites, sites);
+    }
+    return sites;
+}
+
+}  // namespace cytomarin

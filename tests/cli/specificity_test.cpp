@@ -1,0 +1,373 @@
+// Binding sites and products in a converted genome, found through bowtie, against a direct
+// scan of the converted strands written here: a genome of plant-like and mammal-like
+// sequences with copies of primer sites planted on either strand and in either
+// orientation, with 0 to 3 mismatches inside and outside the 3' end, and pairs planted at
+// distances inside and outside the longest product counted.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/action_error.h"
+#include "engine/specificity/product_count.h"
+#include "genome/converted_genome.h"
+#include "genome/site_search.h"
+#include "run_cli.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cytomarin::BindingSite;
+using cytomarin::ConvertedGenomeSearch;
+using cytomarin::PrimerSites;
+using cytomarin::testing::run_cli;
+using nlohmann::json;
+
+constexpr std::size_t kSequenceLength = 60'000;
+constexpr std::size_t kMaxProduct = 1000;
+
+std::string reverse_complement(const std::string& s) {
+    std::string r(s.rbegin(), s.rend());
+    for (char& c : r)
+        c = c == 'A' ? 'T' : c == 'T' ? 'A' : c == 'C' ? 'G' : c == 'G' ? 'C' : c;
+    return r;
+}
+
+std::string with_every(std::string s, char from, char to) {
+    std::replace(s.begin(), s.end(), from, to);
+    return s;
+}
+
+std::string shell_quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Plant DNA is rich in A and T; mammal DNA has lost most of its CG to TG.
+std::string random_sequence(bool plant, std::mt19937& random) {
+    std::discrete_distribution<int> letter(plant ? std::initializer_list<double>{31, 19, 19, 31}
+                                                 : std::initializer_list<double>{29, 21, 21, 29});
+    std::string s(kSequenceLength, 'A');
+    for (char& c : s)
+        c = "ACGT"[letter(random)];
+    for (std::size_t i = 0; !plant && i + 1 < s.size(); ++i) {
+        if (s[i] == 'C' && s[i + 1] == 'G' && random() % 5 != 0) s[i] = 'T';
+    }
+    return s;
+}
+
+// Where a site is: the sequence, the converted strand, its leftmost base and orientation.
+using Site = std::tuple<std::uint32_t, bool, std::uint32_t, bool>;
+
+std::set<Site> as_set(const PrimerSites& sites) {
+    std::set<Site> set;
+    for (const BindingSite& s : sites.sites)
+        set.emplace(s.sequence, s.bottom, s.start, s.reverse);
+    return set;
+}
+
+// Every site of `form` on the converted strands, compared base by base.
+std::set<Site> scan_sites(const std::vector<std::string>& sequences, const std::string& form,
+                          int mismatches) {
+    std::set<Site> sites;
+    const std::string backward = reverse_complement(form);
+    const std::size_t n = form.size();
+    for (std::uint32_t q = 0; q < sequences.size(); ++q) {
+        for (const bool bottom : {false, true}) {
+            const std::string strand = bottom ? with_every(sequences[q], 'G', 'A')
+                                              : with_every(sequences[q], 'C', 'T');
+            for (const bool reverse : {false, true}) {
+                const std::string& read = reverse ? backward : form;
+                for (std::size_t p = 0; p + n <= strand.size(); ++p) {
+                    int found = 0;
+                    bool end3 = false;
+                    for (std::size_t i = 0; i < n && found <= mismatches; ++i) {
+                        if (strand[p + i] == read[i]) continue;
+                        ++found;
+                        // The primer's 3' end: the last bases read forward, the first
+                        // bases of its reverse complement.
+                        if (reverse ? i < 3 : i + 3 >= n) end3 = true;
+                    }
+                    if (found <= mismatches && !end3) {
+                        sites.emplace(q, bottom, static_cast<std::uint32_t>(p), reverse);
+                    }
+                }
+            }
+        }
+    }
+    return sites;
+}
+
+// Products counted pair of sites by pair of sites.
+std::size_t scan_products(const std::set<Site>& forward, const std::set<Site>& reverse,
+                          std::size_t forward_length, std::size_t reverse_length) {
+    std::set<std::tuple<std::uint32_t, bool, long, long>> places;
+    const std::vector<std::pair<const std::set<Site>*, std::size_t>> primers = {
+        {&forward, forward_length}, {&reverse, reverse_length}};
+    for (const auto& [starts, unused] : primers) {
+        for (const auto& [q, bottom, x, x_reverse] : *starts) {
+            if (x_reverse) continue;
+            for (const auto& [ends, length] : primers) {
+                for (const auto& [q2, bottom2, p, y_reverse] : *ends) {
+                    const long y = static_cast<long>(p + length) - 1;
+                    if (!y_reverse || q2 != q || bottom2 != bottom) continue;
+                    if (x <= y && y - x + 1 <= static_cast<long>(kMaxProduct))
+                        places.emplace(q, bottom, x, y);
+                }
+            }
+        }
+    }
+    return places.size();
+}
+
+// A primer's converted form: forward-like primers bind the converted top strand as read
+// (A, G, T), reverse-like ones the converted bottom strand (A, C, T).
+struct Primer {
+    std::string form;
+    bool forward_like;
+};
+
+// The test genome and what was planted in it, made once for all tests.
+class Specificity : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::mt19937 random(20261213);
+        for (int k = 0; k < 4; ++k)
+            sequences_.push_back(random_sequence(k < 2, random));
+        occupied_.assign(sequences_.size(), std::vector<bool>(kSequenceLength, false));
+        for (int i = 0; i < 48; ++i) {
+            const bool forward_like = i % 2 == 0;
+            std::string form(18 + random() % 9, 'A');
+            for (char& c : form)
+                c = (forward_like ? "AGT" : "ACT")[random() % 3];
+            primers_.push_back({form, forward_like});
+            // Every mismatch count, with the mismatches away from the 3' end and (with
+            // one or more) one of them in it, on either strand in either orientation.
+            for (int mismatches = 0; mismatches <= 3; ++mismatches) {
+                for (const bool in_end3 : {false, true}) {
+                    if (in_end3 && mismatches == 0) continue;
+                    const bool on_top = random() % 2 == 0;
+                    plant(form, forward_like, on_top, mismatches, in_end3, random);
+                }
+            }
+        }
+        // Pairs of a forward-like and a reverse-like primer making products on the top
+        // strand at lengths around the longest one counted.
+        for (std::size_t i = 0; i + 1 < primers_.size(); i += 2) {
+            const std::size_t lengths[] = {300, kMaxProduct - 1, kMaxProduct, kMaxProduct + 1,
+                                           1500};
+            const std::size_t length = lengths[(i / 2) % 5];
+            const std::string f = primers_[i].form;
+            const std::string r = reverse_complement(primers_[i + 1].form);
+            const auto [q, at] = free_place(length, random);
+            write(q, at, f);
+            write(q, at + length - r.size(), r);
+        }
+
+        dir_ = cytomarin::testing::fresh_directory("specificity") / "-odd 'name\" x";
+        fs::create_directories(dir_);
+        reference_ = dir_ / "-ref 'q\".fa";
+        std::ofstream out(reference_, std::ios::binary);
+        for (std::size_t q = 0; q < sequences_.size(); ++q) {
+            out << ">chr" << q + 1 << "\n";
+            for (std::size_t i = 0; i < kSequenceLength; i += 60)
+                out << sequences_[q].substr(i, 60) << "\n";
+        }
+        out.close();
+        cytomarin::prepare_converted_genome(reference_, dir_ / "-index", 2,
+                                            [](const std::string&) {});
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_.parent_path()); }
+
+    // A copy of `form` (or of its reverse complement, on the bottom strand) with
+    // mismatches in letters the converted strand can hold.
+    static void plant(const std::string& form, bool forward_like, bool on_top, int mismatches,
+                      bool in_end3, std::mt19937& random) {
+        // A form binds the strand whose letters it has as read, the other strand as its
+        // reverse complement.
+        const bool reverse = forward_like != on_top;
+        std::string copy = reverse ? reverse_complement(form) : form;
+        const std::string letters = on_top ? "AGT" : "ACT";
+        const std::size_t n = copy.size();
+        std::set<std::size_t> places;
+        // The primer's 3' end lies at the copy's end when it reads forward, else at its start.
+        const auto end3 = [&](std::size_t i) { return reverse ? i < 3 : i + 3 >= n; };
+        while (static_cast<int>(places.size()) < mismatches) {
+            const std::size_t i = random() % n;
+            const bool want_end3 = in_end3 && places.empty();
+            if (end3(i) == want_end3) places.insert(i);
+        }
+        for (const std::size_t i : places) {
+            char other = copy[i];
+            while (other == copy[i])
+                other = letters[random() % 3];
+            copy[i] = other;
+        }
+        const auto [q, at] = free_place(n, random);
+        write(q, at, copy);
+    }
+
+    static std::pair<std::size_t, std::size_t> free_place(std::size_t length,
+                                                          std::mt19937& random) {
+        for (;;) {
+            const std::size_t q = random() % sequences_.size();
+            const std::size_t at = 50 + random() % (kSequenceLength - length - 100);
+            auto& used = occupied_[q];
+            if (std::none_of(used.begin() + static_cast<long>(at) - 40,
+                             used.begin() + static_cast<long>(at + length) + 40,
+                             [](bool b) { return b; })) {
+                return {q, at};
+            }
+        }
+    }
+
+    static void write(std::size_t q, std::size_t at, const std::string& bases) {
+        sequences_[q].replace(at, bases.size(), bases);
+        std::fill(occupied_[q].begin() + static_cast<long>(at),
+                  occupied_[q].begin() + static_cast<long>(at + bases.size()), true);
+    }
+
+    static fs::path index() { return dir_ / "-index"; }
+
+    static std::vector<std::string> forms() {
+        std::vector<std::string> all;
+        for (const Primer& p : primers_)
+            all.push_back(p.form);
+        return all;
+    }
+
+    static inline std::vector<std::string> sequences_;
+    static inline std::vector<std::vector<bool>> occupied_;
+    static inline std::vector<Primer> primers_;
+    static inline fs::path dir_;
+    static inline fs::path reference_;
+};
+
+TEST_F(Specificity, BowtieFindsEverySiteADirectScanFinds) {
+    for (int mismatches = 0; mismatches <= 3; ++mismatches) {
+        const ConvertedGenomeSearch search(index(), mismatches, 2);
+        const std::vector<PrimerSites> found = search.find(forms());
+        ASSERT_EQ(found.size(), primers_.size());
+        std::size_t planted_found = 0;
+        for (std::size_t i = 0; i < primers_.size(); ++i) {
+            const std::set<Site> expected = scan_sites(sequences_, primers_[i].form, mismatches);
+            EXPECT_TRUE(found[i].complete);
+            EXPECT_EQ(as_set(found[i]), expected)
+                << primers_[i].form << " with " << mismatches << " mismatches";
+            planted_found += expected.size();
+        }
+        // The planted copies within the limit are among them: each primer has at least
+        // one per mismatch count allowed.
+        EXPECT_GE(planted_found, primers_.size() * static_cast<std::size_t>(mismatches + 1));
+    }
+}
+
+TEST_F(Specificity, ProductsAreThoseOfTheSitesPairedOnEachStrand) {
+    const int mismatches = 2;
+    const ConvertedGenomeSearch search(index(), mismatches, 2);
+    const std::vector<PrimerSites> found = search.find(forms());
+    std::vector<std::set<Site>> scanned;
+    for (const Primer& primer : primers_)
+        scanned.push_back(scan_sites(sequences_, primer.form, mismatches));
+    std::size_t with_products = 0;
+    // Every forward-like primer with every reverse-like one, the planted pairs among them.
+    for (std::size_t i = 0; i < primers_.size(); i += 2) {
+        for (std::size_t j = 1; j < primers_.size(); j += 2) {
+            const std::size_t expected = scan_products(
+                scanned[i], scanned[j], primers_[i].form.size(), primers_[j].form.size());
+            EXPECT_EQ(cytomarin::count_products(found[i], found[j], kMaxProduct), expected)
+                << primers_[i].form << " / " << primers_[j].form;
+            if (expected > 0) ++with_products;
+        }
+    }
+    // The planted pairs at 300, 999 and 1000 bases make products; those at 1001 and 1500
+    // do not.
+    EXPECT_GE(with_products, primers_.size() / 2 * 3 / 5);
+}
+
+TEST_F(Specificity, PathsWithSpacesQuotesAndALeadingDashWork) {
+    // A relative path that begins with a dash, as a person would type it in the folder.
+    const fs::path here = fs::current_path();
+    fs::current_path(dir_);
+    const ConvertedGenomeSearch search("-index", 0, 1);
+    const std::vector<PrimerSites> found = search.find({primers_[0].form});
+    fs::current_path(here);
+    EXPECT_EQ(as_set(found[0]), scan_sites(sequences_, primers_[0].form, 0));
+
+    const auto again = run_cli("index " + shell_quoted(reference_.string()) +
+                               " --out " + shell_quoted(index().string()));
+    EXPECT_EQ(again.status, 0) << again.err;
+}
+
+TEST_F(Specificity, TheSearchLeavesNothingInItsTemporaryFolderAlsoOnError) {
+    const fs::path temporary = dir_.parent_path() / "tmp";
+    fs::create_directories(temporary);
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    setenv("TMPDIR", temporary.c_str(), 1);
+    const ConvertedGenomeSearch search(index(), 1, 1);
+    EXPECT_NO_THROW(search.find(forms()));
+    EXPECT_TRUE(fs::is_empty(temporary));
+
+    // An index that breaks between opening and searching.
+    const fs::path broken = dir_.parent_path() / "broken";
+    fs::copy(index(), broken);
+    const ConvertedGenomeSearch doomed(broken, 1, 1);
+    fs::resize_file(broken / "bottom.1.ebwt", 100);
+    EXPECT_THROW(doomed.find(forms()), cytomarin::ActionError);
+    EXPECT_TRUE(fs::is_empty(temporary));
+    if (before) {
+        setenv("TMPDIR", kept.c_str(), 1);
+    } else {
+        unsetenv("TMPDIR");
+    }
+}
+
+TEST_F(Specificity, FoldersThatHoldNoFinishedConvertedGenomeAreRefused) {
+    const fs::path base = dir_.parent_path();
+    const fs::path empty = base / "empty";
+    fs::create_directories(empty);
+    const fs::path interrupted = base / "interrupted";
+    fs::copy(index(), interrupted);
+    fs::remove(interrupted / "manifest.tsv");
+    const fs::path no_index = base / "no-index";
+    fs::copy(index(), no_index);
+    fs::remove(no_index / "top.1.ebwt");
+    struct Case {
+        fs::path folder;
+        std::string says;
+    };
+    for (const Case& c : std::vector<Case>{
+             {base / "missing", "is no folder"},
+             {empty, "holds no converted genome"},
+             {interrupted, "was interrupted"},
+             {no_index, "lacks its bowtie index"},
+         }) {
+        try {
+            ConvertedGenomeSearch(c.folder, 2, 1);
+            ADD_FAILURE() << c.folder << " was accepted";
+        } catch (const cytomarin::ActionError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.says), std::string::npos) << error.what();
+        }
+    }
+
+    // An interrupted folder is finished by the next index run, then accepted.
+    const auto finished = run_cli("index " + shell_quoted(reference_.string()) + " --out " +
+                                  shell_quoted(interrupted.string()));
+    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_NO_THROW(ConvertedGenomeSearch(interrupted, 2, 1));
+}
+
+}  // namespace
