@@ -96,11 +96,16 @@ std::vector<PrimerSites> ConvertedGenomeSearch::find(const std::vector<std::stri
     for (const bool bottom : {false, true}) {
         const fs::path hits = folder.path() / "hits.txt";
         const fs::path log = folder.path() / "bowtie.log";
+        const fs::path index = directory_ / (bottom ? "bottom" : "top");
+        // The aligner itself rather than its wrapper script, whose start takes longer than
+        // a search of a few hundred primers: the small-index one unless the index is large.
+        const char* aligner =
+            fs::exists(index.string() + ".1.ebwtl") ? "bowtie-align-l" : "bowtie-align-s";
         // The index is named by an absolute path, never read as an option.
         const int status = run_program(
-            {"bowtie", "--mm", "-f", "-v", std::to_string(mismatches_), "-k",
+            {aligner, "--mm", "-f", "-v", std::to_string(mismatches_), "-k",
              std::to_string(kListedSites + 1), "-p", std::to_string(threads_), "--refidx",
-             "--suppress", "5,6,7", "-x", (directory_ / (bottom ? "bottom" : "top")).string(),
+             "--suppress", "5,6,7", "-x", index.string(),
              reads.string(), hits.string()},
             folder.path() / "bowtie.out", log);
         if (status != 0) {

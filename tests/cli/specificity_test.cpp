@@ -370,4 +370,84 @@ TEST_F(Specificity, FoldersThatHoldNoFinishedConvertedGenomeAreRefused) {
     EXPECT_NO_THROW(ConvertedGenomeSearch(interrupted, 2, 1));
 }
 
+std::string test_bases(const std::string& name) {
+    std::string bases;
+    for (const char c : cytomarin::testing::slurp(std::string(CYTOMARIN_TEST_DATA) + "/" + name))
+        if (std::string_view("ACGT").find(c) != std::string_view::npos) bases.push_back(c);
+    return bases;
+}
+
+std::vector<json> rows_of(const std::string& out) {
+    std::vector<json> rows;
+    for (const json& row : json::parse(out))
+        rows.push_back(row);
+    return rows;
+}
+
+// A target that the genome holds twice: every pair inside it makes two products.
+TEST(SpecificityOfADuplicatedTarget, PairsInsideItFailOneProductAndShowTwo) {
+    std::mt19937 random(7);
+    const std::string target = test_bases("plant_like_1.txt") + test_bases("plant_like_2.txt");
+    const fs::path dir = cytomarin::testing::fresh_directory("duplicated");
+    const fs::path reference = dir / "reference.fa";
+    const std::string before = random_sequence(true, random).substr(0, 5000);
+    std::ofstream(reference, std::ios::binary)
+        << ">chr1\n" << before << target << random_sequence(true, random).substr(0, 5000)
+        << "\n>chr2\n" << random_sequence(true, random).substr(0, 3000) << target
+        << random_sequence(true, random).substr(0, 3000) << "\n";
+    const fs::path index = dir / "index";
+    ASSERT_EQ(run_cli("index " + reference.string() + " --out " + index.string()).status, 0);
+
+    const std::string design = "design --quiet --step --strand both --format json --genome " +
+                               reference.string() + " --region chr1:" +
+                               std::to_string(before.size() + 1) + "-" +
+                               std::to_string(before.size() + target.size()) + " --results-dir " +
+                               (dir / "results").string();
+    const auto unchecked = run_cli(design);
+    ASSERT_EQ(unchecked.status, 0) << unchecked.err;
+    const std::vector<json> pairs = rows_of(unchecked.out);
+    ASSERT_FALSE(pairs.empty());
+    for (const json& row : pairs)
+        EXPECT_TRUE(row["products"].is_null());
+
+    const auto strict = run_cli(design + " --specificity " + index.string());
+    EXPECT_EQ(strict.status, 0) << strict.err;
+    EXPECT_TRUE(rows_of(strict.out).empty()) << strict.out;
+
+    const auto lenient = run_cli(design + " --specificity " + index.string() + " --max-products 2");
+    EXPECT_EQ(lenient.status, 0) << lenient.err;
+    const std::vector<json> checked = rows_of(lenient.out);
+    ASSERT_EQ(checked.size(), pairs.size());
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        EXPECT_EQ(checked[i]["forward"], pairs[i]["forward"]);
+        EXPECT_EQ(checked[i]["products"], 2);
+    }
+    // The short report says it after each amplicon; the first line printed names it.
+    const auto text = run_cli(design.substr(0, design.find(" --format")) + " --genome " +
+                              reference.string() + " --region chr1:" +
+                              std::to_string(before.size() + 1) + "-" +
+                              std::to_string(before.size() + target.size()) + " --results-dir " +
+                              (dir / "text").string() + " --specificity " + index.string() +
+                              " --max-products 2");
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::string short_report =
+        cytomarin::testing::slurp(text.out.substr(0, text.out.find('\n')));
+    EXPECT_EQ(cytomarin::testing::count(short_report, "Products in the converted genome: 2\r\n"),
+              pairs.size());
+}
+
+TEST(SpecificityOptions, AreRefusedWithoutAFolderOrOutOfRange) {
+    for (const std::string options :
+         {"--mismatches 1", "--specificity x --mismatches 4", "--specificity x --max-product 0"}) {
+        const auto refused = run_cli("design --step --example " + options);
+        EXPECT_NE(refused.status, 0) << options;
+        EXPECT_TRUE(refused.out.empty()) << options;
+    }
+    const auto missing = run_cli("design --step --example --specificity /nonexistent/index");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("'/nonexistent/index' is no folder"), std::string::npos)
+        << missing.err;
+}
+
 }  // namespace
+

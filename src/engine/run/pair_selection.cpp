@@ -132,14 +132,18 @@ class PairStream {
 };
 
 // The first `wanted` pairs of `next` that pass the context's check (all of them without
-// one). Pairs are judged as many at a time as are still wanted, so that one lookup
-// serves them; one that fails leaves its place to the next.
+// one); one that fails leaves its place to the next. Pairs are judged as many at a time as
+// are still wanted, so that one lookup serves them, and twice as many after each round
+// in which some failed: where most fail, few lookups go through many pairs.
 template <class Next>
 PrimerPairs take_checked(Next next, std::size_t wanted, const DesignContext& context) {
+    constexpr std::size_t kMostPairsJudgedAtOnce = 64;
     PrimerPairs kept;
+    std::size_t ask = wanted;
     while (kept.size() < wanted) {
         std::vector<TPrimerPair> batch;
-        while (batch.size() < wanted - kept.size()) {
+        ask = std::max(ask, wanted - kept.size());
+        while (batch.size() < (context.check ? ask : wanted - kept.size())) {
             std::optional<TPrimerPair> pair = next();
             if (!pair) break;
             batch.push_back(std::move(*pair));
@@ -154,7 +158,8 @@ PrimerPairs take_checked(Next next, std::size_t wanted, const DesignContext& con
         for (const TPrimerPair& pair : batch)
             shown.push_back(displayed_primers(pair, place_pair(pair, context), context));
         const std::vector<PairVerdict> verdicts = context.check->judge(shown);
-        for (std::size_t i = 0; i < batch.size(); ++i) {
+        ask = std::min(2 * ask, kMostPairsJudgedAtOnce);
+        for (std::size_t i = 0; i < batch.size() && kept.size() < wanted; ++i) {
             const PairVerdict& verdict = verdicts[i];
             if (verdict.passes) {
                 kept.add_checked(batch[i], verdict.products);
