@@ -77,11 +77,19 @@ def design(
     results_dir: Optional[str] = None,
     jobs: int = 1,
     strand: Literal["top", "bottom", "both"] = "top",
+    specificity: Optional[str] = None,
+    mismatches: int = 2,
+    max_product: int = 1000,
+    max_products: int = 1,
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")
     gives a list of Results, one per record; with `results_dir` its result files are
-    written there. Raises ValueError with the design's message when it fails."""
+    written there. With `specificity`, the folder `cytomarin-cli index` prepared, each
+    pair is checked against the converted genome first: binding sites with at most
+    `mismatches` mismatches (none in the 3' end's three bases), products up to
+    `max_product` bases, at most `max_products` per pair; each pair's dict has its
+    "products". Raises ValueError with the design's message when it fails."""
     ...
 
 def convert(text: str, variant: Variant = "plant-selective") -> Conversion:

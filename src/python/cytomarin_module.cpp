@@ -62,10 +62,30 @@ PYBIND11_MODULE(cytomarin, m) {
            std::optional<std::pair<long, long>> reverse, bool step, const std::string& formula,
            std::optional<double> salt, std::optional<double> primer, std::optional<int> max_length,
            bool filters_off, const std::string& pairing_limit,
-           std::optional<std::string> results_dir, std::size_t jobs, const std::string& strand) {
-            const DesignRequest request = design_request(
-                {text, variant, forward, reverse, step, formula, salt, primer, max_length,
-                 filters_off, pairing_limit, std::move(results_dir), jobs, strand});
+           std::optional<std::string> results_dir, std::size_t jobs, const std::string& strand,
+           std::optional<std::string> specificity, int mismatches, std::size_t max_product,
+           std::size_t max_products) {
+            const DesignArguments arguments{text,
+                                            variant,
+                                            forward,
+                                            reverse,
+                                            step,
+                                            formula,
+                                            salt,
+                                            primer,
+                                            max_length,
+                                            filters_off,
+                                            pairing_limit,
+                                            std::move(results_dir),
+                                            jobs,
+                                            strand,
+                                            std::move(specificity),
+                                            mismatches,
+                                            max_product,
+                                            max_products};
+            DesignRequest request = design_request(arguments);
+            const std::unique_ptr<PairCheck> check = specificity_check(arguments);
+            request.check = check.get();
             DesignResult result;
             {
                 py::gil_scoped_release unlocked;
@@ -78,7 +98,8 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("formula") = "none", py::arg("salt") = py::none(), py::arg("primer") = py::none(),
         py::arg("max_length") = py::none(), py::arg("filters_off") = false,
         py::arg("pairing_limit") = "45", py::arg("results_dir") = py::none(), py::arg("jobs") = 1,
-        py::arg("strand") = "top",
+        py::arg("strand") = "top", py::arg("specificity") = py::none(), py::arg("mismatches") = 2,
+        py::arg("max_product") = 1000, py::arg("max_products") = 1,
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text.");
 

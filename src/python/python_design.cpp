@@ -3,8 +3,11 @@
 #include "cli/choice_names.h"
 #include "cli/map_outputs.h"
 #include "cli/pair_row.h"
+#include "engine/action_error.h"
+#include "engine/specificity/specificity_rules.h"
 #include "engine/text/code_page.h"
 #include "engine/text/text_source.h"
+#include "genome/specificity_check.h"
 
 namespace py = pybind11;
 
@@ -132,6 +135,22 @@ DesignRequest design_request(const DesignArguments& arguments) {
     request.jobs = std::max<std::size_t>(1, arguments.jobs);
     request.strands = strand_named(arguments.strand);
     return request;
+}
+
+std::unique_ptr<PairCheck> specificity_check(const DesignArguments& arguments) {
+    if (!arguments.specificity) return nullptr;
+    if (arguments.mismatches < 0 || arguments.mismatches > kMostMismatches) {
+        throw py::value_error("mismatches must be 0 to 3");
+    }
+    if (arguments.max_product == 0) throw py::value_error("max_product must be at least 1");
+    try {
+        return make_specificity_check(
+            *arguments.specificity,
+            {arguments.mismatches, arguments.max_product, arguments.max_products},
+            std::max<std::size_t>(1, arguments.jobs));
+    } catch (const ActionError& error) {
+        throw py::value_error(error.what());
+    }
 }
 
 py::object design_result(const DesignRequest& request, const DesignResult& result) {

@@ -2,6 +2,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,11 @@ struct DesignArguments {
     std::optional<std::string> results_dir;
     std::size_t jobs = 1;
     std::string strand;
+    // The check against a converted genome.
+    std::optional<std::string> specificity;
+    int mismatches = 2;
+    std::size_t max_product = 1000;
+    std::size_t max_products = 1;
 };
 
 // The variant and the formula of a command-line name; another name raises ValueError.
@@ -51,6 +57,10 @@ TTmFormula formula_named(const std::string& name);
 
 // The request the arguments make; a wrong argument raises ValueError.
 DesignRequest design_request(const DesignArguments& arguments);
+
+// The check the arguments ask for, or none; a folder that holds no converted genome, or
+// rules out of range, raise ValueError.
+std::unique_ptr<PairCheck> specificity_check(const DesignArguments& arguments);
 
 // A pasted sequence's record, or a list of every record of a multi-record text; a design
 // that failed raises ValueError with its message.

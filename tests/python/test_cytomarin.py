@@ -122,3 +122,27 @@ def test_convert_gives_the_three_sequences_the_command_line_prints():
 def test_wrong_arguments_raise_value_error_with_their_message(call, message):
     with pytest.raises(ValueError, match=message.replace("(", r"\(")):
         call()
+
+
+def test_specificity_counts_the_products_the_command_line_counts(tmp_path):
+    # A sequence that the reference holds twice, and once more its first half.
+    bases = "".join(c for c in (DATA / "plant_like_1.txt").read_text() +
+                    (DATA / "plant_like_2.txt").read_text() if c in "ACGT")
+    reference = tmp_path / "reference.fa"
+    reference.write_text(">one\n" + bases + "\n>two\n" + "A" * 300 + bases + "\n")
+    index = tmp_path / "index"
+    subprocess.run([CLI, "index", str(reference), "--out", str(index)], capture_output=True,
+                   check=True)
+    shown = subprocess.run([CLI, "design", "--format", "json", "--step", "--specificity",
+                            str(index), "--max-products", "3", "-"], input=bases.encode(),
+                           capture_output=True, check=True)
+    rows = json.loads(shown.stdout)
+    result = cytomarin.design(bases, step=True, specificity=str(index), max_products=3)
+    assert [p["products"] for p in result.pairs] == [r["products"] for r in rows]
+    assert rows and all(r["products"] == 2 for r in rows)
+    assert "Products in the converted genome: 2" in result.short_report
+    # None makes one product only.
+    assert cytomarin.design(bases, step=True, specificity=str(index)).pairs == []
+
+    with pytest.raises(ValueError, match="holds no converted genome"):
+        cytomarin.design(bases, step=True, specificity=str(tmp_path))
