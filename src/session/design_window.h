@@ -51,6 +51,9 @@ struct DesignWindowView {
 
     // The converted strand designed on: the text as given, or its reverse complement.
     DesignStrand strand = DesignStrand::Top;
+    // The folder of a converted genome (made by cytomarin-cli index) that every pair is
+    // checked against before it is reported; empty: no check.
+    std::string specificity_folder;
 
     std::string original_box;
     bool original_box_visible = false;
@@ -197,6 +200,7 @@ class DesignWindow {
     void reset_common();
     void show_message(MessageKind kind, std::string_view text);
     std::unique_ptr<BatchRecordReader> batch_records();
+    std::unique_ptr<PairCheck> pair_check() const;
     void run_batch(RunOption option,
                    const std::function<void(const BatchContext&, BatchRecordReader&)>& run);
     void run_on_host(const std::function<void()>& work);

@@ -2,6 +2,7 @@
 #include "engine/run/region_run.h"
 #include "engine/run/result_files.h"
 #include "engine/run/step_run.h"
+#include "genome/specificity_check.h"
 #include "session/design_window.h"
 #include "session/design_window_texts.h"
 
@@ -29,6 +30,11 @@ class DesignWindow::MessageRelay : public RunObserver {
   private:
     DesignWindow& window_;
 };
+
+std::unique_ptr<PairCheck> DesignWindow::pair_check() const {
+    if (view.specificity_folder.empty()) return nullptr;
+    return make_specificity_check(view.specificity_folder, {}, batch_jobs);
+}
 
 std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
     if (batch_stream_) return std::make_unique<BatchRecordReader>(*batch_stream_);
@@ -107,11 +113,17 @@ void DesignWindow::run_batch(
     ResultFiles files(results_directory_, variant_, option);
     result_files = {files.short_path(), files.long_path()};
     MessageRelay relay(*this);
-    const BatchContext batch{
-        variant_,   settings,
-        conditions, reports,
-        files,      relay,
-        batch_jobs, view.strand == DesignStrand::Top ? StrandChoice::Top : StrandChoice::Bottom};
+    const std::unique_ptr<PairCheck> check = pair_check();
+    const BatchContext batch{variant_,
+                             settings,
+                             conditions,
+                             reports,
+                             files,
+                             relay,
+                             batch_jobs,
+                             view.strand == DesignStrand::Top ? StrandChoice::Top
+                                                              : StrandChoice::Bottom,
+                             check.get()};
     run_on_host([&] { run(batch, *batch_records()); });
     cleaningRE5();
     end_of_run(option == RunOption::RegionSelected, true);
@@ -135,8 +147,10 @@ void DesignWindow::BitBtn7Click() {
         primer_pairs = {};
         RunOutcome outcome;
         MessageRelay relay(*this);
+        const std::unique_ptr<PairCheck> check = pair_check();
         run_on_host([&] {
-            const DesignContext context{variant_, settings, conditions, sequences};
+            const DesignContext context{variant_, settings, conditions, sequences, nullptr,
+                                        check.get()};
             outcome = run_region_single(context, forward_region, reverse_region, view.bounds,
                                         reports, relay);
         });
@@ -171,8 +185,10 @@ void DesignWindow::Button5Click() {
             return;
         }
         MessageRelay relay(*this);
+        const std::unique_ptr<PairCheck> check = pair_check();
         run_on_host([&] {
-            const DesignContext context{variant_, settings, conditions, sequences};
+            const DesignContext context{variant_, settings, conditions, sequences, nullptr,
+                                        check.get()};
             reported_pairs = run_step_single(context, reports, relay).reported;
             for (ReportedPair& pair : reported_pairs)
                 pair.strand = map_strand_;

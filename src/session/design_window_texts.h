@@ -82,6 +82,10 @@ inline constexpr std::string_view kFiltersOff = "filters off";
 inline constexpr std::string_view kQuietStart = "Do not show notifications on start";
 inline constexpr std::string_view kBottomStrand =
     "Design on the bottom strand (the reverse complement)";
+inline constexpr std::string_view kSpecificity = "Check specificity against\x85";
+inline constexpr std::string_view kSpecificityAgainst = "Check specificity against ";
+inline constexpr std::string_view kChooseConvertedGenome =
+    "A converted genome (a folder made by cytomarin-cli index)";
 inline constexpr std::string_view kRegionFrame = "Setting of regions for primer searching";
 inline constexpr std::string_view kOptionA = " A.) choose the regions by yourself";
 inline constexpr std::string_view kLengthOfPaste = "Length of pasted sequence";

@@ -71,6 +71,7 @@ class DesignWindowWidget : public QMainWindow {
     QAbstractButton* filters_off_;
     QAbstractButton* quiet_start_;
     QAbstractButton* bottom_strand_;
+    QAbstractButton* specificity_;
     QLineEdit* pairing_limit_;
     QGroupBox* region_frame_;
     QRadioButton* option_a_;
