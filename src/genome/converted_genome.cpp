@@ -48,15 +48,15 @@ void write_converted(const ReferenceGenome& genome,
 // Runs the aligner's index builder, its output kept in a log beside the index.
 void build_index(const fs::path& fasta, const fs::path& base, std::size_t threads) {
     const fs::path log = base.string() + ".log";
-    const int status = run_program({"bowtie-build", "--threads",
-                                    std::to_string(std::max<std::size_t>(1, threads)),
-                                    fasta.string(), base.string()},
-                                   log, log);
+    const int status =
+        run_program({"bowtie-build", "--threads", std::to_string(std::max<std::size_t>(1, threads)),
+                     fasta.string(), base.string()},
+                    log, log);
     if (status != 0) {
-        throw ActionError("bowtie-build could not index '" + fasta.string() + "' (" +
-                          (status == 127 ? std::string("is Debian's bowtie installed?")
-                                         : "see " + log.string()) +
-                          ")");
+        throw ActionError(
+            "bowtie-build could not index '" + fasta.string() + "' (" +
+            (status == 127 ? std::string("is Debian's bowtie installed?") : "see " + log.string()) +
+            ")");
     }
 }
 
@@ -175,8 +175,8 @@ bool prepare_converted_genome(const fs::path& reference, const fs::path& directo
 
 GenomeManifest open_converted_genome(const fs::path& directory) {
     const std::string named = "'" + directory.string() + "'";
-    const std::string make = "make it with: cytomarin-cli index REFERENCE --out " +
-                             directory.string();
+    const std::string make =
+        "make it with: cytomarin-cli index REFERENCE --out " + directory.string();
     if (!fs::is_directory(directory)) throw ActionError(named + " is no folder; " + make);
     if (!fs::exists(directory / kManifest)) {
         if (fs::exists(directory / "top.fa")) {

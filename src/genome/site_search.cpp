@@ -105,16 +105,15 @@ std::vector<PrimerSites> ConvertedGenomeSearch::find(const std::vector<std::stri
         const int status = run_program(
             {aligner, "--mm", "-f", "-v", std::to_string(mismatches_), "-k",
              std::to_string(kListedSites + 1), "-p", std::to_string(threads_), "--refidx",
-             "--suppress", "5,6,7", "-x", index.string(),
-             reads.string(), hits.string()},
+             "--suppress", "5,6,7", "-x", index.string(), reads.string(), hits.string()},
             folder.path() / "bowtie.out", log);
         if (status != 0) {
             std::string said = fs::exists(log) ? read_text_file(log) : std::string();
             if (said.size() > 400) said = said.substr(0, 400) + "...";
-            throw ActionError(
-                status == 127 ? std::string("cannot run bowtie: is Debian's bowtie installed?")
-                              : "bowtie could not search '" + directory_.string() + "'" +
-                                    (said.empty() ? std::string() : ": " + said));
+            throw ActionError(status == 127
+                                  ? std::string("cannot run bowtie: is Debian's bowtie installed?")
+                                  : "bowtie could not search '" + directory_.string() + "'" +
+                                        (said.empty() ? std::string() : ": " + said));
         }
         read_bowtie_hits(read_text_file(hits), forms, bottom, kListedSites, sites);
     }

@@ -65,24 +65,12 @@ PYBIND11_MODULE(cytomarin, m) {
            std::optional<std::string> results_dir, std::size_t jobs, const std::string& strand,
            std::optional<std::string> specificity, int mismatches, std::size_t max_product,
            std::size_t max_products) {
-            const DesignArguments arguments{text,
-                                            variant,
-                                            forward,
-                                            reverse,
-                                            step,
-                                            formula,
-                                            salt,
-                                            primer,
-                                            max_length,
-                                            filters_off,
-                                            pairing_limit,
-                                            std::move(results_dir),
-                                            jobs,
-                                            strand,
-                                            std::move(specificity),
-                                            mismatches,
-                                            max_product,
-                                            max_products};
+            const DesignArguments arguments{text,        variant,       forward,
+                                            reverse,     step,          formula,
+                                            salt,        primer,        max_length,
+                                            filters_off, pairing_limit, std::move(results_dir),
+                                            jobs,        strand,        std::move(specificity),
+                                            mismatches,  max_product,   max_products};
             DesignRequest request = design_request(arguments);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
             request.check = check.get();

@@ -114,16 +114,12 @@ void DesignWindow::run_batch(
     result_files = {files.short_path(), files.long_path()};
     MessageRelay relay(*this);
     const std::unique_ptr<PairCheck> check = pair_check();
-    const BatchContext batch{variant_,
-                             settings,
-                             conditions,
-                             reports,
-                             files,
-                             relay,
-                             batch_jobs,
-                             view.strand == DesignStrand::Top ? StrandChoice::Top
-                                                              : StrandChoice::Bottom,
-                             check.get()};
+    const BatchContext batch{
+        variant_,   settings,
+        conditions, reports,
+        files,      relay,
+        batch_jobs, view.strand == DesignStrand::Top ? StrandChoice::Top : StrandChoice::Bottom,
+        check.get()};
     run_on_host([&] { run(batch, *batch_records()); });
     cleaningRE5();
     end_of_run(option == RunOption::RegionSelected, true);
@@ -149,8 +145,8 @@ void DesignWindow::BitBtn7Click() {
         MessageRelay relay(*this);
         const std::unique_ptr<PairCheck> check = pair_check();
         run_on_host([&] {
-            const DesignContext context{variant_, settings, conditions, sequences, nullptr,
-                                        check.get()};
+            const DesignContext context{variant_,  settings, conditions,
+                                        sequences, nullptr,  check.get()};
             outcome = run_region_single(context, forward_region, reverse_region, view.bounds,
                                         reports, relay);
         });
@@ -187,8 +183,8 @@ void DesignWindow::Button5Click() {
         MessageRelay relay(*this);
         const std::unique_ptr<PairCheck> check = pair_check();
         run_on_host([&] {
-            const DesignContext context{variant_, settings, conditions, sequences, nullptr,
-                                        check.get()};
+            const DesignContext context{variant_,  settings, conditions,
+                                        sequences, nullptr,  check.get()};
             reported_pairs = run_step_single(context, reports, relay).reported;
             for (ReportedPair& pair : reported_pairs)
                 pair.strand = map_strand_;

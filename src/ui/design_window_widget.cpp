@@ -520,8 +520,9 @@ void DesignWindowWidget::refresh() {
     bottom_strand_->setChecked(model_.view.strand == DesignStrand::Bottom);
     const std::string& folder = model_.view.specificity_folder;
     specificity_->setChecked(!folder.empty());
-    specificity_->setText(folder.empty() ? q(dc::kSpecificity)
-                                         : q(dc::kSpecificityAgainst) + QString::fromStdString(folder));
+    specificity_->setText(folder.empty()
+                              ? q(dc::kSpecificity)
+                              : q(dc::kSpecificityAgainst) + QString::fromStdString(folder));
     show_text(pairing_limit_, model_.settings.pairing_limit);
 
     region_frame_->setVisible(v.region_frame_visible);

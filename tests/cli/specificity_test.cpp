@@ -86,8 +86,8 @@ std::set<Site> scan_sites(const std::vector<std::string>& sequences, const std::
     const std::size_t n = form.size();
     for (std::uint32_t q = 0; q < sequences.size(); ++q) {
         for (const bool bottom : {false, true}) {
-            const std::string strand = bottom ? with_every(sequences[q], 'G', 'A')
-                                              : with_every(sequences[q], 'C', 'T');
+            const std::string strand =
+                bottom ? with_every(sequences[q], 'G', 'A') : with_every(sequences[q], 'C', 'T');
             for (const bool reverse : {false, true}) {
                 const std::string& read = reverse ? backward : form;
                 for (std::size_t p = 0; p + n <= strand.size(); ++p) {
@@ -306,8 +306,8 @@ TEST_F(Specificity, PathsWithSpacesQuotesAndALeadingDashWork) {
     fs::current_path(here);
     EXPECT_EQ(as_set(found[0]), scan_sites(sequences_, primers_[0].form, 0));
 
-    const auto again = run_cli("index " + shell_quoted(reference_.string()) +
-                               " --out " + shell_quoted(index().string()));
+    const auto again = run_cli("index " + shell_quoted(reference_.string()) + " --out " +
+                               shell_quoted(index().string()));
     EXPECT_EQ(again.status, 0) << again.err;
 }
 
@@ -392,15 +392,16 @@ TEST(SpecificityOfADuplicatedTarget, PairsInsideItFailOneProductAndShowTwo) {
     const fs::path reference = dir / "reference.fa";
     const std::string before = random_sequence(true, random).substr(0, 5000);
     std::ofstream(reference, std::ios::binary)
-        << ">chr1\n" << before << target << random_sequence(true, random).substr(0, 5000)
-        << "\n>chr2\n" << random_sequence(true, random).substr(0, 3000) << target
+        << ">chr1\n"
+        << before << target << random_sequence(true, random).substr(0, 5000) << "\n>chr2\n"
+        << random_sequence(true, random).substr(0, 3000) << target
         << random_sequence(true, random).substr(0, 3000) << "\n";
     const fs::path index = dir / "index";
     ASSERT_EQ(run_cli("index " + reference.string() + " --out " + index.string()).status, 0);
 
     const std::string design = "design --quiet --step --strand both --format json --genome " +
-                               reference.string() + " --region chr1:" +
-                               std::to_string(before.size() + 1) + "-" +
+                               reference.string() +
+                               " --region chr1:" + std::to_string(before.size() + 1) + "-" +
                                std::to_string(before.size() + target.size()) + " --results-dir " +
                                (dir / "results").string();
     const auto unchecked = run_cli(design);
@@ -423,12 +424,11 @@ TEST(SpecificityOfADuplicatedTarget, PairsInsideItFailOneProductAndShowTwo) {
         EXPECT_EQ(checked[i]["products"], 2);
     }
     // The short report says it after each amplicon; the first line printed names it.
-    const auto text = run_cli(design.substr(0, design.find(" --format")) + " --genome " +
-                              reference.string() + " --region chr1:" +
-                              std::to_string(before.size() + 1) + "-" +
-                              std::to_string(before.size() + target.size()) + " --results-dir " +
-                              (dir / "text").string() + " --specificity " + index.string() +
-                              " --max-products 2");
+    const auto text =
+        run_cli(design.substr(0, design.find(" --format")) + " --genome " + reference.string() +
+                " --region chr1:" + std::to_string(before.size() + 1) + "-" +
+                std::to_string(before.size() + target.size()) + " --results-dir " +
+                (dir / "text").string() + " --specificity " + index.string() + " --max-products 2");
     ASSERT_EQ(text.status, 0) << text.err;
     const std::string short_report =
         cytomarin::testing::slurp(text.out.substr(0, text.out.find('\n')));
@@ -450,4 +450,3 @@ TEST(SpecificityOptions, AreRefusedWithoutAFolderOrOutOfRange) {
 }
 
 }  // namespace
-

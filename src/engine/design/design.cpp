@@ -155,8 +155,8 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
         if (shown.failed()) return {};
         append_strand_line(strand, reports);
         if (!start(request, settings, conditions, reports, shown)) return {};
-        const DesignContext context{variant, settings, conditions, sequences, nullptr,
-                                    request.check};
+        const DesignContext context{variant,   settings, conditions,
+                                    sequences, nullptr,  request.check};
         return placed(run_region_single(context, regions.forward_region, regions.reverse_region,
                                         regions.bounds, reports, shown)
                           .reported);

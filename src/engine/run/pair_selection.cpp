@@ -163,9 +163,8 @@ PrimerPairs take_checked(Next next, std::size_t wanted, const DesignContext& con
             const PairVerdict& verdict = verdicts[i];
             if (verdict.passes) {
                 kept.add_checked(batch[i], verdict.products);
-            } else if (!verdict.note.empty() &&
-                       std::find(kept.notes.begin(), kept.notes.end(), verdict.note) ==
-                           kept.notes.end()) {
+            } else if (!verdict.note.empty() && std::find(kept.notes.begin(), kept.notes.end(),
+                                                          verdict.note) == kept.notes.end()) {
                 kept.notes.push_back(verdict.note);
             }
         }

@@ -131,7 +131,7 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
         const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
         const DesignContext context{variant,   batch.settings, conditions,
-                                    sequences, &index,          batch.check};
+                                    sequences, &index,         batch.check};
         // A genome target designed to be covered brings its own regions: its flanks.
         const RegionBounds& b = record.cover ? covering_bounds(*record.cover) : bounds;
         const std::string forward_region =

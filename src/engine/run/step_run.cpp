@@ -101,7 +101,7 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
         const SequenceIndex index(sequences);
         const DesignContext context{variant,   batch.settings, conditions,
-                                    sequences, &index,          batch.check};
+                                    sequences, &index,         batch.check};
         const std::size_t length = sequences.converted_sequence.size();
         // Every window is written before the next one starts.
         for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {

@@ -45,8 +45,7 @@ WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode 
 
 // Option B on one pasted sequence: every step window searched and paired as in
 // option A; its first surviving pair reported, numbered with the window.
-RunOutcome run_step_single(const DesignContext& context, Reports& reports,
-                           RunObserver& observer);
+RunOutcome run_step_single(const DesignContext& context, Reports& reports, RunObserver& observer);
 
 // Option B on every record of a loaded text; the reports go to the batch's sink after
 // every window.
