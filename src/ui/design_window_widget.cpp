@@ -260,6 +260,18 @@ QWidget* DesignWindowWidget::build_settings_row() {
             [this] { act(&DesignWindow::explain_filters_off); });
     filters->addWidget(filters_off_);
     filters->addWidget(explain);
+    // Every pair is checked against a converted genome before it is reported.
+    specificity_ = named<QCheckBox>("specificity", q(dc::kSpecificity));
+    connect(specificity_, &QAbstractButton::clicked, this, [this](bool on) {
+        model_.view.specificity_folder.clear();
+        if (on) {
+            const QString folder =
+                QFileDialog::getExistingDirectory(this, q(dc::kChooseConvertedGenome));
+            model_.view.specificity_folder = folder.toStdString();
+        }
+        refresh();
+    });
+    filters->addWidget(specificity_);
     filters->addStretch(1);
     checks->addLayout(filters);
     quiet_start_ = named<QCheckBox>("quiet_start", q(dc::kQuietStart));
@@ -272,18 +284,6 @@ QWidget* DesignWindowWidget::build_settings_row() {
         model_.view.strand = on ? DesignStrand::Bottom : DesignStrand::Top;
     });
     checks->addWidget(bottom_strand_);
-    // Every pair is checked against a converted genome before it is reported.
-    specificity_ = named<QCheckBox>("specificity", q(dc::kSpecificity));
-    connect(specificity_, &QAbstractButton::clicked, this, [this](bool on) {
-        model_.view.specificity_folder.clear();
-        if (on) {
-            const QString folder =
-                QFileDialog::getExistingDirectory(this, q(dc::kChooseConvertedGenome));
-            model_.view.specificity_folder = folder.toStdString();
-        }
-        refresh();
-    });
-    checks->addWidget(specificity_);
 
     auto* limit_frame = named<QGroupBox>("pairing_limit_frame", q(captions.pairing_limit_caption));
     auto* limit_layout = new QHBoxLayout(limit_frame);
@@ -520,9 +520,11 @@ void DesignWindowWidget::refresh() {
     bottom_strand_->setChecked(model_.view.strand == DesignStrand::Bottom);
     const std::string& folder = model_.view.specificity_folder;
     specificity_->setChecked(!folder.empty());
-    specificity_->setText(folder.empty()
-                              ? q(dc::kSpecificity)
-                              : q(dc::kSpecificityAgainst) + QString::fromStdString(folder));
+    // The folder's own name keeps the window's width; its whole path is the tooltip.
+    const QString path = QString::fromStdString(folder);
+    specificity_->setText(folder.empty() ? q(dc::kSpecificity)
+                                         : q(dc::kSpecificityAgainst) + QFileInfo(path).fileName());
+    specificity_->setToolTip(path);
     show_text(pairing_limit_, model_.settings.pairing_limit);
 
     region_frame_->setVisible(v.region_frame_visible);
