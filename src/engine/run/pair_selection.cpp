@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/candidates/candidate_site.h"
 #include "engine/candidates/strand.h"
@@ -131,46 +134,82 @@ class PairStream {
     std::size_t paired_ = 0;
 };
 
-// The first `wanted` pairs of `next` that pass the context's check (all of them without
-// one); one that fails leaves its place to the next. Pairs are judged as many at a time as
-// are still wanted, so that one lookup serves them, and twice as many after each round
-// in which some failed: where most fail, few lookups go through many pairs.
-template <class Next>
-PrimerPairs take_checked(Next next, std::size_t wanted, const DesignContext& context) {
+using NextPair = std::function<std::optional<TPrimerPair>()>;
+
+// For each of several pair sources, its first `wanted` pairs that pass the context's
+// check (all of them without one); one that fails leaves its place to the next. The
+// sources' pairs are judged together, as many of each as it still wants, twice as many
+// after each round in which some of its pairs failed: one lookup serves them all, and
+// where most fail, few lookups go through many pairs.
+std::vector<PrimerPairs> take_checked(const std::vector<NextPair>& sources, std::size_t wanted,
+                                      const DesignContext& context) {
     constexpr std::size_t kMostPairsJudgedAtOnce = 64;
-    PrimerPairs kept;
-    std::size_t ask = wanted;
-    while (kept.size() < wanted) {
-        std::vector<TPrimerPair> batch;
-        ask = std::max(ask, wanted - kept.size());
-        while (batch.size() < (context.check ? ask : wanted - kept.size())) {
-            std::optional<TPrimerPair> pair = next();
-            if (!pair) break;
-            batch.push_back(std::move(*pair));
+    std::vector<PrimerPairs> kept(sources.size());
+    std::vector<std::size_t> ask(sources.size(), wanted);
+    std::vector<bool> ended(sources.size(), false);
+    for (;;) {
+        std::vector<std::pair<std::size_t, TPrimerPair>> batch;  // source, pair
+        for (std::size_t s = 0; s < sources.size(); ++s) {
+            if (ended[s] || kept[s].size() >= wanted) continue;
+            ask[s] = std::max(ask[s], wanted - kept[s].size());
+            const std::size_t pull = context.check ? ask[s] : wanted - kept[s].size();
+            for (std::size_t n = 0; n < pull; ++n) {
+                std::optional<TPrimerPair> pair = sources[s]();
+                if (!pair) {
+                    ended[s] = true;
+                    break;
+                }
+                batch.emplace_back(s, std::move(*pair));
+            }
         }
-        if (batch.empty()) break;
+        if (batch.empty()) return kept;
         if (!context.check) {
-            for (const TPrimerPair& pair : batch)
-                kept.add(pair);
+            for (const auto& [s, pair] : batch)
+                kept[s].add(pair);
             continue;
         }
         std::vector<DisplayedPrimers> shown;
-        for (const TPrimerPair& pair : batch)
+        for (const auto& [s, pair] : batch)
             shown.push_back(displayed_primers(pair, place_pair(pair, context), context));
         const std::vector<PairVerdict> verdicts = context.check->judge(shown);
-        ask = std::min(2 * ask, kMostPairsJudgedAtOnce);
-        for (std::size_t i = 0; i < batch.size() && kept.size() < wanted; ++i) {
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const auto& [s, pair] = batch[i];
+            ask[s] = std::min(2 * ask[s], kMostPairsJudgedAtOnce);
+            if (kept[s].size() >= wanted) continue;
             const PairVerdict& verdict = verdicts[i];
+            std::vector<std::string>& notes = kept[s].notes;
             if (verdict.passes) {
-                kept.add_checked(batch[i], verdict.products);
-            } else if (!verdict.note.empty() && std::find(kept.notes.begin(), kept.notes.end(),
-                                                          verdict.note) == kept.notes.end()) {
-                kept.notes.push_back(verdict.note);
+                kept[s].add_checked(pair, verdict.products);
+            } else if (!verdict.note.empty() &&
+                       std::find(notes.begin(), notes.end(), verdict.note) == notes.end()) {
+                notes.push_back(verdict.note);
             }
         }
     }
-    return kept;
 }
+
+PrimerPairs take_checked(const NextPair& source, std::size_t wanted,
+                         const DesignContext& context) {
+    return std::move(take_checked(std::vector<NextPair>{source}, wanted, context).front());
+}
+
+// One design's two sides, searched into `reports`; the pairs they make come from `stream`.
+struct SidesAndPairs {
+    SidesAndPairs(const DesignContext& context, std::string_view forward_region,
+                  std::string_view reverse_region, Reports& reports)
+        : forward(forward_region, Strand::Forward, context, reports, nullptr),
+          reverse(reverse_region, Strand::Reverse, context, reports, nullptr),
+          stream(forward, reverse, context) {
+        // Both sides are decided, the forward one first, whatever the other finds.
+        const bool forward_found = !forward.empty();
+        const bool reverse_found = !reverse.empty();
+        both_sides = forward_found && reverse_found;
+    }
+    SideCandidates forward;
+    SideCandidates reverse;
+    PairStream stream;
+    bool both_sides = false;
+};
 
 }  // namespace
 
@@ -196,14 +235,31 @@ PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& revers
 FirstPairs design_first_pairs(const DesignContext& context, std::string_view forward_region,
                               std::string_view reverse_region, std::size_t wanted,
                               Reports& reports) {
-    SideCandidates forward(forward_region, Strand::Forward, context, reports, nullptr);
-    SideCandidates reverse(reverse_region, Strand::Reverse, context, reports, nullptr);
-    // Both sides are decided, the forward one first, whatever the other finds.
-    const bool forward_found = !forward.empty();
-    const bool reverse_found = !reverse.empty();
-    FirstPairs result;
-    result.both_sides = forward_found && reverse_found;
-    if (result.both_sides) result.pairs = first_reported_pairs(forward, reverse, wanted, context);
+    return std::move(
+        design_first_pairs_together(context, {{forward_region, reverse_region}}, wanted,
+                                    {&reports})
+            .front());
+}
+
+std::vector<FirstPairs> design_first_pairs_together(
+    const DesignContext& context,
+    const std::vector<std::pair<std::string_view, std::string_view>>& regions,
+    std::size_t wanted, const std::vector<Reports*>& reports) {
+    std::vector<std::unique_ptr<SidesAndPairs>> designs;
+    std::vector<NextPair> sources;
+    for (std::size_t k = 0; k < regions.size(); ++k) {
+        designs.push_back(std::make_unique<SidesAndPairs>(context, regions[k].first,
+                                                          regions[k].second, *reports[k]));
+        SidesAndPairs& design = *designs.back();
+        sources.push_back([&design]() -> std::optional<TPrimerPair> {
+            if (!design.both_sides) return std::nullopt;
+            return design.stream.next();
+        });
+    }
+    std::vector<PrimerPairs> pairs = take_checked(sources, wanted, context);
+    std::vector<FirstPairs> result;
+    for (std::size_t k = 0; k < regions.size(); ++k)
+        result.push_back({designs[k]->both_sides, std::move(pairs[k])});
     return result;
 }
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/candidates/design_context.h"
@@ -85,6 +87,15 @@ struct FirstPairs {
 FirstPairs design_first_pairs(const DesignContext& context, std::string_view forward_region,
                               std::string_view reverse_region, std::size_t wanted,
                               Reports& reports);
+
+// Several such designs at once (forward and reverse region each), as the step-by-step
+// search makes its windows: every design searched into its own reports in turn, then
+// the first pairs of all chosen together, so that a pair check judges them in common
+// rounds. The same pairs as designed one by one.
+std::vector<FirstPairs> design_first_pairs_together(
+    const DesignContext& context,
+    const std::vector<std::pair<std::string_view, std::string_view>>& regions,
+    std::size_t wanted, const std::vector<Reports*>& reports);
 
 // The 13 letters whose folding is checked: the forward primer's last eight and the
 // reverse primer's first five, backwards.

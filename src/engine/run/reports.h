@@ -20,6 +20,11 @@ struct Reports {
 
     // Appends text as it stands, without a line end.
     void both_raw(std::string_view text);
+    // Appends what another pair of reports holds, each to its own.
+    void append(const Reports& other) {
+        short_report += other.short_report;
+        long_report += other.long_report;
+    }
 
     bool operator==(const Reports&) const = default;
 };

@@ -21,11 +21,19 @@ std::string window_line(std::size_t k, std::size_t last) {
            ". nucleotide is not suitable for primer design.";
 }
 
-// Searches one window and finds its first pair.
-FirstPairs design_window(const DesignContext& context, std::size_t k, RunMode mode,
-                         Reports& reports) {
-    const WindowRegions regions = window_regions(context.sequences.converted_sequence, k, mode);
-    return design_first_pairs(context, regions.forward, regions.reverse, 1, reports);
+// Every window searched, each into its own reports, then the first pair of each.
+std::vector<FirstPairs> design_windows(const DesignContext& context, std::size_t windows,
+                                       RunMode mode, std::vector<Reports>& reports) {
+    std::vector<WindowRegions> regions;
+    std::vector<std::pair<std::string_view, std::string_view>> views;
+    std::vector<Reports*> into;
+    regions.reserve(windows);
+    for (std::size_t k = 1; k <= windows; ++k) {
+        regions.push_back(window_regions(context.sequences.converted_sequence, k, mode));
+        views.emplace_back(regions.back().forward, regions.back().reverse);
+        into.push_back(&reports[k - 1]);
+    }
+    return design_first_pairs_together(context, views, 1, into);
 }
 
 }  // namespace
@@ -70,11 +78,15 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
             reports.short_report += line;
         }
     };
+    if (!searches_allowed(context.conditions)) return outcome;
     const std::size_t windows =
         window_count(context.sequences.converted_sequence.size(), RunMode::Single);
+    std::vector<Reports> searched(windows);
+    const std::vector<FirstPairs> designed =
+        design_windows(context, windows, RunMode::Single, searched);
     for (std::size_t k = 1; k <= windows; ++k) {
-        if (!searches_allowed(context.conditions)) continue;
-        FirstPairs w = design_window(context, k, RunMode::Single, reports);
+        reports.append(searched[k - 1]);
+        const FirstPairs& w = designed[k - 1];
         if (!w.both_sides) append_window_line(k);
         if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
         tell_notes(w.pairs, observer);
@@ -103,10 +115,16 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         const DesignContext context{variant,   batch.settings, conditions,
                                     sequences, &index,         batch.check};
         const std::size_t length = sequences.converted_sequence.size();
-        // Every window is written before the next one starts.
-        for (std::size_t k = 1; k <= window_count(length, RunMode::Batch); ++k) {
+        const std::size_t windows = window_count(length, RunMode::Batch);
+        std::vector<Reports> searched(windows);
+        std::vector<FirstPairs> designed;
+        if (searches_allowed(conditions))
+            designed = design_windows(context, windows, RunMode::Batch, searched);
+        // Each window is a piece of its own in the result files.
+        for (std::size_t k = 1; k <= windows; ++k) {
             if (searches_allowed(conditions)) {
-                const FirstPairs w = design_window(context, k, RunMode::Batch, r);
+                r.append(searched[k - 1]);
+                const FirstPairs& w = designed[k - 1];
                 const std::string line = window_line(k, std::min(length, window_end(k)));
                 if (!w.both_sides || w.pairs.empty()) {
                     r.short_only("");
