@@ -39,8 +39,8 @@ void run_batch_records(const BatchContext& batch, RecordSource& records,
                 all.pieces.push_back(std::move(piece));
             for (auto& pair : output.reported)
                 all.reported.push_back(std::move(pair));
-            for (auto& message : output.messages)
-                all.messages.push_back(std::move(message));
+            for (const UserMessage& message : output.messages)
+                all.tell_once(message);
         }
         return all;
     };

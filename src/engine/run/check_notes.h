@@ -14,7 +14,7 @@ inline void tell_notes(const PrimerPairs& pairs, RunObserver& observer) {
 }
 inline void keep_notes(const PrimerPairs& pairs, RecordOutput& output) {
     for (const std::string& note : pairs.notes)
-        output.messages.push_back({MessageKind::Information, note});
+        output.tell_once({MessageKind::Information, note});
 }
 
 }  // namespace cytomarin

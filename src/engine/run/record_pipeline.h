@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -24,8 +25,13 @@ struct RecordOutput {
     std::vector<Piece> pieces;
     std::string header;  // as the reports show it
     std::vector<ReportedPair> reported;
-    // What the record's design tells the person, shown when the record is written.
+    // What the record's design tells the person, shown when the record is written; the
+    // same message once.
     std::vector<UserMessage> messages;
+    void tell_once(const UserMessage& message) {
+        if (std::find(messages.begin(), messages.end(), message) == messages.end())
+            messages.push_back(message);
+    }
     // The record as given, the strands designed and its place on a reference.
     std::string text;
     std::vector<DesignStrand> strands;
