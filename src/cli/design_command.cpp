@@ -229,6 +229,7 @@ void add_design_command(CLI::App& app, bool act) {
     design
         ->add_option("--max-products", o->max_products,
                      "products a pair may make, its own amplicon included")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str()
         ->needs(specificity);
     design->add_option("--map", o->map_dir,

@@ -22,7 +22,8 @@ PrivateFolder::PrivateFolder() {
         throw ActionError("cannot make a temporary folder in " +
                           pattern.substr(0, pattern.rfind('/')) + ": " + std::strerror(errno));
     }
-    path_ = name.data();
+    // Absolute, so that no path in it is read as a program's option.
+    path_ = std::filesystem::absolute(name.data());
 }
 
 PrivateFolder::~PrivateFolder() {

@@ -55,9 +55,12 @@ void read_bowtie_hits(std::string_view hits, const std::vector<std::string>& for
         const std::size_t read = number_at(fields[0]);
         if (read >= forms.size()) throw ActionError("bowtie wrote a line this program cannot read");
         if (++found[read] > listed) {
+            // Sites of a search that stopped early count nothing: keep none.
             sites[read].complete = false;
+            sites[read].sites.clear();
             continue;
         }
+        if (!sites[read].complete) continue;
         const std::size_t length = forms[read].size();
         if (!end3_pairs(fields[4], length)) continue;
         BindingSite site;

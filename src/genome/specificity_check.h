@@ -10,8 +10,9 @@
 
 namespace cytomarin {
 
-// Records a batch run holds while their primers wait for one bowtie run.
-inline constexpr std::size_t kRecordsPerLookup = 256;
+// Records a batch run holds while their primers wait for one bowtie run: more records
+// per run cost more threads than the runs they save (measured on 400 targets).
+inline constexpr std::size_t kRecordsPerLookup = 128;
 
 // A check of pairs against the converted genome prepared in `directory`, looked up with
 // bowtie on `jobs` threads. Refuses a folder holding no finished converted genome, and,

@@ -143,6 +143,7 @@ std::unique_ptr<PairCheck> specificity_check(const DesignArguments& arguments) {
         throw py::value_error("mismatches must be 0 to 3");
     }
     if (arguments.max_product == 0) throw py::value_error("max_product must be at least 1");
+    if (arguments.max_products == 0) throw py::value_error("max_products must be at least 1");
     try {
         return make_specificity_check(
             *arguments.specificity,

@@ -23,6 +23,8 @@ def make_panel(folder, targets=40, chunk_size=5):
             bases = "".join(random.choices("ACGT", weights=(31, 19, 19, 31), k=100_000))
             out.write("\n".join(bases[i:i + 60] for i in range(0, len(bases), 60)) + "\n")
     with open(folder / "targets.bed", "w") as out:
+        # A track line and a header line name no targets.
+        out.write("track name=panel\nchrom\tstart\tend\tname\n")
         for t in range(targets):
             start = random.randrange(500, 95_000)
             out.write(f"chr{t % 4 + 1}\t{start}\t{start + 800}\ttarget{t + 1}\n")

@@ -11,7 +11,7 @@ targets = int(snakemake.params.targets)  # noqa: F821
 lines = ["variant\ttargets\ttargets_with_a_pair\tpairs_top\tpairs_bottom"]
 for variant, path in zip(variants, inputs.tsv):
     with open(path) as rows_file:
-        rows = list(csv.DictReader(rows_file, delimiter="\t"))
+        rows = list(csv.DictReader(rows_file, delimiter="\t", quoting=csv.QUOTE_NONE))
     with_pair = len({row["record"] for row in rows})
     top = sum(1 for row in rows if row["strand"] == "+")
     lines.append(f"{variant}\t{targets}\t{with_pair}\t{top}\t{len(rows) - top}")

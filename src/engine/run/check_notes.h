@@ -8,8 +8,8 @@ namespace cytomarin {
 
 // What a pair check said about the pairs it turned down: told at once in a single run,
 // kept for the record's turn in a batch run.
-inline void tell_notes(const PrimerPairs& pairs, RunObserver& observer) {
-    for (const std::string& note : pairs.notes)
+inline void tell_notes(const std::vector<std::string>& notes, RunObserver& observer) {
+    for (const std::string& note : notes)
         observer.show_message({MessageKind::Information, note});
 }
 inline void keep_notes(const PrimerPairs& pairs, RecordOutput& output) {

@@ -29,26 +29,36 @@ class PairCheck {
 
     // Records a batch run should design at once, each on its own thread.
     virtual std::size_t records_at_once() const { return 1; }
-    // A thread of a batch run begins or ends designing a record; `judge` is only called
+    // A batch run's threads: `count` of them will start designing soon; each one begins
+    // or ends designing (it may wait for its turn to begin). `judge` is only called
     // between the two on such threads.
+    virtual void expect_designers(std::size_t /*count*/) {}
+    // Of the threads expected, `count` will not come after all.
+    virtual void expect_no_more(std::size_t /*count*/) {}
     virtual void start_designing() {}
     virtual void stop_designing() {}
 };
 
-// Brackets one record's design on a batch run's thread.
+// A batch run's thread designing, from its construction to its end, with pauses.
 class DesigningTurn {
   public:
-    explicit DesigningTurn(PairCheck* check) : check_(check) {
-        if (check_) check_->start_designing();
-    }
-    ~DesigningTurn() {
-        if (check_) check_->stop_designing();
-    }
+    explicit DesigningTurn(PairCheck* check) : check_(check) { resume(); }
+    ~DesigningTurn() { pause(); }
     DesigningTurn(const DesigningTurn&) = delete;
     DesigningTurn& operator=(const DesigningTurn&) = delete;
 
+    void pause() {
+        if (check_ && designing_) check_->stop_designing();
+        designing_ = false;
+    }
+    void resume() {
+        if (check_ && !designing_) check_->start_designing();
+        designing_ = true;
+    }
+
   private:
     PairCheck* check_;
+    bool designing_ = false;
 };
 
 }  // namespace cytomarin

@@ -172,24 +172,28 @@ std::vector<PrimerPairs> take_checked(const std::vector<NextPair>& sources, std:
         for (const auto& [s, pair] : batch)
             shown.push_back(displayed_primers(pair, place_pair(pair, context), context));
         const std::vector<PairVerdict> verdicts = context.check->judge(shown);
+        std::vector<bool> some_failed(sources.size(), false);
         for (std::size_t i = 0; i < batch.size(); ++i) {
             const auto& [s, pair] = batch[i];
-            ask[s] = std::min(2 * ask[s], kMostPairsJudgedAtOnce);
             if (kept[s].size() >= wanted) continue;
             const PairVerdict& verdict = verdicts[i];
             std::vector<std::string>& notes = kept[s].notes;
             if (verdict.passes) {
                 kept[s].add_checked(pair, verdict.products);
-            } else if (!verdict.note.empty() &&
-                       std::find(notes.begin(), notes.end(), verdict.note) == notes.end()) {
+                continue;
+            }
+            some_failed[s] = true;
+            if (!verdict.note.empty() &&
+                std::find(notes.begin(), notes.end(), verdict.note) == notes.end()) {
                 notes.push_back(verdict.note);
             }
         }
+        for (std::size_t s = 0; s < sources.size(); ++s)
+            if (some_failed[s]) ask[s] = std::min(2 * ask[s], kMostPairsJudgedAtOnce);
     }
 }
 
-PrimerPairs take_checked(const NextPair& source, std::size_t wanted,
-                         const DesignContext& context) {
+PrimerPairs take_checked(const NextPair& source, std::size_t wanted, const DesignContext& context) {
     return std::move(take_checked(std::vector<NextPair>{source}, wanted, context).front());
 }
 
@@ -236,15 +240,14 @@ FirstPairs design_first_pairs(const DesignContext& context, std::string_view for
                               std::string_view reverse_region, std::size_t wanted,
                               Reports& reports) {
     return std::move(
-        design_first_pairs_together(context, {{forward_region, reverse_region}}, wanted,
-                                    {&reports})
+        design_first_pairs_together(context, {{forward_region, reverse_region}}, wanted, {&reports})
             .front());
 }
 
 std::vector<FirstPairs> design_first_pairs_together(
     const DesignContext& context,
-    const std::vector<std::pair<std::string_view, std::string_view>>& regions,
-    std::size_t wanted, const std::vector<Reports*>& reports) {
+    const std::vector<std::pair<std::string_view, std::string_view>>& regions, std::size_t wanted,
+    const std::vector<Reports*>& reports) {
     std::vector<std::unique_ptr<SidesAndPairs>> designs;
     std::vector<NextPair> sources;
     for (std::size_t k = 0; k < regions.size(); ++k) {

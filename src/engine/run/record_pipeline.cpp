@@ -49,11 +49,24 @@ class Pipeline {
     Pipeline(RecordSource& records, const RecordDesigner& design, std::size_t workers,
              std::size_t window, PairCheck* check)
         : records_(records), design_(design), window_(window), check_(check) {
-        for (std::size_t i = 0; i < workers; ++i)
-            workers_.emplace_back([this] { work(); });
+        // Counted before they start, so that no lookup runs before they have asked.
+        if (check_) check_->expect_designers(workers);
+        try {
+            for (std::size_t i = 0; i < workers; ++i)
+                workers_.emplace_back([this] { work(); });
+        } catch (...) {
+            // A thread that could not start: those that did are stopped before the error
+            // goes on, and no lookup waits for the others.
+            if (check_) check_->expect_no_more(workers - workers_.size());
+            stop();
+            throw;
+        }
     }
 
-    ~Pipeline() {
+    ~Pipeline() { stop(); }
+
+  private:
+    void stop() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -61,8 +74,10 @@ class Pipeline {
         changed_.notify_all();
         for (auto& worker : workers_)
             worker.join();
+        workers_.clear();
     }
 
+  public:
     // The output of record `number`, or nothing after the last record.
     std::optional<RecordOutput> take(std::size_t number) {
         std::unique_lock lock(mutex_);
@@ -79,11 +94,25 @@ class Pipeline {
     }
 
   private:
+    // With a check, a worker counts as designing from its start to its end, reading
+    // records included, except while it waits for the writer or for a lookup: a lookup
+    // runs only once every worker waits, so that it serves as many records as it can.
     void work() {
+        DesigningTurn turn(check_);
         for (;;) {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock,
-                          [&] { return stopping_ || ended_ || taken_ + 1 < writing_ + window_; });
+            const auto may_go_on = [&] {
+                return stopping_ || ended_ || taken_ + 1 < writing_ + window_;
+            };
+            if (!may_go_on()) {
+                lock.unlock();
+                turn.pause();
+                lock.lock();
+                changed_.wait(lock, may_go_on);
+                lock.unlock();
+                turn.resume();
+                continue;
+            }
             if (stopping_ || ended_) return;
             std::variant<RecordOutput, std::exception_ptr> result;
             std::optional<BatchRecord> record;
@@ -103,7 +132,6 @@ class Pipeline {
             lock.unlock();
             if (record) {
                 try {
-                    const DesigningTurn turn(check_);
                     result = design_(number, *record);
                 } catch (...) {
                     result = std::current_exception();

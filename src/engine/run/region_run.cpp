@@ -100,7 +100,7 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
         return outcome;
     }
     d.pairs = first_kept_pairs(d.pairs, kReportedPairs, context);
-    tell_notes(d.pairs, observer);
+    tell_notes(d.pairs.notes, observer);
     if (d.pairs.empty()) {
         append_no_pair_line(context.variant == V::MammalNonSelective, reports);
         reports.short_only("");

@@ -1,5 +1,7 @@
 #include "engine/run/step_run.h"
 
+#include <algorithm>
+
 #include "engine/candidates/candidate_site.h"
 #include "engine/run/candidate_sides.h"
 #include "engine/run/check_notes.h"
@@ -84,12 +86,18 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
     std::vector<Reports> searched(windows);
     const std::vector<FirstPairs> designed =
         design_windows(context, windows, RunMode::Single, searched);
+    // Windows overlap, and share what the check says about a pair: each note once.
+    std::vector<std::string> notes;
+    for (const FirstPairs& w : designed) {
+        for (const std::string& note : w.pairs.notes)
+            if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+    }
+    tell_notes(notes, observer);
     for (std::size_t k = 1; k <= windows; ++k) {
         reports.append(searched[k - 1]);
         const FirstPairs& w = designed[k - 1];
         if (!w.both_sides) append_window_line(k);
         if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
-        tell_notes(w.pairs, observer);
         if (!w.pairs.empty()) {
             outcome.reported.push_back(Report_pair(static_cast<int>(k), w.pairs[0],
                                                    RunOption::StepByStep, RunMode::Single, context,

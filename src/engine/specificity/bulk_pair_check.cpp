@@ -15,26 +15,52 @@ BulkPairCheck::BulkPairCheck(SiteFinder find, SpecificityRules rules, std::size_
       jobs_(std::max<std::size_t>(1, jobs)),
       records_at_once_(std::max<std::size_t>(1, records_at_once)) {}
 
-void BulkPairCheck::start_designing() {
+void BulkPairCheck::expect_designers(std::size_t count) {
+    std::lock_guard lock(mutex_);
+    queued_ += count;
+    expected_ += count;
+}
+
+void BulkPairCheck::expect_no_more(std::size_t count) {
     std::unique_lock lock(mutex_);
-    ++queued_;
-    changed_.wait(lock, [&] { return designing_ < jobs_ && !looking_up_; });
+    count = std::min(count, expected_);
+    queued_ -= count;
+    expected_ -= count;
+    look_up_when_due(lock);
+}
+
+void BulkPairCheck::take_turn(std::unique_lock<std::mutex>& lock) {
+    turn_free_.wait(lock, [&] { return designing_ < jobs_ && !looking_up_; });
     --queued_;
     ++designing_;
 }
 
+void BulkPairCheck::give_turn_back(std::unique_lock<std::mutex>& lock) {
+    --designing_;
+    turn_free_.notify_one();
+    look_up_when_due(lock);
+}
+
+void BulkPairCheck::start_designing() {
+    std::unique_lock lock(mutex_);
+    if (expected_ > 0) {
+        --expected_;  // counted among the queued already
+    } else {
+        ++queued_;
+    }
+    take_turn(lock);
+}
+
 void BulkPairCheck::stop_designing() {
     std::unique_lock lock(mutex_);
-    --designing_;
-    changed_.notify_all();
-    look_up_when_due(lock);
+    give_turn_back(lock);
 }
 
 void BulkPairCheck::look_up_when_due(std::unique_lock<std::mutex>& lock) {
     while (!looking_up_ && designing_ == 0 && queued_ == 0 && !asked_.empty() && !failure_) {
-        looking_up_ = true;
         std::vector<std::string> forms(asked_.begin(), asked_.end());
         asked_.clear();
+        looking_up_ = true;
         lock.unlock();
         std::vector<PrimerSites> found;
         std::exception_ptr error;
@@ -55,7 +81,8 @@ void BulkPairCheck::look_up_when_due(std::unique_lock<std::mutex>& lock) {
                 known_.emplace(std::move(forms[i]),
                                std::make_shared<const PrimerSites>(std::move(found[i])));
         }
-        changed_.notify_all();
+        looked_up_.notify_all();
+        turn_free_.notify_all();
     }
 }
 
@@ -76,15 +103,15 @@ std::vector<PairVerdict> BulkPairCheck::judge(const std::vector<DisplayedPrimers
         const bool run_thread = designing_ > 0;
         for (const std::string& form : forms)
             if (!known_.contains(form)) asked_.insert(form);
-        if (run_thread) --designing_;
-        changed_.notify_all();
-        look_up_when_due(lock);
-        changed_.wait(lock, [&] { return failure_ || all_known(); });
+        if (run_thread) {
+            give_turn_back(lock);
+        } else {
+            look_up_when_due(lock);
+        }
+        looked_up_.wait(lock, [&] { return failure_ || all_known(); });
         if (run_thread) {
             ++queued_;
-            changed_.wait(lock, [&] { return designing_ < jobs_ && !looking_up_; });
-            --queued_;
-            ++designing_;
+            take_turn(lock);
         }
     }
     if (failure_) std::rethrow_exception(failure_);

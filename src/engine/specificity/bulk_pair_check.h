@@ -34,6 +34,8 @@ class BulkPairCheck : public PairCheck {
 
     std::vector<PairVerdict> judge(const std::vector<DisplayedPrimers>& pairs) override;
     std::size_t records_at_once() const override { return records_at_once_; }
+    void expect_designers(std::size_t count) override;
+    void expect_no_more(std::size_t count) override;
     void start_designing() override;
     void stop_designing() override;
 
@@ -45,6 +47,9 @@ class BulkPairCheck : public PairCheck {
     using Sites = std::shared_ptr<const PrimerSites>;
     // Runs a lookup when one is due, with `lock` held on entry and exit.
     void look_up_when_due(std::unique_lock<std::mutex>& lock);
+    // Takes a turn to design, or gives it back, with `lock` held.
+    void take_turn(std::unique_lock<std::mutex>& lock);
+    void give_turn_back(std::unique_lock<std::mutex>& lock);
     PairVerdict verdict(const DisplayedPrimers& pair, const Sites& forward,
                         const Sites& reverse) const;
 
@@ -54,9 +59,12 @@ class BulkPairCheck : public PairCheck {
     std::size_t records_at_once_;
 
     mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    // Separate waits, so that a turn given back wakes one thread, not every one.
+    std::condition_variable turn_free_;
+    std::condition_variable looked_up_;
     std::size_t designing_ = 0;  // threads designing now
     std::size_t queued_ = 0;     // threads waiting for their turn to design
+    std::size_t expected_ = 0;   // of them, threads that have not started yet
     bool looking_up_ = false;
     std::unordered_set<std::string> asked_;  // forms waiting for the next lookup
     std::unordered_map<std::string, Sites> known_;
