@@ -94,8 +94,8 @@ FirstPairs design_first_pairs(const DesignContext& context, std::string_view for
 // rounds. The same pairs as designed one by one.
 std::vector<FirstPairs> design_first_pairs_together(
     const DesignContext& context,
-    const std::vector<std::pair<std::string_view, std::string_view>>& regions,
-    std::size_t wanted, const std::vector<Reports*>& reports);
+    const std::vector<std::pair<std::string_view, std::string_view>>& regions, std::size_t wanted,
+    const std::vector<Reports*>& reports);
 
 // The 13 letters whose folding is checked: the forward primer's last eight and the
 // reverse primer's first five, backwards.
