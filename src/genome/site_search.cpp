@@ -1,7 +1,9 @@
 #include "genome/site_search.h"
 
 #include <charconv>
+#include <exception>
 #include <fstream>
+#include <future>
 
 #include "engine/action_error.h"
 #include "engine/specificity/specificity_rules.h"
@@ -96,20 +98,23 @@ std::vector<PrimerSites> ConvertedGenomeSearch::find(const std::vector<std::stri
         out.close();
         if (!out) throw ActionError("cannot write the primers to " + folder.path().string());
     }
-    for (const bool bottom : {false, true}) {
-        const fs::path hits = folder.path() / "hits.txt";
-        const fs::path log = folder.path() / "bowtie.log";
-        const fs::path index = directory_ / (bottom ? "bottom" : "top");
+    // Both strands searched at once: each run's start (mapping its index) overlaps the
+    // other's search.
+    const auto search = [&](bool bottom) {
+        const std::string strand = bottom ? "bottom" : "top";
+        const fs::path index = directory_ / strand;
+        const fs::path log = folder.path() / (strand + ".log");
         // The aligner itself rather than its wrapper script, whose start takes longer than
         // a search of a few hundred primers: the small-index one unless the index is large.
         const char* aligner =
             fs::exists(index.string() + ".1.ebwtl") ? "bowtie-align-l" : "bowtie-align-s";
         // The index is named by an absolute path, never read as an option.
-        const int status = run_program(
-            {aligner, "--mm", "-f", "-v", std::to_string(mismatches_), "-k",
-             std::to_string(kListedSites + 1), "-p", std::to_string(threads_), "--refidx",
-             "--suppress", "5,6,7", "-x", index.string(), reads.string(), hits.string()},
-            folder.path() / "bowtie.out", log);
+        const int status =
+            run_program({aligner, "--mm", "-f", "-v", std::to_string(mismatches_), "-k",
+                         std::to_string(kListedSites + 1), "-p", std::to_string(threads_),
+                         "--refidx", "--suppress", "5,6,7", "-x", index.string(), reads.string(),
+                         (folder.path() / (strand + ".hits")).string()},
+                        folder.path() / (strand + ".out"), log);
         if (status != 0) {
             std::string said = fs::exists(log) ? read_text_file(log) : std::string();
             if (said.size() > 400) said = said.substr(0, 400) + "...";
@@ -118,7 +123,19 @@ std::vector<PrimerSites> ConvertedGenomeSearch::find(const std::vector<std::stri
                                   : "bowtie could not search '" + directory_.string() + "'" +
                                         (said.empty() ? std::string() : ": " + said));
         }
-        read_bowtie_hits(read_text_file(hits), forms, bottom, kListedSites, sites);
+    };
+    auto top = std::async(std::launch::async, search, false);
+    std::exception_ptr failure;
+    try {
+        search(true);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    top.get();  // waited for in any case; its error comes first
+    if (failure) std::rethrow_exception(failure);
+    for (const bool bottom : {false, true}) {
+        read_bowtie_hits(read_text_file(folder.path() / (bottom ? "bottom.hits" : "top.hits")),
+                         forms, bottom, kListedSites, sites);
     }
     return sites;
 }
