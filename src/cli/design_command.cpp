@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -115,7 +116,7 @@ int run_design(const DesignOptions& options) {
     std::unique_ptr<DesignInput> input;
     std::unique_ptr<ReferenceGenome> reference;
     std::unique_ptr<TargetRecords> targets;
-    std::unique_ptr<PairCheck> check;
+    std::unique_ptr<BulkPairCheck> check;
     std::optional<std::size_t> total;
     try {
         if (options.genome_mode()) {
@@ -155,6 +156,15 @@ int run_design(const DesignOptions& options) {
     }
     DesignObserver observer(dialogs, total, *outputs);
     const DesignResult result = design(request, &observer);
+    if (check) {
+        // What the check cost, beside the design.
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.2f", check->seconds_looking_up());
+        dialogs.show_message({MessageKind::Information,
+                              "Specificity: " + std::to_string(check->primers_looked_up()) +
+                                  " primers looked up in " + std::to_string(check->lookups()) +
+                                  " bowtie runs of each strand, " + seconds + " s."});
+    }
 
     if (!request.batch()) outputs->add(result.records.front());
     if (!outputs->prints_rows()) {

@@ -62,6 +62,7 @@ void BulkPairCheck::look_up_when_due(std::unique_lock<std::mutex>& lock) {
         asked_.clear();
         looking_up_ = true;
         lock.unlock();
+        const auto started = std::chrono::steady_clock::now();
         std::vector<PrimerSites> found;
         std::exception_ptr error;
         try {
@@ -71,9 +72,11 @@ void BulkPairCheck::look_up_when_due(std::unique_lock<std::mutex>& lock) {
         } catch (...) {
             error = std::current_exception();
         }
+        const auto took = std::chrono::steady_clock::now() - started;
         lock.lock();
         looking_up_ = false;
         ++lookups_;
+        looking_up_for_ += took;
         if (error) {
             failure_ = error;
         } else {
@@ -144,6 +147,11 @@ PairVerdict BulkPairCheck::verdict(const DisplayedPrimers& pair, const Sites& fo
 std::size_t BulkPairCheck::lookups() const {
     std::lock_guard lock(mutex_);
     return lookups_;
+}
+
+double BulkPairCheck::seconds_looking_up() const {
+    std::lock_guard lock(mutex_);
+    return std::chrono::duration<double>(looking_up_for_).count();
 }
 
 std::size_t BulkPairCheck::primers_looked_up() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
@@ -39,9 +40,10 @@ class BulkPairCheck : public PairCheck {
     void start_designing() override;
     void stop_designing() override;
 
-    // Lookups made so far, and primers looked up.
+    // Lookups made so far, primers looked up, and the time the lookups took.
     std::size_t lookups() const;
     std::size_t primers_looked_up() const;
+    double seconds_looking_up() const;
 
   private:
     using Sites = std::shared_ptr<const PrimerSites>;
@@ -70,6 +72,7 @@ class BulkPairCheck : public PairCheck {
     std::unordered_map<std::string, Sites> known_;
     std::exception_ptr failure_;  // a lookup failed: every check after it fails too
     std::size_t lookups_ = 0;
+    std::chrono::steady_clock::duration looking_up_for_{};
 };
 
 }  // namespace cytomarin
