@@ -1,5 +1,4 @@
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +20,7 @@
 #include "engine/design.h"
 #include "engine/genome/genome_target.h"
 #include "engine/text/code_page.h"
+#include "engine/text/number_format.h"
 #include "engine/text/text_file.h"
 #include "genome/reference_genome.h"
 #include "genome/specificity_check.h"
@@ -158,12 +158,11 @@ int run_design(const DesignOptions& options) {
     const DesignResult result = design(request, &observer);
     if (check) {
         // What the check cost, beside the design.
-        char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.2f", check->seconds_looking_up());
         dialogs.show_message({MessageKind::Information,
                               "Specificity: " + std::to_string(check->primers_looked_up()) +
                                   " primers looked up in " + std::to_string(check->lookups()) +
-                                  " bowtie runs of each strand, " + seconds + " s."});
+                                  " bowtie runs of each strand, " +
+                                  format_fixed(check->seconds_looking_up(), 2) + " s."});
     }
 
     if (!request.batch()) outputs->add(result.records.front());
@@ -227,7 +226,7 @@ void add_design_command(CLI::App& app, bool act) {
     design
         ->add_option("--mismatches", o->mismatches,
                      "mismatches in a binding site, none among the primer's last three bases")
-        ->check(CLI::Range(0, 3))
+        ->check(CLI::Range(0, kMostMismatches))
         ->capture_default_str()
         ->needs(specificity);
     design

@@ -2,11 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <cstdlib>
-#include <thread>
 
 #include "cli/choice_names.h"
+#include "cli/thread_count.h"
 #include "engine/text/number_parse.h"
 #include "session/results_directory.h"
 
@@ -86,8 +85,7 @@ DesignRequest design_request(const DesignOptions& options) {
     request.results_directory = options.results_dir.empty()
                                     ? default_results_directory(std::getenv("HOME"))
                                     : std::filesystem::path(options.results_dir);
-    request.jobs = options.jobs > 0 ? static_cast<std::size_t>(options.jobs)
-                                    : std::max(1u, std::thread::hardware_concurrency());
+    request.jobs = jobs_or_cores(options.jobs);
     request.keep_records = false;
     return request;
 }

@@ -2,9 +2,9 @@
 
 #include <iostream>
 #include <string>
-#include <thread>
 
 #include "cli/commands.h"
+#include "cli/thread_count.h"
 #include "genome/converted_genome.h"
 
 namespace cytomarin::cli {
@@ -22,10 +22,8 @@ void run_index(const IndexOptions& options) {
     const auto progress = [terminal](const std::string& step) {
         if (terminal) std::cerr << "index: " << step << std::endl;
     };
-    const std::size_t threads = options.jobs > 0
-                                    ? static_cast<std::size_t>(options.jobs)
-                                    : std::max(1u, std::thread::hardware_concurrency());
-    const bool built = prepare_converted_genome(options.reference, options.out, threads, progress);
+    const bool built = prepare_converted_genome(options.reference, options.out,
+                                                jobs_or_cores(options.jobs), progress);
     if (!built) progress("the folder already holds this reference's converted genome");
     std::cout << options.out << "\n";
 }

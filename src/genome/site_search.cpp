@@ -16,11 +16,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+[[noreturn]] void unreadable_hits() {
+    throw ActionError("bowtie wrote a line this program cannot read");
+}
+
 std::size_t number_at(std::string_view field) {
     std::size_t value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
     if (error != std::errc() || end != field.data() + field.size()) {
-        throw ActionError("bowtie wrote a line this program cannot read");
+        unreadable_hits();
     }
     return value;
 }
@@ -55,7 +59,7 @@ void read_bowtie_hits(std::string_view hits, const std::vector<std::string>& for
             line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
         }
         const std::size_t read = number_at(fields[0]);
-        if (read >= forms.size()) throw ActionError("bowtie wrote a line this program cannot read");
+        if (read >= forms.size()) unreadable_hits();
         if (++found[read] > listed) {
             // Sites of a search that stopped early count nothing: keep none.
             sites[read].complete = false;
@@ -80,11 +84,7 @@ ConvertedGenomeSearch::ConvertedGenomeSearch(const fs::path& directory, int mism
     : directory_(fs::absolute(directory)),
       manifest_(open_converted_genome(directory)),
       mismatches_(mismatches),
-      threads_(std::max<std::size_t>(1, threads)) {
-    if (mismatches < 0 || mismatches > kMostMismatches) {
-        throw ActionError("mismatches must be 0 to " + std::to_string(kMostMismatches));
-    }
-}
+      threads_(std::max<std::size_t>(1, threads)) {}
 
 std::vector<PrimerSites> ConvertedGenomeSearch::find(const std::vector<std::string>& forms) const {
     std::vector<PrimerSites> sites(forms.size());

@@ -19,7 +19,8 @@ class ConvertedGenomeSearch {
     // Sites listed per primer and strand; a primer with more is searched no further.
     static constexpr std::size_t kListedSites = 10000;
 
-    // Refuses a folder that holds no finished converted genome.
+    // Refuses a folder that holds no finished converted genome; `mismatches` as the rules
+    // allow them.
     ConvertedGenomeSearch(const std::filesystem::path& directory, int mismatches,
                           std::size_t threads);
 

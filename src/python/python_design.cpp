@@ -4,7 +4,6 @@
 #include "cli/map_outputs.h"
 #include "cli/pair_row.h"
 #include "engine/action_error.h"
-#include "engine/specificity/specificity_rules.h"
 #include "engine/text/code_page.h"
 #include "engine/text/text_source.h"
 #include "genome/specificity_check.h"
@@ -139,11 +138,6 @@ DesignRequest design_request(const DesignArguments& arguments) {
 
 std::unique_ptr<PairCheck> specificity_check(const DesignArguments& arguments) {
     if (!arguments.specificity) return nullptr;
-    if (arguments.mismatches < 0 || arguments.mismatches > kMostMismatches) {
-        throw py::value_error("mismatches must be 0 to 3");
-    }
-    if (arguments.max_product == 0) throw py::value_error("max_product must be at least 1");
-    if (arguments.max_products == 0) throw py::value_error("max_products must be at least 1");
     try {
         return make_specificity_check(
             *arguments.specificity,

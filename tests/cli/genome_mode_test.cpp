@@ -13,28 +13,16 @@
 #include <string>
 
 #include "run_cli.h"
+#include "sequence_fixtures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using cytomarin::testing::bases_of;
+using cytomarin::testing::reverse_complement;
 using cytomarin::testing::run_cli;
 using cytomarin::testing::slurp;
 using nlohmann::json;
-
-std::string bases_of(const std::string& name) {
-    std::string bases;
-    for (const char c : slurp(std::string(CYTOMARIN_TEST_DATA) + "/" + name)) {
-        if (std::string_view("ACGT").find(c) != std::string_view::npos) bases.push_back(c);
-    }
-    return bases;
-}
-
-std::string reverse_complement(const std::string& s) {
-    std::string r(s.rbegin(), s.rend());
-    for (char& c : r)
-        c = c == 'A' ? 'T' : c == 'T' ? 'A' : c == 'C' ? 'G' : c == 'G' ? 'C' : c;
-    return r;
-}
 
 std::string converted(std::string s) {
     std::replace(s.begin(), s.end(), 'C', 'T');

@@ -23,6 +23,7 @@
 #include "genome/converted_genome.h"
 #include "genome/site_search.h"
 #include "run_cli.h"
+#include "sequence_fixtures.h"
 
 namespace {
 
@@ -30,18 +31,13 @@ namespace fs = std::filesystem;
 using cytomarin::BindingSite;
 using cytomarin::ConvertedGenomeSearch;
 using cytomarin::PrimerSites;
+using cytomarin::testing::bases_of;
+using cytomarin::testing::reverse_complement;
 using cytomarin::testing::run_cli;
 using nlohmann::json;
 
 constexpr std::size_t kSequenceLength = 60'000;
 constexpr std::size_t kMaxProduct = 1000;
-
-std::string reverse_complement(const std::string& s) {
-    std::string r(s.rbegin(), s.rend());
-    for (char& c : r)
-        c = c == 'A' ? 'T' : c == 'T' ? 'A' : c == 'C' ? 'G' : c == 'G' ? 'C' : c;
-    return r;
-}
 
 std::string with_every(std::string s, char from, char to) {
     std::replace(s.begin(), s.end(), from, to);
@@ -370,13 +366,6 @@ TEST_F(Specificity, FoldersThatHoldNoFinishedConvertedGenomeAreRefused) {
     EXPECT_NO_THROW(ConvertedGenomeSearch(interrupted, 2, 1));
 }
 
-std::string test_bases(const std::string& name) {
-    std::string bases;
-    for (const char c : cytomarin::testing::slurp(std::string(CYTOMARIN_TEST_DATA) + "/" + name))
-        if (std::string_view("ACGT").find(c) != std::string_view::npos) bases.push_back(c);
-    return bases;
-}
-
 std::vector<json> rows_of(const std::string& out) {
     std::vector<json> rows;
     for (const json& row : json::parse(out))
@@ -387,7 +376,7 @@ std::vector<json> rows_of(const std::string& out) {
 // A target that the genome holds twice: every pair inside it makes two products.
 TEST(SpecificityOfADuplicatedTarget, PairsInsideItFailOneProductAndShowTwo) {
     std::mt19937 random(7);
-    const std::string target = test_bases("plant_like_1.txt") + test_bases("plant_like_2.txt");
+    const std::string target = bases_of("plant_like_1.txt") + bases_of("plant_like_2.txt");
     const fs::path dir = cytomarin::testing::fresh_directory("duplicated");
     const fs::path reference = dir / "reference.fa";
     const std::string before = random_sequence(true, random).substr(0, 5000);

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/run/pair_selection.h"
+#include <string>
+#include <vector>
+
 #include "engine/run/record_pipeline.h"
 #include "engine/run/run_observer.h"
 
@@ -12,8 +14,8 @@ inline void tell_notes(const std::vector<std::string>& notes, RunObserver& obser
     for (const std::string& note : notes)
         observer.show_message({MessageKind::Information, note});
 }
-inline void keep_notes(const PrimerPairs& pairs, RecordOutput& output) {
-    for (const std::string& note : pairs.notes)
+inline void keep_notes(const std::vector<std::string>& notes, RecordOutput& output) {
+    for (const std::string& note : notes)
         output.tell_once({MessageKind::Information, note});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ struct PairVerdict {
     // Why a pair fails other than by its count, told to the person.
     std::string note;
 };
+
+// What a check says about failing pairs is told once, however many pairs it concerns.
+template <class Note>
+void add_once(std::vector<Note>& notes, const Note& note) {
+    if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+}
 
 // Checks pairs before a run reports them. A batch run designs many records at once and
 // each asks in turn; a check may hold a record until the others have asked too, so that

@@ -177,16 +177,12 @@ std::vector<PrimerPairs> take_checked(const std::vector<NextPair>& sources, std:
             const auto& [s, pair] = batch[i];
             if (kept[s].size() >= wanted) continue;
             const PairVerdict& verdict = verdicts[i];
-            std::vector<std::string>& notes = kept[s].notes;
             if (verdict.passes) {
                 kept[s].add_checked(pair, verdict.products);
                 continue;
             }
             some_failed[s] = true;
-            if (!verdict.note.empty() &&
-                std::find(notes.begin(), notes.end(), verdict.note) == notes.end()) {
-                notes.push_back(verdict.note);
-            }
+            if (!verdict.note.empty()) add_once(kept[s].notes, verdict.note);
         }
         for (std::size_t s = 0; s < sources.size(); ++s)
             if (some_failed[s]) ask[s] = std::min(2 * ask[s], kMostPairsJudgedAtOnce);

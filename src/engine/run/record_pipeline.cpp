@@ -65,19 +65,6 @@ class Pipeline {
 
     ~Pipeline() { stop(); }
 
-  private:
-    void stop() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        for (auto& worker : workers_)
-            worker.join();
-        workers_.clear();
-    }
-
-  public:
     // The output of record `number`, or nothing after the last record.
     std::optional<RecordOutput> take(std::size_t number) {
         std::unique_lock lock(mutex_);
@@ -94,6 +81,17 @@ class Pipeline {
     }
 
   private:
+    void stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        for (auto& worker : workers_)
+            worker.join();
+        workers_.clear();
+    }
+
     // With a check, a worker counts as designing from its start to its end, reading
     // records included, except while it waits for the writer or for a lookup: a lookup
     // runs only once every worker waits, so that it serves as many records as it can.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -28,10 +27,7 @@ struct RecordOutput {
     // What the record's design tells the person, shown when the record is written; the
     // same message once.
     std::vector<UserMessage> messages;
-    void tell_once(const UserMessage& message) {
-        if (std::find(messages.begin(), messages.end(), message) == messages.end())
-            messages.push_back(message);
-    }
+    void tell_once(const UserMessage& message) { add_once(messages, message); }
     // The record as given, the strands designed and its place on a reference.
     std::string text;
     std::vector<DesignStrand> strands;

@@ -153,7 +153,7 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
             r.short_only("Current search revealed no suitable primer pair.");
         }
         output.reported = report_first_pairs(d.pairs, RunMode::Batch, context, r);
-        keep_notes(d.pairs, output);
+        keep_notes(d.pairs.notes, output);
         output.pieces.push_back({std::move(r), true});
         return output;
     };

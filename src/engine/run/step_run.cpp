@@ -1,7 +1,5 @@
 #include "engine/run/step_run.h"
 
-#include <algorithm>
-
 #include "engine/candidates/candidate_site.h"
 #include "engine/run/candidate_sides.h"
 #include "engine/run/check_notes.h"
@@ -90,7 +88,7 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
     std::vector<std::string> notes;
     for (const FirstPairs& w : designed) {
         for (const std::string& note : w.pairs.notes)
-            if (std::find(notes.begin(), notes.end(), note) == notes.end()) notes.push_back(note);
+            add_once(notes, note);
     }
     tell_notes(notes, observer);
     for (std::size_t k = 1; k <= windows; ++k) {
@@ -125,12 +123,12 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         const std::size_t length = sequences.converted_sequence.size();
         const std::size_t windows = window_count(length, RunMode::Batch);
         std::vector<Reports> searched(windows);
+        const bool searching = searches_allowed(conditions);
         std::vector<FirstPairs> designed;
-        if (searches_allowed(conditions))
-            designed = design_windows(context, windows, RunMode::Batch, searched);
+        if (searching) designed = design_windows(context, windows, RunMode::Batch, searched);
         // Each window is a piece of its own in the result files.
         for (std::size_t k = 1; k <= windows; ++k) {
-            if (searches_allowed(conditions)) {
+            if (searching) {
                 r.append(searched[k - 1]);
                 const FirstPairs& w = designed[k - 1];
                 const std::string line = window_line(k, std::min(length, window_end(k)));
@@ -138,7 +136,7 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
                     r.short_only("");
                     r.short_only(line);
                 }
-                keep_notes(w.pairs, output);
+                keep_notes(w.pairs.notes, output);
                 if (!w.pairs.empty()) {
                     output.reported.push_back(Report_pair(static_cast<int>(k), w.pairs[0],
                                                           RunOption::StepByStep, RunMode::Batch,

@@ -21,6 +21,10 @@ inline constexpr int kMostMismatches = 3;
 // The bases at a primer's 3' end that must pair for the polymerase to extend it.
 inline constexpr std::size_t kExactEnd3 = 3;
 
+// Refuses rules no check can keep: mismatches beyond 0 to 3, no product length, no
+// product allowed (the target's own among them).
+void check_rules(const SpecificityRules& rules);
+
 // The primer as it binds a fully converted strand: Y read as T, R as A.
 std::string converted_form(std::string_view displayed);
 
