@@ -83,6 +83,9 @@ ConvertedGenomeSearch::ConvertedGenomeSearch(const fs::path& directory, int mism
                                              std::size_t threads)
     : directory_(fs::absolute(directory)),
       manifest_(open_converted_genome(directory)),
+      // The aligner itself rather than its wrapper script, whose start takes longer than a
+      // search of a few hundred primers: the small-index one unless the index is large.
+      aligner_(fs::exists(directory_ / "top.1.ebwtl") ? "bowtie-align-l" : "bowtie-align-s"),
       mismatches_(mismatches),
       threads_(std::max<std::size_t>(1, threads)) {}
 
@@ -104,13 +107,9 @@ std::vector<PrimerSites> ConvertedGenomeSearch::find(const std::vector<std::stri
         const std::string strand = bottom ? "bottom" : "top";
         const fs::path index = directory_ / strand;
         const fs::path log = folder.path() / (strand + ".log");
-        // The aligner itself rather than its wrapper script, whose start takes longer than
-        // a search of a few hundred primers: the small-index one unless the index is large.
-        const char* aligner =
-            fs::exists(index.string() + ".1.ebwtl") ? "bowtie-align-l" : "bowtie-align-s";
         // The index is named by an absolute path, never read as an option.
         const int status =
-            run_program({aligner, "--mm", "-f", "-v", std::to_string(mismatches_), "-k",
+            run_program({aligner_, "--mm", "-f", "-v", std::to_string(mismatches_), "-k",
                          std::to_string(kListedSites + 1), "-p", std::to_string(threads_),
                          "--refidx", "--suppress", "5,6,7", "-x", index.string(), reads.string(),
                          (folder.path() / (strand + ".hits")).string()},

@@ -33,6 +33,7 @@ class ConvertedGenomeSearch {
   private:
     std::filesystem::path directory_;
     GenomeManifest manifest_;
+    std::string aligner_;
     int mismatches_;
     std::size_t threads_;
 };
