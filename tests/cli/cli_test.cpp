@@ -31,7 +31,7 @@ TEST(Cli, PrintsResultsAndExitsZero) {
          "59.7686792098655\n"
          "18.1097758337785\n"},
         {"tm --salt 0,1868 --primer 0,0008 " + std::string(kOligo), "", "59.7686792098655\n"},
-        {"convert --variant plant-selective", "CCAG", "CCAG\nTTAG\nTTAG\n"},
+        {"convert --variant plant-selective", "CCAG", "CCAG\nTCAG\nTTAG\n"},
         {"convert --variant mammal-selective -", "1 caac\r\n", "CAAC\nTAAT\nTAAT\n"},
         {"align acgt TG", "", "ACGT\n||  \nTG\n"},
         {"pairing AAAA AGAG", "", "8.00 0.00 0.00\nThese two primers are not annealing.\n"},

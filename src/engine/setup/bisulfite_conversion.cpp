@@ -10,20 +10,6 @@
 namespace cytomarin {
 namespace {
 
-// The nine CHH triplets of the plant model; a second or third C of a pattern is converted
-// whatever its own context (CCAG becomes TTAG).
-constexpr std::array<RewritePattern, 9> kPlantChhPatterns = {{
-    {"CAA", "TAA"},
-    {"CCC", "TTT"},
-    {"CTA", "TTA"},
-    {"CTT", "TTT"},
-    {"CCT", "TTT"},
-    {"CAT", "TAT"},
-    {"CAC", "TAT"},
-    {"CTC", "TTT"},
-    {"CCA", "TTA"},
-}};
-
 // Every C followed by A, C or T; a C before G or at the very end stays.
 constexpr std::array<RewritePattern, 3> kMammalChPatterns = {{
     {"CA", "TA"},
@@ -37,11 +23,29 @@ std::string all_c_to_t(std::string_view sequence) {
     return converted;
 }
 
-// Every C whose next base is not G, and a C at the last position, becomes T.
-std::string convert_c_not_before_g(std::string_view sequence) {
+// Every C whose next base is not G becomes T. A C at the last position becomes T too
+// unless the base after the sequence is known and is a G.
+std::string convert_c_not_before_g(std::string_view sequence, std::string_view after) {
     std::string modified(sequence);
     for (std::size_t i = 0; i < modified.size(); ++i) {
-        if (modified[i] == 'C' && (i + 1 == modified.size() || modified[i + 1] != 'G')) {
+        const char next = i + 1 < sequence.size() ? sequence[i + 1]
+                          : after.empty()         ? 'T'
+                                                  : after[0];
+        if (sequence[i] == 'C' && next != 'G') modified[i] = 'T';
+    }
+    return modified;
+}
+
+// The plant model writes a CHH cytosine as converted and keeps CG and CHG cytosines,
+// which may be methylated: a C is CHH when its next two bases are known and neither is a
+// G. Each cytosine is judged by its own context, never by a neighbour's.
+std::string convert_chh(std::string_view sequence, std::string_view after) {
+    std::string reading(sequence);
+    reading.append(after.substr(0, 2));
+    std::string modified(sequence);
+    for (std::size_t i = 0; i < modified.size(); ++i) {
+        if (modified[i] == 'C' && i + 2 < reading.size() && reading[i + 1] != 'G' &&
+            reading[i + 2] != 'G') {
             modified[i] = 'T';
         }
     }
@@ -97,20 +101,24 @@ std::string rewrite_by_patterns(std::string_view sequence, std::span<const Rewri
 }
 
 TBisulfiteResult Bis_conversion(std::string_view cleaned_sequence, TDesignVariant variant,
-                                std::size_t passes) {
+                                std::size_t passes, std::string_view after) {
     std::string modified;
     switch (variant) {
         case TDesignVariant::PlantSelective:
-            modified = rewrite_by_patterns(cleaned_sequence, kPlantChhPatterns, passes);
+            modified = convert_chh(cleaned_sequence, after);
             break;
         case TDesignVariant::PlantNonSelective:
             modified = std::string(cleaned_sequence);
             break;
         case TDesignVariant::MammalSelective:
-            modified = convert_c_not_before_g(cleaned_sequence);
+            modified = convert_c_not_before_g(cleaned_sequence, after);
             break;
         case TDesignVariant::MammalNonSelective:
-            modified = rewrite_by_patterns(cleaned_sequence, kMammalChPatterns, passes);
+            // The base after the sequence, where it is known, completes the last pattern.
+            modified =
+                rewrite_by_patterns(std::string(cleaned_sequence) + std::string(after.substr(0, 1)),
+                                    kMammalChPatterns, passes);
+            modified.resize(cleaned_sequence.size());
             break;
     }
     return {modified, all_c_to_t(cleaned_sequence)};
@@ -121,11 +129,12 @@ PreparedSequences prepare_sequences(std::string_view raw_text, TDesignVariant va
     return prepare_sequences(clean_with_gaps(raw_text), variant, passes);
 }
 
-PreparedSequences prepare_sequences(CleanedText cleaned, TDesignVariant variant,
-                                    std::size_t passes) {
-    auto [modified, converted] = Bis_conversion(cleaned.sequence, variant, passes);
+PreparedSequences prepare_sequences(CleanedText cleaned, TDesignVariant variant, std::size_t passes,
+                                    Surroundings surroundings) {
+    auto [modified, converted] =
+        Bis_conversion(cleaned.sequence, variant, passes, surroundings.after);
     return {std::move(cleaned.sequence), std::move(modified), std::move(converted),
-            std::move(cleaned.gaps)};
+            std::move(cleaned.gaps), std::move(surroundings)};
 }
 
 }  // namespace cytomarin

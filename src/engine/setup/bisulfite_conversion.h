@@ -8,6 +8,7 @@
 
 #include "engine/setup/design_variant.h"
 #include "engine/setup/sequence_cleaning.h"
+#include "engine/setup/sequence_surroundings.h"
 
 namespace cytomarin {
 
@@ -20,6 +21,8 @@ struct PreparedSequences {
     // Where the text had letters that are not bases (see CleanedText): no primer site and
     // no amplicon may span one.
     std::vector<std::size_t> gaps;
+    // The genome's bases around the sequence, where it is a stretch of one.
+    Surroundings surroundings;
 
     bool operator==(const PreparedSequences&) const = default;
 };
@@ -43,15 +46,18 @@ std::string rewrite_by_patterns(std::string_view sequence, std::span<const Rewri
                                 std::size_t passes);
 
 // `passes` is the number of characters of the raw text before cleaning (paste mode) or
-// the length of the cleaned record body (batch mode).
+// the length of the cleaned record body (batch mode); the mammal non-selective rewriting
+// stops after that many. `after`, the kept bases that follow the sequence where they are
+// known, decides the contexts of its last cytosines.
 TBisulfiteResult Bis_conversion(std::string_view cleaned_sequence, TDesignVariant variant,
-                                std::size_t passes);
+                                std::size_t passes, std::string_view after = {});
 
 // Cleans and converts a raw text in one go.
 PreparedSequences prepare_sequences(std::string_view raw_text, TDesignVariant variant,
                                     std::size_t passes);
-// Converts a text already cleaned, keeping its gaps.
-PreparedSequences prepare_sequences(CleanedText cleaned, TDesignVariant variant,
-                                    std::size_t passes);
+// Converts a text already cleaned, keeping its gaps; a stretch of a genome with the
+// bases around it.
+PreparedSequences prepare_sequences(CleanedText cleaned, TDesignVariant variant, std::size_t passes,
+                                    Surroundings surroundings = {});
 
 }  // namespace cytomarin

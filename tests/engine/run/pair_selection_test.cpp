@@ -37,7 +37,7 @@ struct Fixture {
         const std::string site = Rev_compl(reverse);
         const std::string filler(amplicon - forward.size() - site.size(), 'T');
         const std::string s = forward + filler + site + "TTTTT";
-        sequences = {s, s, s, {}};
+        sequences = {s, s, s, {}, {}};
     }
     PrimerPairs pair(const std::vector<std::string>& f, const std::vector<std::string>& r) const {
         return Tmelt_btw_f_r(f, r, {variant, settings, conditions, sequences});

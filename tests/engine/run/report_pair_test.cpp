@@ -14,7 +14,7 @@ using V = TDesignVariant;
 TEST(ReportPair, DisplayedPrimersCarryYAndR) {
     // Forward stretch ACGTTCG and reverse stretch CCGA in the display source.
     const std::string cleaned = "ACGTTCGGGGGCCGA";
-    const PreparedSequences s{cleaned, cleaned, "ATGTTTGGGGGTTGA", {}};
+    const PreparedSequences s{cleaned, cleaned, "ATGTTTGGGGGTTGA", {}, {}};
     const TDesignSettings settings;
     const TReactionConditions conditions;
     const DesignContext context{V::PlantNonSelective, settings, conditions, s};
@@ -45,7 +45,7 @@ struct ReportFixture {
         pair.reverse = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
         converted = std::string(100, 'G') + pair.forward + std::string(245, 'G') +
                     Rev_compl(pair.reverse) + std::string(50, 'G');
-        sequences = {converted, converted, converted, {}};
+        sequences = {converted, converted, converted, {}, {}};
     }
     Reports report(V variant, RunOption option, RunMode mode) const {
         Reports r;

@@ -22,26 +22,67 @@ TEST(BisConversion, ModifiedSequenceFollowsTheVariantsModel) {
         V variant;
         const char* cleaned;
         const char* modified;
+        const char* after = "";  // the bases that follow, where known
     };
     const Case cases[] = {
+        // Plants: each cytosine by its own context; CHH becomes T, CG and CHG stay.
         {V::PlantSelective, "CCGG", "CCGG"},
-        {V::PlantSelective, "CCAG", "TTAG"},  // the CHG cytosine goes with the pattern CCA
-        {V::PlantSelective, "CTCG", "TTTG"},  // so does the CG cytosine with CTC
-        {V::PlantSelective, "CAAC", "TAAC"},  // a final C only goes as part of a pattern
-        {V::PlantSelective, "CCCC", "TTTC"},
-        {V::PlantSelective, "ACCC", "ATTT"},
+        {V::PlantSelective, "CCAG", "TCAG"},  // CCA, then CAG
+        {V::PlantSelective, "CTCG", "TTCG"},  // CTC, then CG
+        {V::PlantSelective, "ACACGAAA", "ATACGAAA"},
+        {V::PlantSelective, "ACCCAGAAA", "ATTCAGAAA"},
+        {V::PlantSelective, "CCCCCCAA", "TTTTTTAA"},
+        {V::PlantSelective, "CCCCCCAG", "TTTTTCAG"},
+        {V::PlantSelective, "CAAC", "TAAC"},  // a C among the last two bases stays
+        {V::PlantSelective, "AACA", "AACA"},
+        {V::PlantSelective, "CCCC", "TTCC"},
+        {V::PlantSelective, "AACA", "AATA", "T"},  // the next bases come from around it
+        {V::PlantSelective, "AACA", "AACA", "G"},
+        {V::PlantSelective, "AAAC", "AAAT", "TT"},
+        {V::PlantSelective, "AAAC", "AAAC", "TG"},
+        {V::PlantSelective, "AAAC", "AAAC", "T"},  // one base is not a context
         {V::PlantNonSelective, "CAACCGG", "CAACCGG"},
+        {V::PlantNonSelective, "CAAC", "CAAC", "AA"},
         {V::MammalSelective, "CAAC", "TAAT"},
         {V::MammalSelective, "CCGG", "TCGG"},
+        {V::MammalSelective, "CAAC", "TAAC", "G"},
+        {V::MammalSelective, "CAAC", "TAAT", "A"},
         {V::MammalNonSelective, "CAAC", "TAAC"},
         {V::MammalNonSelective, "CCGG", "TCGG"},
         {V::MammalNonSelective, "CCCG", "TTCG"},
+        {V::MammalNonSelective, "CAAC", "TAAT", "A"},
+        {V::MammalNonSelective, "CAAC", "TAAC", "G"},
         {V::PlantSelective, "", ""},
     };
     for (const auto& c : cases) {
-        const auto result = Bis_conversion(c.cleaned, c.variant, 100);
-        EXPECT_EQ(result.modified_sequence, c.modified) << c.cleaned;
+        const auto result = Bis_conversion(c.cleaned, c.variant, 100, c.after);
+        EXPECT_EQ(result.modified_sequence, c.modified) << c.cleaned << " then " << c.after;
         EXPECT_EQ(result.converted_sequence, all_c_to_t(c.cleaned)) << c.cleaned;
+    }
+}
+
+// The plant rule written out: a C becomes T when its next two bases are known and
+// neither is G.
+std::string plant_rule(const std::string& cleaned, const std::string& after) {
+    const std::string reading = cleaned + after;
+    std::string modified = cleaned;
+    for (std::size_t i = 0; i < cleaned.size(); ++i) {
+        const bool chh = reading[i] == 'C' && i + 2 < reading.size() && reading[i + 1] != 'G' &&
+                         reading[i + 2] != 'G';
+        if (chh) modified[i] = 'T';
+    }
+    return modified;
+}
+
+TEST(BisConversion, PlantSelectiveConvertsExactlyTheChhCytosines) {
+    std::mt19937 rng(17);
+    for (int round = 0; round < 300; ++round) {
+        // C-rich texts, so that runs of C and every context turn up.
+        const std::string cleaned = testing::random_text(rng, "CCCAGT", 1 + round % 50);
+        const std::string after = testing::random_text(rng, "ACGT", round % 3);
+        ASSERT_EQ(Bis_conversion(cleaned, V::PlantSelective, 1, after).modified_sequence,
+                  plant_rule(cleaned, after))
+            << cleaned << " then " << after;
     }
 }
 
@@ -105,7 +146,7 @@ TEST(BisConversion, MammalNonSelectiveTurnsEveryCBeforeACOrT) {
 
 TEST(PrepareSequences, CleansThenConverts) {
     const auto s = prepare_sequences("1 ccag\r\n", V::PlantSelective, 8);
-    EXPECT_EQ(s, (PreparedSequences{"CCAG", "TTAG", "TTAG", {}}));
+    EXPECT_EQ(s, (PreparedSequences{"CCAG", "TCAG", "TTAG", {}, {}}));
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "engine/setup/sequence_surroundings.h"
+
+#include "engine/setup/design_strand.h"
+
+namespace cytomarin {
+
+Surroundings Surroundings::on_other_strand() const {
+    return {reverse_complement_text(after), reverse_complement_text(before)};
+}
+
+}  // namespace cytomarin
