@@ -6,6 +6,13 @@
 #include "engine/setup/sequence_cleaning.h"
 
 namespace cytomarin {
+namespace {
+
+// How far around a stretch its surrounding bases are looked for: across a short run of
+// removed letters as a text's contexts read across them, not across an assembly gap.
+constexpr std::size_t kSurroundingReach = 64;
+
+}  // namespace
 
 TargetRecords::TargetRecords(const ReferenceGenome& reference, std::vector<GenomeTarget> targets,
                              std::size_t flank, bool cover_target)
@@ -27,6 +34,16 @@ TargetRecords::TargetRecords(const ReferenceGenome& reference, std::vector<Genom
     }
 }
 
+Surroundings TargetRecords::surroundings_of(const std::string& chrom, std::size_t from,
+                                            std::size_t to, std::size_t length) const {
+    const std::string before =
+        Clean_sequence(reference_.fetch(chrom, from - std::min(from, kSurroundingReach), from));
+    const std::string after =
+        Clean_sequence(reference_.fetch(chrom, to, to + std::min(kSurroundingReach, length - to)));
+    return {before.substr(before.size() - std::min(before.size(), kSurroundingBases)),
+            after.substr(0, kSurroundingBases)};
+}
+
 std::optional<BatchRecord> TargetRecords::next() {
     if (next_ == targets_.size()) return std::nullopt;
     const GenomeTarget& target = targets_[next_++];
@@ -37,6 +54,7 @@ std::optional<BatchRecord> TargetRecords::next() {
     record.header = ">" + target.name + " " + target.region();
     record.body = reference_.fetch(target.chrom, from, to);
     record.origin = GenomeOrigin{target.chrom, from};
+    record.surroundings = surroundings_of(target.chrom, from, to, length);
     if (cover_target_) {
         const std::string_view body = record.body;
         const std::size_t left = target.start - from;

@@ -11,7 +11,8 @@ namespace cytomarin {
 
 // Genome targets as the records of a batch run: each one's bases with `flank` bases on
 // both sides (fewer at a sequence's end), headed "NAME CHR:FROM-TO", knowing where it
-// lies on the reference and, with `cover_target`, its flanks as option A's regions.
+// lies on the reference, the bases around it that decide the contexts at its ends and,
+// with `cover_target`, its flanks as option A's regions.
 // Every target is checked against the reference before the first is read, so that
 // nothing is designed from a target that is not there.
 class TargetRecords : public RecordSource {
@@ -22,6 +23,10 @@ class TargetRecords : public RecordSource {
     std::size_t size() const { return targets_.size(); }
 
   private:
+    // The kept bases just around the reference's bases from `from` to `to`.
+    Surroundings surroundings_of(const std::string& chrom, std::size_t from, std::size_t to,
+                                 std::size_t length) const;
+
     const ReferenceGenome& reference_;
     std::vector<GenomeTarget> targets_;
     std::size_t flank_;

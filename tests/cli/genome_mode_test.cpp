@@ -12,6 +12,10 @@
 #include <map>
 #include <string>
 
+#include "engine/genome/genome_target.h"
+#include "engine/setup/bisulfite_conversion.h"
+#include "genome/reference_genome.h"
+#include "genome/target_records.h"
 #include "run_cli.h"
 #include "sequence_fixtures.h"
 
@@ -236,6 +240,49 @@ TEST_F(GenomeMode, TargetsThatAreNotThereStopBeforeAnythingIsDesigned) {
 
 // A bottom-strand design is the top-strand design of the reverse-complemented text; both
 // strands give the top rows, then the bottom ones.
+// The contexts at a target's ends are the reference's: the kept bases around it (across
+// letters that are not bases), none past a sequence's end, traded and complemented on the
+// bottom strand.
+TEST(GenomeTargets, TheBasesAroundATargetComeFromTheReference) {
+    using cytomarin::Surroundings;
+    const fs::path dir = cytomarin::testing::fresh_directory("surroundings");
+    //                                    1234567890123456789
+    const std::string text = ">chr1\nAAAAAACTTACCGTTTTT\n>chr2\nACNNGTCCCCANNGA\n>chr3\nACGTAC\n";
+    const cytomarin::ReferenceGenome reference(write_plain(dir, text));
+    struct Case {
+        const char* region;
+        std::size_t flank;
+        Surroundings top;
+    };
+    const Case cases[] = {
+        {"chr1:6-12", 0, {"AA", "GT"}},  // ends two bases before a CG: ...CC|GT
+        {"chr1:8-10", 2, {"AA", "GT"}}, {"chr2:7-10", 0, {"GT", "AG"}},
+        {"chr3:1-6", 0, {"", ""}},      {"chr3:2-5", 0, {"A", "C"}},
+    };
+    for (const Case& c : cases) {
+        cytomarin::TargetRecords records(reference, {cytomarin::parse_region(c.region)}, c.flank,
+                                         false);
+        const auto record = records.next();
+        ASSERT_TRUE(record.has_value());
+        EXPECT_EQ(record->surroundings, c.top) << c.region;
+        EXPECT_EQ(record->surroundings.on_other_strand(),
+                  (Surroundings{reverse_complement(c.top.after), reverse_complement(c.top.before)}))
+            << c.region;
+    }
+
+    // The stretch's last C reads as the CpG it is in the reference.
+    cytomarin::TargetRecords records(reference, {cytomarin::parse_region("chr1:6-12")}, 0, false);
+    const auto record = records.next();
+    const auto modified = [&](cytomarin::TDesignVariant variant) {
+        return cytomarin::prepare_sequences(cytomarin::clean_with_gaps(record->body), variant,
+                                            record->body.size(), record->surroundings)
+            .modified_sequence;
+    };
+    EXPECT_EQ(modified(cytomarin::TDesignVariant::MammalSelective), "ATTTATC");
+    EXPECT_EQ(modified(cytomarin::TDesignVariant::PlantSelective), "ATTTACC");
+    fs::remove_all(dir);
+}
+
 TEST(Strands, TheBottomStrandIsTheTopOfTheReverseComplement) {
     const std::string text = bases_of("plant_like_1.txt");
     const fs::path dir = cytomarin::testing::fresh_directory("strands");

@@ -69,9 +69,12 @@ int end3_count(const CandidateSite& site, std::size_t length, const SearchRules&
 }
 
 bool context_passes(const CandidateSite& site, const SearchRules& rules) {
+    const bool inside = site.context_before.empty() && site.context_after.empty();
+    const std::string reaching_out = inside ? std::string() : site.full_context();
+    const std::string_view context = inside ? site.site_context : std::string_view(reaching_out);
     return rules.strictness == SearchStrictness::Strict
-               ? CG_CHG_CHH_forw(site.site_context, rules.context.variant)
-               : CG_CHG_CHH_forw2(site.site_context, rules.context.variant);
+               ? CG_CHG_CHH_forw(context, rules.context.variant)
+               : CG_CHG_CHH_forw2(context, rules.context.variant);
 }
 
 bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRules& rules) {

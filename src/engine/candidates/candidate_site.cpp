@@ -1,5 +1,7 @@
 #include "engine/candidates/candidate_site.h"
 
+#include <algorithm>
+
 #include "engine/candidates/strand.h"
 
 namespace cytomarin {
@@ -12,6 +14,37 @@ std::string_view site_context(std::string_view cleaned_sequence, std::size_t sit
     if (from > cleaned_sequence.size()) return {};
     return cleaned_sequence.substr(from, length + extra);
 }
+
+std::string CandidateSite::full_context() const {
+    std::string context(context_before);
+    context.append(site_context);
+    context.append(context_after);
+    return context;
+}
+
+namespace {
+
+// A site whose context reaches past an end of a stretch of a genome reads the genome's
+// bases there instead of shifting into the stretch.
+void reach_into_surroundings(CandidateSite& site, std::size_t length, Strand strand,
+                             const PreparedSequences& sequences, TDesignVariant variant) {
+    const std::size_t extra = static_cast<std::size_t>(variant_constants(variant).context_bases);
+    const std::string_view cleaned = sequences.cleaned_sequence;
+    const std::size_t at = site.site_start - 1;
+    if (strand == Strand::Forward) {
+        const std::size_t end = at + length + extra;
+        if (end <= cleaned.size()) return;
+        site.context_after = std::string_view(sequences.surroundings.after)
+                                 .substr(0, std::min(extra, end - cleaned.size()));
+        return;
+    }
+    if (at >= extra || sequences.surroundings.before.empty()) return;
+    const std::string_view before = sequences.surroundings.before;
+    site.context_before = before.substr(before.size() - std::min(before.size(), extra - at));
+    site.site_context = cleaned.substr(0, at + length);
+}
+
+}  // namespace
 
 std::size_t first_site(std::string_view line, Strand strand, std::string_view converted,
                        const SiteIndex* index, std::size_t known_at) {
@@ -39,6 +72,9 @@ std::optional<CandidateSite> locate_candidate(std::string_view line, Strand stra
     site.site_cleaned = std::string_view(sequences.cleaned_sequence).substr(at, line.size());
     site.site_context =
         site_context(sequences.cleaned_sequence, site.site_start, line.size(), strand, variant);
+    if (!sequences.surroundings.empty()) {
+        reach_into_surroundings(site, line.size(), strand, sequences, variant);
+    }
     return site;
 }
 

@@ -24,6 +24,14 @@ struct CandidateSite {
     // site_cleaned with the bases that decide its cytosines' contexts: the following
     // ones for a forward site, the preceding ones for a reverse site.
     std::string_view site_context;
+    // Where those bases lie past the sequence's end (forward) or before its start
+    // (reverse) in a genome around it: the surrounding bases read there, which complete
+    // site_context. Empty inside the sequence and for a text on its own.
+    std::string_view context_before;
+    std::string_view context_after;
+
+    // The whole stretch the context rules read.
+    std::string full_context() const;
 };
 
 // Nothing when the line does not occur (it was not cut from these sequences). An index

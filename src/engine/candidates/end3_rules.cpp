@@ -53,8 +53,10 @@ constexpr std::uint8_t kDependentMammal = 4;
 
 }  // namespace
 
-CytosineClasses::CytosineClasses(std::string_view sequence) : classes_(sequence.size(), 0) {
-    const TemplateReading t{sequence, 'C', 'G'};
+CytosineClasses::CytosineClasses(std::string_view sequence, std::string_view after)
+    : classes_(sequence.size(), 0) {
+    const std::string reading = std::string(sequence).append(after.substr(0, kSurroundingBases));
+    const TemplateReading t{reading, 'C', 'G'};
     for (std::size_t i = 0; i < sequence.size(); ++i) {
         const auto at = static_cast<std::ptrdiff_t>(i);
         if (sequence[i] != 'C') continue;
@@ -102,7 +104,16 @@ int End3_forw(std::size_t site_start, std::size_t length, const PreparedSequence
         is_selective(variant) ? sequences.cleaned_sequence : sequences.modified_sequence;
     const std::size_t from = std::min(site_start - 1, source.size());
     const std::size_t extra = static_cast<std::size_t>(variant_constants(variant).context_bases);
-    const TemplateReading d{source.substr(from, length + extra), 'C', 'G'};
+    const std::string_view inside = source.substr(from, length + extra);
+    const std::size_t missing = length + extra - inside.size();
+    if (missing == 0 || sequences.surroundings.after.empty()) {
+        return end3_count({inside, 'C', 'G'}, std::ptrdiff_t(length) - 1, -1, variant);
+    }
+    // Past the sequence's end, the genome's following bases; conversion changes no G, and
+    // only whether they are G matters here.
+    const std::string reading = std::string(inside).append(
+        std::string_view(sequences.surroundings.after).substr(0, missing));
+    const TemplateReading d{reading, 'C', 'G'};
     return end3_count(d, std::ptrdiff_t(length) - 1, -1, variant);
 }
 

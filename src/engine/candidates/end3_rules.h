@@ -27,7 +27,8 @@ int End3_rev(std::string_view complemented_site, TDesignVariant variant);
 // counts are those of End3_forw (on this sequence) and End3_rev (on its complement).
 class CytosineClasses {
   public:
-    explicit CytosineClasses(std::string_view sequence);
+    // `after`: the bases that follow the sequence where it is a stretch of a genome.
+    explicit CytosineClasses(std::string_view sequence, std::string_view after = {});
 
     // End3_forw for a site of `length` letters (5 or more) at `site_start` (1-based).
     int end3_forw(std::size_t site_start, std::size_t length, TDesignVariant variant) const;

@@ -16,8 +16,8 @@ struct SequenceIndex {
           cleaned(sequences.cleaned_sequence),
           modified(sequences.modified_sequence),
           converted(sequences.converted_sequence),
-          cleaned_cytosines(sequences.cleaned_sequence),
-          modified_cytosines(sequences.modified_sequence) {}
+          cleaned_cytosines(sequences.cleaned_sequence, sequences.surroundings.after),
+          modified_cytosines(sequences.modified_sequence, sequences.surroundings.after) {}
 
     SiteIndex sites;
     CompositionTable cleaned;

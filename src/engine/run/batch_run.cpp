@@ -9,9 +9,12 @@ namespace {
 
 // The record as the bottom strand reads it: its reverse complement, the flanks traded.
 BatchRecord on_bottom_strand(const BatchRecord& record) {
-    return {record.header, reverse_complement_text(record.body), DesignStrand::Bottom,
+    return {record.header,
+            reverse_complement_text(record.body),
+            DesignStrand::Bottom,
             record.origin,
-            record.cover ? std::optional<CoverTarget>(record.cover->mirrored()) : std::nullopt};
+            record.cover ? std::optional<CoverTarget>(record.cover->mirrored()) : std::nullopt,
+            record.surroundings.on_other_strand()};
 }
 
 }  // namespace

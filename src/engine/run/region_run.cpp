@@ -128,7 +128,8 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
             begin_record(number, record, kShortestRecord, short_record_line(variant), output, r);
         if (!cleaned) return output;
         const std::size_t passes = cleaned->sequence.size();
-        const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
+        const PreparedSequences sequences =
+            prepare_sequences(std::move(*cleaned), variant, passes, record.surroundings);
         const SequenceIndex index(sequences);
         const DesignContext context{variant,   batch.settings, conditions,
                                     sequences, &index,         batch.check};

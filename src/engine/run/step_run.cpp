@@ -116,7 +116,8 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
                          "The sequence is shorter than 450 base pairs.", output, r);
         if (!cleaned) return output;
         const std::size_t passes = cleaned->sequence.size();
-        const PreparedSequences sequences = prepare_sequences(std::move(*cleaned), variant, passes);
+        const PreparedSequences sequences =
+            prepare_sequences(std::move(*cleaned), variant, passes, record.surroundings);
         const SequenceIndex index(sequences);
         const DesignContext context{variant,   batch.settings, conditions,
                                     sequences, &index,         batch.check};

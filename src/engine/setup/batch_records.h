@@ -9,6 +9,7 @@
 #include "engine/setup/design_strand.h"
 #include "engine/setup/genome_origin.h"
 #include "engine/setup/search_regions.h"
+#include "engine/setup/sequence_surroundings.h"
 #include "engine/text/text_source.h"
 
 namespace cytomarin {
@@ -23,6 +24,8 @@ struct BatchRecord {
     // takes as its regions when every amplicon is to cover the target.
     std::optional<GenomeOrigin> origin;
     std::optional<CoverTarget> cover;
+    // The reference's bases just around the body, on the body's strand.
+    Surroundings surroundings;
 
     bool operator==(const BatchRecord&) const = default;
 };

@@ -62,5 +62,39 @@ TEST(CandidateSite, ReverseContextAtTheSequenceStartIsTheFirstBases) {
     EXPECT_EQ(site_context(cleaned, 8, 4, Strand::Forward, V::PlantSelective), "TAC");
 }
 
+// A stretch of a genome reads its contexts past its ends from the bases around it: the
+// forward site at its end, the reverse site at its start, and the 3'-end counts there.
+TEST(CandidateSite, ContextsPastTheEndsOfAGenomeStretchReadTheBasesAroundIt) {
+    //                          123456789012
+    const std::string cleaned = "AGCTTGACCAGC";
+    struct Case {
+        V variant;
+        Strand strand;
+        std::size_t site_start;
+        const char* context;  // with the surroundings "TT" before and "GA" after
+    };
+    const Case cases[] = {
+        {V::PlantSelective, Strand::Forward, 9, "CAGCGA"},
+        {V::PlantSelective, Strand::Forward, 8, "CCAGCG"},
+        {V::PlantSelective, Strand::Forward, 7, "ACCAGC"},  // inside: nothing from around it
+        {V::MammalSelective, Strand::Forward, 9, "CAGCG"},
+        {V::PlantSelective, Strand::Reverse, 1, "TTAGCT"},
+        {V::PlantSelective, Strand::Reverse, 2, "TAGCTT"},
+        {V::PlantSelective, Strand::Reverse, 3, "AGCTTG"},
+        {V::MammalSelective, Strand::Reverse, 1, "TAGCT"},
+    };
+    CleanedText text{cleaned, {}, 0};
+    for (const auto& c : cases) {
+        const auto s = prepare_sequences(text, c.variant, cleaned.size(), {"TT", "GA"});
+        const std::string site = s.converted_sequence.substr(c.site_start - 1, 4);
+        const std::string line = c.strand == Strand::Forward ? site : Rev_compl(site);
+        const auto found = locate_candidate(line, c.strand, s, c.variant);
+        ASSERT_TRUE(found.has_value());
+        ASSERT_EQ(found->site_start, c.site_start);
+        EXPECT_EQ(found->full_context(), c.context)
+            << c.site_start << (c.strand == Strand::Forward ? " forward" : " reverse");
+    }
+}
+
 }  // namespace
 }  // namespace cytomarin

@@ -42,6 +42,18 @@ TEST(End3Forw, CountsCytosinesAmongTheLastTemplatePositions) {
         const PreparedSequences s = prepare_sequences(cleaned, c.variant, cleaned.size());
         EXPECT_EQ(End3_forw(prefix.size() + 1, site.size(), s, c.variant), c.count)
             << c.site_end << "|" << c.following;
+
+        // The same bases after a stretch of a genome that ends with the site.
+        const std::string stretch = prefix + site;
+        const PreparedSequences g = prepare_sequences(CleanedText{stretch, {}, 0}, c.variant,
+                                                      stretch.size(), {"", c.following});
+        EXPECT_EQ(End3_forw(prefix.size() + 1, site.size(), g, c.variant), c.count)
+            << c.site_end << " then " << c.following;
+        const CytosineClasses classes(
+            is_selective(c.variant) ? g.cleaned_sequence : g.modified_sequence,
+            g.surroundings.after);
+        EXPECT_EQ(classes.end3_forw(prefix.size() + 1, site.size(), c.variant), c.count)
+            << c.site_end << " then " << c.following;
     }
 }
 
