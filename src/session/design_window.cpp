@@ -183,6 +183,7 @@ void DesignWindow::reset_common() {
     view.details_box_visible = false;
     view.map_box_visible = false;
     map_text_.clear();
+    map_gaps_.reset();
     view.tested_pairs.clear();
     settings.length_choice = LengthChoice::None;
     settings.pairing_limit = std::string(kDefaultPairingLimit);

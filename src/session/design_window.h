@@ -190,6 +190,8 @@ class DesignWindow {
     bool refuse_text_without_bases();
     bool input_too_short();
     void paste_conversion(bool hide_input_box);
+    std::vector<UserMessage> convert_on_shown_strand();
+    void follow_shown_strand();
     void delete_blank_input_lines();
     void apply_region_set_up(RegionSetUp setup);
     void clear_side_setting(std::string& from, std::string& to);
@@ -219,9 +221,11 @@ class DesignWindow {
         std::vector<std::size_t> gaps;
     };
     PutBack put_back_;
-    // What the map of a run on the input box is drawn from: the text as given (before it
-    // was turned to the bottom strand) and the strand designed.
+    // What the sequences and the map of a run on the input box come from: the text as
+    // given, on the top strand, with its gaps where it was put back after a run; and the
+    // strand the sequences were converted on.
     std::string map_text_;
+    std::optional<std::vector<std::size_t>> map_gaps_;
     DesignStrand map_strand_ = DesignStrand::Top;
     bool running_ = false;
 };

@@ -1,4 +1,6 @@
 // "Start!" and "START!": the two run drivers as the window sees them.
+#include <utility>
+
 #include "engine/run/region_run.h"
 #include "engine/run/result_files.h"
 #include "engine/run/step_run.h"
@@ -45,12 +47,24 @@ std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
 // conditions dialog has just been opened and waits for "OK".
 bool DesignWindow::run_start(bool busy_at_press) {
     if (refuse_text_without_bases()) return false;
+    follow_shown_strand();
     if (busy_at_press) view.still_computing_visible = true;
-    if (!batch_mode()) append_strand_line(view.strand, reports);
+    // What waits in the reports when a batch starts goes to its result files: an earlier
+    // single run's report must not, but it stays on screen unless the batch runs.
+    Reports earlier;
+    if (batch_mode()) {
+        earlier = std::exchange(reports, {});
+    } else {
+        append_strand_line(view.strand, reports);
+    }
     const RunStart start = start_run(variant_, settings, conditions, reports);
     conditions = start.conditions;
     if (start.form_opens) conditions_dialog.open_for(conditions.formula);
-    if (!start.goes_on) return false;
+    if (!start.goes_on) {
+        earlier.append(reports);
+        reports = std::move(earlier);
+        return false;
+    }
     view.still_computing_visible = true;
     view.help_box_visible = false;
     for (const UserMessage& message : start.messages)

@@ -31,23 +31,47 @@ bool DesignWindow::input_too_short() {
 void DesignWindow::paste_conversion(bool hide_input_box) {
     if (conversion_done) return;
     const std::string raw = view.input_box;
-    // A text put back after a run is on the strand it was designed on already.
+    // A text put back after a run is on the strand it was designed on already, and its
+    // gaps are those of the sequence it came from.
     const bool put_back = raw == put_back_.text;
-    const bool turned = view.strand == DesignStrand::Bottom && !put_back;
-    PastedSequence pasted = convert_pasted_text(turned ? reverse_complement_text(raw) : raw,
-                                                variant_, put_back ? &put_back_.gaps : nullptr);
-    // The map turns the text it is given to the strand itself.
+    const bool on_bottom = view.strand == DesignStrand::Bottom;
+    map_text_ = on_bottom && put_back ? reverse_complement_text(raw) : raw;
+    map_gaps_.reset();
+    if (put_back) {
+        map_gaps_ = on_bottom ? mirrored_gaps(put_back_.gaps, raw.size()) : put_back_.gaps;
+    }
+    show_all(dialogs_, convert_on_shown_strand());
+    if (hide_input_box) view.input_box_visible = false;
+    conversion_done = true;
+}
+
+std::vector<UserMessage> DesignWindow::convert_on_shown_strand() {
+    const bool on_bottom = view.strand == DesignStrand::Bottom;
+    std::optional<std::vector<std::size_t>> gaps = map_gaps_;
+    if (gaps && on_bottom) gaps = mirrored_gaps(*gaps, map_text_.size());
+    PastedSequence pasted =
+        convert_pasted_text(on_bottom ? reverse_complement_text(map_text_) : map_text_, variant_,
+                            gaps ? &*gaps : nullptr);
     map_strand_ = view.strand;
-    map_text_ =
-        view.strand == DesignStrand::Bottom && put_back ? reverse_complement_text(raw) : raw;
     sequences = std::move(pasted.sequences);
-    show_all(dialogs_, pasted.messages);
     view.original_box = sequences.cleaned_sequence;
     view.modified_box = sequences.modified_sequence;
     view.modified_box_visible = true;
     view.input_box = sequences.converted_sequence;
-    if (hide_input_box) view.input_box_visible = false;
-    conversion_done = true;
+    return std::move(pasted.messages);
+}
+
+// The box may be ticked or cleared after the sequence was converted, even after a run:
+// the run designs the strand it shows then. The regions keep their positions, counted on
+// that strand; the messages were those of the same text's conversion and cut already.
+void DesignWindow::follow_shown_strand() {
+    if (batch_mode() || !conversion_done || view.strand == map_strand_) return;
+    convert_on_shown_strand();
+    if (!forward_region.empty() || !reverse_region.empty()) {
+        RegionSetUp setup = cut_search_regions(sequences.converted_sequence, view.bounds);
+        forward_region = std::move(setup.forward_region);
+        reverse_region = std::move(setup.reverse_region);
+    }
 }
 
 void DesignWindow::delete_blank_input_lines() {

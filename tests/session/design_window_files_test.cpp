@@ -222,6 +222,29 @@ TEST(DesignWindowFiles, BatchRunShowsTheResultsButton) {
         EXPECT_GT(fs::file_size(file), 1000u);
 }
 
+// The result files of a batch hold that batch alone, also after a single run whose report
+// the window still shows: the same files as a window that never ran.
+TEST(DesignWindowFiles, ABatchAfterASingleRunWritesOnlyTheBatch) {
+    const auto batch_files = [](Window& w) {
+        w.window.show_example();
+        w.window.load_example();
+        w.window.choose_option_a();
+        w.window.view.bounds = {"1", "200", "350", "600"};
+        w.window.BitBtn1Click();
+        w.window.BitBtn7Click();
+        std::vector<std::string> texts;
+        for (const auto& file : w.window.result_files)
+            texts.push_back(read_text_file(file));
+        return texts;
+    };
+    Window fresh(V::PlantSelective, "batch_alone");
+    Window used(V::PlantSelective, "batch_after_single");
+    used.run();
+    const std::vector<std::string> expected = batch_files(fresh);
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(batch_files(used), expected);
+}
+
 TEST(DesignWindowFiles, HelpLiesOverTheOutputUntilARunStarts) {
     Window w(V::PlantSelective, "help");
     const std::string& help = w.window.view.help_box;

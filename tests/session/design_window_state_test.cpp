@@ -1,7 +1,11 @@
 // What the design window shows and keeps after its handlers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <tuple>
+
 #include "engine/design.h"
+#include "engine/text/text_file.h"
 #include "session/design_window.h"
 #include "session_fixtures.h"
 
@@ -72,34 +76,77 @@ TEST(DesignWindowState, RunsShowTheirResults) {
     EXPECT_FALSE(v.report_box_visible);
 }
 
-// The window and the design entry point on the same request, on the bottom strand: the
-// same messages in the same order and the same reports, which say which strand they read.
-TEST(DesignWindowState, TheBottomStrandIsDesignedAsTheEntryPointDesignsIt) {
-    for (const bool option_a : {true, false}) {
-        SCOPED_TRACE(option_a ? "option A" : "option B");
-        Window w;
-        w.window.view.strand = DesignStrand::Bottom;
-        if (option_a) {
-            w.confirm({"1", "200", "350", "600"});
-            w.window.BitBtn7Click();
-        } else {
-            w.window.view.input_box = sequence_600();
-            w.window.RadioButton2Click();
-            w.window.Button5Click();
-        }
-        DesignRequest request;
-        request.text = sequence_600();
-        request.strands = StrandChoice::Bottom;
-        if (option_a) request.regions = RegionBounds{"1", "200", "350", "600"};
-        const DesignResult result = design(request);
-        EXPECT_EQ(w.dialogs.shown, result.messages);
-        EXPECT_EQ(w.window.reports, result.reports);
-        EXPECT_TRUE(result.reports.short_report.starts_with("BOTTOM STRAND"));
-        const std::vector<ReportedPair>& pairs = result.records.front().pairs;
-        for (const ReportedPair& pair : pairs)
-            EXPECT_EQ(pair.strand, DesignStrand::Bottom);
-        if (!option_a) {
-            EXPECT_FALSE(pairs.empty());
+// The window and the design entry point on the same request, on the bottom strand, however
+// late the box was ticked: the same pairs and reports, which say which strand they read, and
+// a map of that strand.
+TEST(DesignWindowState, TheStrandShownWhenARunStartsIsTheStrandDesigned) {
+    enum class Ticked { BeforeSetUp, AfterSetUp, AfterARun };
+    struct Case {
+        V variant;
+        const char* file;  // one whose bottom strand has pairs
+    };
+    // What a report and a map show of a pair.
+    const auto shown = [](const std::vector<ReportedPair>& pairs) {
+        std::vector<std::tuple<std::string, std::string, PairPlacement, DesignStrand>> seen;
+        for (const ReportedPair& p : pairs)
+            seen.emplace_back(p.forward, p.reverse, p.placement, p.strand);
+        return seen;
+    };
+    for (const Case& c : {Case{V::PlantSelective, "plant_like_2.txt"},
+                          Case{V::MammalSelective, "plant_like_1.txt"}}) {
+        const std::string text =
+            read_text_file(std::filesystem::path(CYTOMARIN_TEST_DATA) / c.file);
+        for (const bool option_a : {true, false}) {
+            for (const Ticked ticked :
+                 {Ticked::BeforeSetUp, Ticked::AfterSetUp, Ticked::AfterARun}) {
+                SCOPED_TRACE(::testing::Message() << variant_constants(c.variant).report_heading
+                                                  << (option_a ? ", option A" : ", option B")
+                                                  << ", ticked " << static_cast<int>(ticked));
+                Window w(c.variant);
+                DesignWindow& window = w.window;
+                const auto run = [&] {
+                    if (option_a) {
+                        window.BitBtn7Click();
+                    } else {
+                        window.Button5Click();
+                    }
+                };
+                if (ticked == Ticked::BeforeSetUp) window.view.strand = DesignStrand::Bottom;
+                window.view.input_box = text;
+                if (option_a) {
+                    window.choose_option_a();
+                    window.view.bounds = {"1", "200", "350", "600"};
+                    window.BitBtn1Click();
+                } else {
+                    window.RadioButton2Click();
+                }
+                if (ticked == Ticked::AfterARun) run();
+                if (ticked != Ticked::BeforeSetUp) window.view.strand = DesignStrand::Bottom;
+                const std::string report_before = window.reports.short_report;
+                run();
+
+                DesignRequest request;
+                request.variant = c.variant;
+                request.text = text;
+                request.strands = StrandChoice::Bottom;
+                if (option_a) request.regions = RegionBounds{"1", "200", "350", "600"};
+                const DesignResult result = design(request);
+                const std::vector<ReportedPair>& pairs = result.records.front().pairs;
+                EXPECT_FALSE(pairs.empty());
+                EXPECT_EQ(shown(window.reported_pairs), shown(pairs));
+                EXPECT_TRUE(result.reports.short_report.starts_with("BOTTOM STRAND"));
+                if (ticked == Ticked::AfterARun) {
+                    // The second run's report follows the first one's.
+                    EXPECT_EQ(window.reports.short_report,
+                              report_before + result.reports.short_report);
+                } else {
+                    EXPECT_EQ(w.dialogs.shown, result.messages);
+                    EXPECT_EQ(window.reports, result.reports);
+                }
+                const std::string map = window.map_svg();
+                EXPECT_NE(map.find("Bottom strand (reverse complement)"), std::string::npos);
+                EXPECT_EQ(map.find("Top strand (as given)"), std::string::npos);
+            }
         }
     }
 }

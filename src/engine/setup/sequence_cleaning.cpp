@@ -51,4 +51,13 @@ bool holds_no_bases(std::string_view raw_text) {
     return holds_something;
 }
 
+std::vector<std::size_t> mirrored_gaps(const std::vector<std::size_t>& gaps, std::size_t length) {
+    // A gap between bases g - 1 and g lies between n - g and n - g - 1 when read backwards.
+    std::vector<std::size_t> mirrored;
+    mirrored.reserve(gaps.size());
+    for (auto g = gaps.rbegin(); g != gaps.rend(); ++g)
+        mirrored.push_back(length - *g);
+    return mirrored;
+}
+
 }  // namespace cytomarin

@@ -38,6 +38,9 @@ inline bool spans_gap(const std::vector<std::size_t>& gaps, std::size_t start, s
     return after_start != gaps.end() && *after_start < start + length;
 }
 
+// The gaps of a cleaned sequence of `length` bases as its reverse complement has them.
+std::vector<std::size_t> mirrored_gaps(const std::vector<std::size_t>& gaps, std::size_t length);
+
 // The 0-based offsets in `raw_text` of the bases the cleaning keeps, in order: where the
 // cleaned sequence's bases stood.
 std::vector<std::size_t> kept_offsets(std::string_view raw_text);
