@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "cli/standard_output.h"
 #include "engine/action_error.h"
 
 namespace cytomarin::cli {
@@ -21,10 +22,13 @@ void build_app(CLI::App& app, bool act) {
 // Exit status: 0 when the action ran to its end, 1 when an error stopped it, 2 for a
 // usage error.
 int run_app(int argc, char** argv) {
+    const StandardOutput output;
     CLI::App app{"Cytomarin designs PCR primers for bisulfite sequencing.", "cytomarin-cli"};
     build_app(app);
     try {
         app.parse(argc, argv);
+        // Everything an action wrote reached its destination, or the action failed.
+        flush_standard_output();
     } catch (const CLI::Success& e) {
         return app.exit(e);  // --help, --version
     } catch (const CLI::ParseError& e) {

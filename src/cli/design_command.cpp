@@ -16,6 +16,7 @@
 #include "cli/pair_bed.h"
 #include "cli/pair_rows.h"
 #include "cli/progress_line.h"
+#include "cli/standard_output.h"
 #include "engine/action_error.h"
 #include "engine/design.h"
 #include "engine/genome/genome_target.h"
@@ -30,7 +31,8 @@ namespace cytomarin::cli {
 namespace {
 
 void print_report(const std::string& report) {
-    std::cout << cp1252_to_utf8(with_lf_line_breaks(report)) << std::flush;
+    std::cout << cp1252_to_utf8(with_lf_line_breaks(report));
+    flush_standard_output();
 }
 
 // Where the reported pairs go besides the reports: rows or BED lines on standard output,
@@ -64,6 +66,8 @@ class PairOutputs {
         }
         if (!map_dir_.empty()) write_map_file(map_dir_, variant_, record);
         if (html_) html_->add(record);
+        // A record's rows reach standard output before the next record is designed.
+        if (prints_rows()) flush_standard_output();
     }
 
   private:
