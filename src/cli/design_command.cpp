@@ -43,21 +43,28 @@ class PairOutputs {
         : format_(options.format),
           variant_(*variant_from_cli_name(options.variant)),
           map_dir_(options.map_dir) {
-        if (!options.html.empty()) html_.emplace(options.html, variant_);
-        if (format_ == "tsv" || format_ == "json") {
-            rows_.emplace(std::cout,
-                          format_ == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
-        }
+        // Every destination is made before the first row: a run either writes all that
+        // was asked or stops before it writes anything.
+        if (!map_dir_.empty()) make_map_folder(map_dir_);
         if (!options.amplicons.empty()) {
             amplicons_path_ = options.amplicons;
             amplicons_.open(amplicons_path_, std::ios::binary | std::ios::trunc);
             if (!amplicons_) fail_on(amplicons_path_);
         }
+        if (!options.html.empty()) html_.emplace(options.html, variant_);
     }
     bool prints_rows() const { return format_ != "text"; }
 
+    // The rows' heading, once the design's own result files were made too.
+    void begin_rows() {
+        if (rows_ || (format_ != "tsv" && format_ != "json")) return;
+        rows_.emplace(std::cout,
+                      format_ == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
+    }
+
     void add(const RecordResult& record) {
         const std::string_view header = record.header;
+        begin_rows();
         if (rows_) rows_->add(record.number, header, record.pairs);
         if (format_ == "bed") write_bed_lines(std::cout, header, record.pairs);
         if (amplicons_.is_open()) {
@@ -170,6 +177,7 @@ int run_design(const DesignOptions& options) {
     }
 
     if (!request.batch()) outputs->add(result.records.front());
+    if (!result.failure) outputs->begin_rows();
     if (!outputs->prints_rows()) {
         for (const auto& file : result.result_files)
             std::cout << file.string() << "\n";

@@ -1,5 +1,7 @@
 #include "cli/map_outputs.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -101,13 +103,17 @@ void HtmlPage::check() {
     if (!out_) cannot_write(path_);
 }
 
-void write_map_file(const std::filesystem::path& directory, TDesignVariant variant,
-                    const RecordResult& record) {
+void make_map_folder(const std::filesystem::path& directory) {
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error) {
         throw ActionError("cannot make '" + directory.string() + "': " + error.message());
     }
+    if (::access(directory.c_str(), W_OK | X_OK) != 0) cannot_write(directory);
+}
+
+void write_map_file(const std::filesystem::path& directory, TDesignVariant variant,
+                    const RecordResult& record) {
     char name[32];
     std::snprintf(name, sizeof name, "%04zu.svg", record.number);
     const std::filesystem::path path = directory / name;

@@ -31,7 +31,12 @@ class HtmlPage {
     std::ofstream out_;
 };
 
-// Writes DIR/NNNN.svg, NNNN the record number with four digits at least.
+// Makes the folder of the maps, unless it is there, before anything is designed: a run
+// either writes every map asked for or stops before its first row.
+void make_map_folder(const std::filesystem::path& directory);
+
+// Writes DIR/NNNN.svg, NNNN the record number with four digits at least, into a folder
+// that make_map_folder made.
 void write_map_file(const std::filesystem::path& directory, TDesignVariant variant,
                     const RecordResult& record);
 

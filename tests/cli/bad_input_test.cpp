@@ -134,6 +134,55 @@ TEST(BadInput, EveryRowGetsItsAnswer) {
     EXPECT_EQ(short_file.find("SEQUENCE NUMBER 2"), std::string::npos);
 }
 
+// An output that cannot be written fails the run with a message that names it, and a
+// destination that cannot be made stops the run before its first row.
+TEST(BadInput, OutputsThatCannotBeWrittenFailTheRun) {
+    const fs::path plain = file_with("plain", "x");
+    const std::string seq = file_with("seq.txt", kBases).string();
+    file_with("two.fa", ">a\n" + kBases + ">b\n" + kBases);
+    const std::string kFull = "error: cannot write to standard output: No space left on device\n";
+    struct Row {
+        const char* name;
+        std::string arguments;
+        std::string err;  // standard error exactly
+    };
+    const Row rows[] = {
+        // A full disk behind standard output fails every output, not only files.
+        {"report to a full disk", "design --quiet --step " + seq + " >/dev/full", kFull},
+        {"rows to a full disk",
+         "design --quiet --step --format tsv --results-dir " + (dir() / "r3").string() + " " +
+             (dir() / "two.fa").string() + " >/dev/full",
+         kFull},
+        {"objects to a full disk", "design --quiet --step --format json " + seq + " >/dev/full",
+         kFull},
+        {"BED lines to a full disk",
+         "design --quiet --step --format bed --results-dir " + (dir() / "r4").string() + " " +
+             (dir() / "two.fa").string() + " >/dev/full",
+         kFull},
+        {"a tool to a full disk", "revcomp " + seq + " >/dev/full", kFull},
+        {"an index to a full disk",
+         "index " + file_with("ref.fa", ">c\n" + kBases).string() + " --out " +
+             (dir() / "index").string() + " >/dev/full",
+         kFull},
+        // Every destination is made before the first record: no row before the error.
+        {"maps under a regular file",
+         "design --quiet --step --format tsv --map " + (plain / "maps").string() +
+             " --results-dir " + (dir() / "r5").string() + " " + (dir() / "two.fa").string(),
+         "error: cannot make '" + (plain / "maps").string() + "': Not a directory\n"},
+        {"rows, results under a regular file",
+         "design --quiet --step --format tsv --results-dir " + (plain / "sub").string() + " " +
+             (dir() / "two.fa").string(),
+         "error: " + (plain / "sub").string() + ": Not a directory\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Outcome o = run_cli(row.arguments);
+        EXPECT_EQ(o.status, 1);
+        EXPECT_EQ(o.err, row.err);
+        EXPECT_EQ(o.out, "");
+    }
+}
+
 TEST(BadInput, TextsThatDifferOnlyInFormGiveTheSameDesign) {
     std::string crlf;
     std::string cr;
