@@ -44,13 +44,14 @@ bool end3_pairs(std::string_view mismatches, std::size_t length) {
 
 }  // namespace
 
-void read_bowtie_hits(std::string_view hits, const std::vector<std::string>& forms, bool bottom,
-                      std::size_t listed, std::vector<PrimerSites>& sites) {
-    std::vector<std::size_t> found(forms.size(), 0);
-    while (!hits.empty()) {
-        const std::size_t end = hits.find('\n');
-        std::string_view line = hits.substr(0, end);
-        hits.remove_prefix(end == std::string_view::npos ? hits.size() : end + 1);
+void read_bowtie_hits(std::istream& hits, const std::vector<std::string>& forms, bool bottom,
+                      std::vector<PrimerSites>& sites) {
+    using Overflow = PrimerSites::Overflow;
+    std::vector<std::size_t> listed(forms.size(), 0);
+    std::vector<std::size_t> accepted(forms.size(), 0);
+    std::string text;
+    while (std::getline(hits, text)) {
+        std::string_view line = text;
         if (line.empty()) continue;
         std::string_view fields[5];
         for (std::size_t i = 0; i < 5; ++i) {
@@ -60,23 +61,30 @@ void read_bowtie_hits(std::string_view hits, const std::vector<std::string>& for
         }
         const std::size_t read = number_at(fields[0]);
         if (read >= forms.size()) unreadable_hits();
-        if (++found[read] > listed) {
-            // Sites of a search that stopped early count nothing: keep none.
-            sites[read].complete = false;
-            sites[read].sites.clear();
+        PrimerSites& found = sites[read];
+        if (!found.complete()) continue;
+        // Sites of a primer that cannot all be known count nothing: keep none.
+        if (++listed[read] > kListedSites) {
+            found.overflow = Overflow::Listed;
+            found.sites.clear();
             continue;
         }
-        if (!sites[read].complete) continue;
         const std::size_t length = forms[read].size();
         if (!end3_pairs(fields[4], length)) continue;
+        if (++accepted[read] > kCountedSites) {
+            found.overflow = Overflow::Counted;
+            found.sites.clear();
+            continue;
+        }
         BindingSite site;
         site.sequence = static_cast<std::uint32_t>(number_at(fields[2]));
         site.start = static_cast<std::uint32_t>(number_at(fields[3]));
         site.length = static_cast<std::uint16_t>(length);
         site.bottom = bottom;
         site.reverse = fields[1] == "-";
-        sites[read].sites.push_back(site);
+        found.sites.push_back(site);
     }
+    if (hits.bad()) throw ActionError("cannot read bowtie's hits");
 }
 
 ConvertedGenomeSearch::ConvertedGenomeSearch(const fs::path& directory, int mismatches,
@@ -133,8 +141,11 @@ std::vector<PrimerSites> ConvertedGenomeSearch::find(const std::vector<std::stri
     top.get();  // waited for in any case; its error comes first
     if (failure) std::rethrow_exception(failure);
     for (const bool bottom : {false, true}) {
-        read_bowtie_hits(read_text_file(folder.path() / (bottom ? "bottom.hits" : "top.hits")),
-                         forms, bottom, kListedSites, sites);
+        // Read as they come rather than whole: a primer may have many hits listed.
+        const fs::path path = folder.path() / (bottom ? "bottom.hits" : "top.hits");
+        std::ifstream hits(path, std::ios::binary);
+        if (!hits) throw ActionError("cannot read bowtie's hits in " + path.string());
+        read_bowtie_hits(hits, forms, bottom, sites);
     }
     return sites;
 }

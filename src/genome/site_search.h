@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,6 @@ namespace cytomarin {
 // among the primer's last three bases are left out.
 class ConvertedGenomeSearch {
   public:
-    // Sites listed per primer and strand; a primer with more is searched no further.
-    static constexpr std::size_t kListedSites = 10000;
-
     // Refuses a folder that holds no finished converted genome; `mismatches` as the rules
     // allow them.
     ConvertedGenomeSearch(const std::filesystem::path& directory, int mismatches,
@@ -38,9 +36,11 @@ class ConvertedGenomeSearch {
     std::size_t threads_;
 };
 
-// Reads bowtie's hits (name, strand, sequence number, offset, mismatches; the read's name
-// is its place in `forms`) into the sites of each form, on the strand given.
-void read_bowtie_hits(std::string_view hits, const std::vector<std::string>& forms, bool bottom,
-                      std::size_t listed, std::vector<PrimerSites>& sites);
+// Reads bowtie's hits on one strand (name, strand, sequence number, offset, mismatches; the
+// read's name is its place in `forms`) as they come into the sites of each form. The
+// 3'-end rule drops a site before it is counted; a form with more than kCountedSites
+// sites, or with kListedSites hits listed before that is known, keeps none.
+void read_bowtie_hits(std::istream& hits, const std::vector<std::string>& forms, bool bottom,
+                      std::vector<PrimerSites>& sites);
 
 }  // namespace cytomarin

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -259,7 +260,7 @@ TEST_F(Specificity, BowtieFindsEverySiteADirectScanFinds) {
         std::size_t planted_found = 0;
         for (std::size_t i = 0; i < primers_.size(); ++i) {
             const std::set<Site> expected = scan_sites(sequences_, primers_[i].form, mismatches);
-            EXPECT_TRUE(found[i].complete);
+            EXPECT_TRUE(found[i].complete());
             EXPECT_EQ(as_set(found[i]), expected)
                 << primers_[i].form << " with " << mismatches << " mismatches";
             planted_found += expected.size();
@@ -423,6 +424,80 @@ TEST(SpecificityOfADuplicatedTarget, PairsInsideItFailOneProductAndShowTwo) {
         cytomarin::testing::slurp(text.out.substr(0, text.out.find('\n')));
     EXPECT_EQ(cytomarin::testing::count(short_report, "Products in the converted genome: 2\r\n"),
               pairs.size());
+}
+
+// bowtie's hit lines for read 0 (a 20-base form): `accepted` without a mismatch at the
+// 3' end, `dropped` with one at the last base.
+std::string hit_lines(std::size_t accepted, std::size_t dropped) {
+    std::string lines;
+    for (std::size_t k = 0; k < accepted + dropped; ++k) {
+        lines += "0\t+\t0\t" + std::to_string(k * 30) + "\t" + (k < accepted ? "2:A>G" : "19:A>G") +
+                 "\n";
+    }
+    return lines;
+}
+
+// Only the sites the 3'-end rule accepts count against a primer; the aligner's list ends
+// the count only when it is full before the count is known.
+TEST(SpecificityLimits, CountTheSitesTheEndRuleAccepts) {
+    using Overflow = PrimerSites::Overflow;
+    struct Case {
+        std::size_t accepted;
+        std::size_t dropped;
+        Overflow overflow;
+    };
+    const Case cases[] = {
+        {5, 10'500, Overflow::None},
+        {cytomarin::kCountedSites, 50'000, Overflow::None},
+        {cytomarin::kCountedSites + 1, 0, Overflow::Counted},
+        {5, cytomarin::kListedSites - 5, Overflow::None},
+        {5, cytomarin::kListedSites - 4, Overflow::Listed},
+        {cytomarin::kCountedSites + 1, cytomarin::kListedSites, Overflow::Counted},
+    };
+    const std::vector<std::string> forms = {std::string(20, 'A')};
+    for (const Case& c : cases) {
+        std::istringstream hits(hit_lines(c.accepted, c.dropped));
+        std::vector<PrimerSites> sites(1);
+        cytomarin::read_bowtie_hits(hits, forms, false, sites);
+        EXPECT_EQ(sites[0].overflow, c.overflow) << c.accepted << " + " << c.dropped;
+        EXPECT_EQ(sites[0].sites.size(), c.overflow == Overflow::None ? c.accepted : 0)
+            << c.accepted << " + " << c.dropped;
+    }
+}
+
+// The same through bowtie on a genome where one primer has 10,500 copies with a mismatch at
+// its 3' end and five without.
+TEST(SpecificityLimits, CopiesWithAMismatchAtTheEnd3DoNotFailAPrimer) {
+    std::mt19937 random(7);
+    std::string primer(20, 'A');
+    for (char& c : primer)
+        c = "AGT"[random() % 3];
+    std::string mismatched = primer;
+    mismatched.back() = primer.back() == 'A' ? 'G' : 'A';
+    std::string genome;
+    for (std::size_t k = 0; k < 10'505; ++k) {
+        genome += k < 5 ? primer : mismatched;
+        for (int i = 0; i < 12; ++i)
+            genome += "ACGT"[random() % 4];
+    }
+    const fs::path dir = cytomarin::testing::fresh_directory("specificity_limits");
+    {
+        std::ofstream out(dir / "ref.fa", std::ios::binary);
+        out << ">chr1\n";
+        for (std::size_t i = 0; i < genome.size(); i += 60)
+            out << genome.substr(i, 60) << "\n";
+    }
+    cytomarin::prepare_converted_genome(dir / "ref.fa", dir / "index", 2,
+                                        [](const std::string&) {});
+    const ConvertedGenomeSearch search(dir / "index", 2, 2);
+    const PrimerSites found = search.find({primer}).front();
+    EXPECT_TRUE(found.complete());
+    std::size_t exact = 0;
+    for (const BindingSite& site : found.sites)
+        exact += !site.bottom && !site.reverse && site.start % 32 == 0 && site.start < 5 * 32;
+    EXPECT_EQ(exact, 5u);
+    EXPECT_LT(found.sites.size(), 100u);
+    fs::remove_all(dir);
 }
 
 TEST(SpecificityOptions, AreRefusedWithoutAFolderOrOutOfRange) {

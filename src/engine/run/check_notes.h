@@ -5,6 +5,7 @@
 
 #include "engine/run/record_pipeline.h"
 #include "engine/run/run_observer.h"
+#include "engine/setup/batch_records.h"
 
 namespace cytomarin {
 
@@ -14,9 +15,14 @@ inline void tell_notes(const std::vector<std::string>& notes, RunObserver& obser
     for (const std::string& note : notes)
         observer.show_message({MessageKind::Information, note});
 }
+// A batch's note names its record (or genome target), which the reader cannot tell from
+// the primers.
 inline void keep_notes(const std::vector<std::string>& notes, RecordOutput& output) {
-    for (const std::string& note : notes)
-        output.tell_once({MessageKind::Information, note});
+    const std::string_view record = header_name(output.header);
+    for (const std::string& note : notes) {
+        output.tell_once(
+            {MessageKind::Information, record.empty() ? note : std::string(record) + ": " + note});
+    }
 }
 
 }  // namespace cytomarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,10 +18,24 @@ struct BindingSite {
     bool operator==(const BindingSite&) const = default;
 };
 
-// Every binding site of a primer, unless the search stopped before it found them all.
+// A primer's sites on one strand are counted up to this many; one that binds in more
+// places makes too many products to count.
+inline constexpr std::size_t kCountedSites = 10000;
+// The aligner lists this many sites of a primer on one strand at most, those the 3'-end
+// rule drops included.
+inline constexpr std::size_t kListedSites = 100000;
+
+// Every binding site of a primer, unless they could not all be known; then none.
 struct PrimerSites {
+    enum class Overflow {
+        None,
+        Counted,  // more than kCountedSites sites on a strand
+        Listed,   // the aligner's kListedSites were reached before that was known
+    };
     std::vector<BindingSite> sites;
-    bool complete = true;
+    Overflow overflow = Overflow::None;
+
+    bool complete() const { return overflow == Overflow::None; }
 };
 
 }  // namespace cytomarin

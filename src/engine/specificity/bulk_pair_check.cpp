@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/specificity/product_count.h"
+#include "engine/text/number_format.h"
 
 namespace cytomarin {
 
@@ -129,14 +130,30 @@ std::vector<PairVerdict> BulkPairCheck::judge(const std::vector<DisplayedPrimers
     return verdicts;
 }
 
+namespace {
+
+// Why a primer's products cannot be counted, in the person's words.
+std::string overflow_reason(const std::string& primer, PrimerSites::Overflow overflow) {
+    if (overflow == PrimerSites::Overflow::Counted) {
+        return "its primer " + primer + " binds in more than " + with_thousands(kCountedSites) +
+               " places of a converted strand, so its products cannot be counted.";
+    }
+    return "bowtie listed " + with_thousands(kListedSites) + " places of its primer " + primer +
+           " on a converted strand, most with a mismatch among its last three bases, before "
+           "its binding places could be counted.";
+}
+
+}  // namespace
+
 PairVerdict BulkPairCheck::verdict(const DisplayedPrimers& pair, const Sites& forward,
                                    const Sites& reverse) const {
     PairVerdict v;
-    if (!forward->complete || !reverse->complete) {
+    const bool forward_known = forward->complete();
+    if (!forward_known || !reverse->complete()) {
         v.passes = false;
-        v.note = "The pair " + pair.forward + " / " + pair.reverse +
-                 " is not reported: its primers bind in more places of the converted genome "
-                 "than the search lists, so its products cannot be counted.";
+        v.note = "The pair " + pair.forward + " / " + pair.reverse + " is not reported: " +
+                 (forward_known ? overflow_reason(pair.reverse, reverse->overflow)
+                                : overflow_reason(pair.forward, forward->overflow));
         return v;
     }
     v.products = count_products(*forward, *reverse, rules_.max_product);

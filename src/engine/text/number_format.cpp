@@ -127,4 +127,11 @@ double round_through_fixed(double value, int decimals) {
     return read_back(format_fixed(value, decimals));
 }
 
+std::string with_thousands(std::size_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
 }  // namespace cytomarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace cytomarin {
@@ -23,5 +24,8 @@ bool text_rounding_may_matter(double value, double bound);
 
 // What a value becomes when it is written with `decimals` fixed digits and read back.
 double round_through_fixed(double value, int decimals);
+
+// A count with its thousands separated by commas, as messages write them: 100,000.
+std::string with_thousands(std::size_t count);
 
 }  // namespace cytomarin

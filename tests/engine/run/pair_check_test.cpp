@@ -112,10 +112,13 @@ TEST(PairCheckInADesign, WhatTheCheckSaysReachesEachRecordOnce) {
     const DesignResult result = design(checked_request);
     ASSERT_FALSE(result.failure);
     ASSERT_EQ(result.records.size(), 2u);
+    // Each note names its record.
     for (const RecordResult& record : result.records) {
         EXPECT_TRUE(record.pairs.empty());
-        EXPECT_EQ(record.messages,
-                  (std::vector<UserMessage>{{MessageKind::Information, "too many"}}));
+        EXPECT_EQ(
+            record.messages,
+            (std::vector<UserMessage>{{MessageKind::Information,
+                                       std::string(header_name(record.header)) + ": too many"}}));
     }
 }
 

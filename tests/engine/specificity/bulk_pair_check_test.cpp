@@ -25,7 +25,7 @@ PrimerSites made_up_sites(const std::string& form) {
         const std::uint32_t at = reverse ? 100 + 10 * k - length : 10 * k;
         sites.sites.push_back({0, at, length, false, reverse});
     }
-    sites.complete = form.size() < 40;
+    if (form.size() >= 40) sites.overflow = PrimerSites::Overflow::Counted;
     return sites;
 }
 
