@@ -68,7 +68,11 @@ std::optional<BatchRecord> BatchRecordReader::leading_record() {
 std::optional<BatchRecord> BatchRecordReader::next() {
     if (!started_) {
         started_ = true;
-        if (auto leading = leading_record()) return leading;
+        if (auto leading = leading_record()) {
+            // The leading record is the first one: every header line after it is upper-cased.
+            header_given_ = true;
+            return leading;
+        }
     }
     // Here the text left begins with a header line, or has ended.
     if (pending_.empty() && !read_more()) return std::nullopt;

@@ -42,8 +42,8 @@ class RecordSource {
 // header line, one that begins with ">", and the lines after it up to the next header
 // line; a ">" anywhere else is an ordinary character. Text before the first header line
 // that holds a letter is a record of its own with an empty header; without a letter
-// (blank lines, say) it is ignored. The first header line keeps its letters as typed,
-// later ones come upper-cased, as the batch runs have always shown them. The text is read
+// (blank lines, say) it is ignored. The first record's header line keeps its letters as
+// typed, later ones come upper-cased, as the batch runs have always shown them. The text is read
 // piece by piece, so that only one record at a time is held.
 class BatchRecordReader : public RecordSource {
   public:
