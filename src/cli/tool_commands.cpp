@@ -71,14 +71,20 @@ void add_file_argument(CLI::App* command, TextOptions& options) {
     command->add_option("FILE", options.file, "text file ('-' or none: standard input)");
 }
 
-// revcomp, reverse, complement, acgt: one transformation of a whole text.
+// revcomp, reverse, complement, acgt: one transformation of a whole text. The tools that
+// keep only A, C, G and T say on standard error how many other letters they left out.
+enum class LeftOut { Kept, Told };
 void add_text_tool(CLI::App& app, bool act, const char* name, const char* description,
-                   std::string (*tool)(std::string_view)) {
+                   std::string (*tool)(std::string_view), LeftOut left_out = LeftOut::Kept) {
     auto options = std::make_shared<TextOptions>();
     auto* command = app.add_subcommand(name, description);
     add_file_argument(command, *options);
-    command->callback([options, act, tool] {
-        if (act) print_line(tool(pasted_text(options->file, false)));
+    command->callback([options, act, tool, left_out] {
+        if (!act) return;
+        const std::string text = pasted_text(options->file, false);
+        print_line(tool(text));
+        const std::string note = left_out_note(text);
+        if (left_out == LeftOut::Told && !note.empty()) std::cerr << "warning: " << note << "\n";
     });
 }
 
@@ -92,12 +98,12 @@ void add_tool_commands(CLI::App& app, bool act) {
     add_action(ends_command, ends, act, run_ends);
 
     add_text_tool(app, act, "revcomp", "Reverse complement of the A, C, G and T of a text",
-                  reverse_complement_of_text);
+                  reverse_complement_of_text, LeftOut::Told);
     add_text_tool(app, act, "reverse", "A text backwards, upper-cased, every character kept",
                   just_reverse);
     add_text_tool(app, act, "complement", "A text upper-cased with A-T and C-G swapped",
                   just_complement);
-    add_text_tool(app, act, "acgt", "Only the A, C, G and T of a text", acgt_only);
+    add_text_tool(app, act, "acgt", "Only the A, C, G and T of a text", acgt_only, LeftOut::Told);
 
     auto find = std::make_shared<TextOptions>();
     auto* find_command = app.add_subcommand(

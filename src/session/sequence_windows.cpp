@@ -20,6 +20,7 @@ std::string trimmed(std::string_view text) {
 ReverseComplementWindow::ReverseComplementWindow() : ToolWindow("TRC_Form", "RC_Form") {}
 
 void ReverseComplementWindow::reverse_complement() {
+    left_out_note = cytomarin::left_out_note(input);
     output.add(reverse_complement_of_text(input));
     output.text = trimmed(output.text);
 }
@@ -35,16 +36,19 @@ void ReverseComplementWindow::just_complement() {
 void ReverseComplementWindow::clear() {
     input.clear();
     output.clear();
+    left_out_note.clear();
 }
 
 AcgtFilterWindow::AcgtFilterWindow() : ToolWindow("TAGCT_form", "AGCT_form") {}
 
 void AcgtFilterWindow::clean_unwanted_characters() {
+    left_out_note = cytomarin::left_out_note(box);
     box = acgt_only(box) + "\r\n";
 }
 
 void AcgtFilterWindow::clear_input() {
     box.clear();
+    left_out_note.clear();
 }
 
 SequenceFinderWindow::SequenceFinderWindow(Dialogs& dialogs)

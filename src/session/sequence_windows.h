@@ -15,6 +15,8 @@ class ReverseComplementWindow : public ToolWindow {
 
     std::string input;
     LineBox output;
+    // Under the output: the letters the last reverse complement left out.
+    std::string left_out_note;
 
     void reverse_complement();
     void just_reverse();
@@ -28,6 +30,8 @@ class AcgtFilterWindow : public ToolWindow {
     AcgtFilterWindow();
 
     std::string box;
+    // Under the box: the letters the last cleaning left out.
+    std::string left_out_note;
 
     void clean_unwanted_characters();
     void clear_input();

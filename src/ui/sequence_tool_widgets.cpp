@@ -17,6 +17,7 @@ ToolWindowWidget* make_reverse_complement_widget(ReverseComplementWindow& m,
     w->text_box("input", m.input, false);
     w->label("Reverse complement sequence");
     w->text_box("output", m.output.text, true);
+    w->note("left_out_note", m.left_out_note);
     w->button_row({
         {"reverse_complement", "Reverse complement", [&m] { m.reverse_complement(); }},
         {"just_reverse", "just reverse", [&m] { m.just_reverse(); }},
@@ -32,6 +33,7 @@ ToolWindowWidget* make_acgt_filter_widget(AcgtFilterWindow& m, std::function<voi
     auto* w = new ToolWindowWidget(m, std::move(changed));
     w->label("Insert your sequence, please.");
     w->text_box("box", m.box, false);
+    w->note("left_out_note", m.left_out_note);
     w->button_row({
         {"clean", "Clean unwanted characters", [&m] { m.clean_unwanted_characters(); }},
         {"clear_input", "Clear input", [&m] { m.clear_input(); }},

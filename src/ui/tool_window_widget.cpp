@@ -49,6 +49,14 @@ QLabel* ToolWindowWidget::label(const char* text, QBoxLayout* layout) {
     return l;
 }
 
+QLabel* ToolWindowWidget::note(const char* name, const std::string& store, QBoxLayout* layout) {
+    auto* l = named<QLabel>(name);
+    l->setWordWrap(true);
+    target(layout)->addWidget(l);
+    refreshers_.push_back([l, &store] { l->setText(to_qt(store)); });
+    return l;
+}
+
 QPushButton* ToolWindowWidget::button(const char* name, const char* caption,
                                       std::function<void()> action, QBoxLayout* layout) {
     auto* b = named<QPushButton>(name, to_qt(caption));

@@ -31,6 +31,8 @@ class ToolWindowWidget : public BackgroundWidget {
 
     // Controls added to `layout` (the window's own when none is given).
     QLabel* label(const char* text, QBoxLayout* layout = nullptr);
+    // A line of text the model sets, such as a note under an output.
+    QLabel* note(const char* name, const std::string& store, QBoxLayout* layout = nullptr);
     QPushButton* button(const char* name, const char* caption, std::function<void()> action,
                         QBoxLayout* layout = nullptr);
     struct ButtonSpec {

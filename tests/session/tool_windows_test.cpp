@@ -263,6 +263,32 @@ TEST(SequenceWindows, ReverseComplementAccumulatesAndTrims) {
     EXPECT_EQ(w.input + w.output.text, "");
 }
 
+// The tools that keep only A, C, G and T say under their output what else they left out.
+TEST(SequenceWindows, LettersLeftOutAreTold) {
+    Program p;
+    ReverseComplementWindow& rc = p.desktop.reverse_complement;
+    rc.input = "acg 12\r\nttA NNRY";
+    rc.reverse_complement();
+    EXPECT_EQ(rc.output.text, "TAACGT");
+    EXPECT_EQ(rc.left_out_note, "4 letters other than A, C, G and T were left out.");
+    rc.input = "acg";
+    rc.reverse_complement();
+    EXPECT_EQ(rc.left_out_note, "");
+    rc.input = "n";
+    rc.reverse_complement();
+    EXPECT_EQ(rc.left_out_note, "1 letter other than A, C, G and T was left out.");
+    rc.clear();
+    EXPECT_EQ(rc.left_out_note, "");
+
+    AcgtFilterWindow& filter = p.desktop.acgt_filter;
+    filter.box = "acg 12\r\nttA NNRY";
+    filter.clean_unwanted_characters();
+    EXPECT_EQ(filter.box, "ACGTTA\r\n");
+    EXPECT_EQ(filter.left_out_note, "4 letters other than A, C, G and T were left out.");
+    filter.clear_input();
+    EXPECT_EQ(filter.left_out_note, "");
+}
+
 TEST(SequenceWindows, AcgtFilterAndFinder) {
     Program p;
     AcgtFilterWindow& filter = p.desktop.acgt_filter;

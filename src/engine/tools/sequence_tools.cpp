@@ -17,6 +17,18 @@ std::string acgt_only(std::string_view text) {
     return kept;
 }
 
+std::string left_out_note(std::string_view text) {
+    std::size_t left_out = 0;
+    for (const char c : text) {
+        const char upper = upper_letter(c);
+        if (upper >= 'A' && upper <= 'Z' && base_code(upper) < 0) ++left_out;
+    }
+    if (left_out == 0) return {};
+    return left_out == 1
+               ? "1 letter other than A, C, G and T was left out."
+               : std::to_string(left_out) + " letters other than A, C, G and T were left out.";
+}
+
 std::string reverse_complement_of_text(std::string_view text) {
     return Rev_compl(acgt_only(text));
 }

@@ -11,6 +11,11 @@ namespace cytomarin {
 // Only the A, C, G and T of the text, in their order.
 std::string acgt_only(std::string_view text);
 
+// What the two tools above leave out that a person may miss: the letters of the text
+// other than A, C, G and T (N, R, Y, ...), said as "4 letters other than A, C, G and T
+// were left out."; nothing when there are none.
+std::string left_out_note(std::string_view text);
+
 // The reverse complement of the A, C, G and T of the text.
 std::string reverse_complement_of_text(std::string_view text);
 
