@@ -8,7 +8,7 @@
 #include "engine/structure/hairpin_3end.h"
 #include "engine/structure/hairpin_tool.h"
 #include "engine/structure/primer_dot_plot.h"
-#include "engine/text/letter_case.h"
+#include "engine/tools/oligo_text.h"
 
 namespace cytomarin::cli {
 namespace {
@@ -30,11 +30,12 @@ struct PairOptions {
 constexpr std::size_t kToolCellWidth = 3;
 
 void run_hairpin(const HairpinOptions& options) {
-    if (options.oligo.size() < kHairpinToolShortestInput) {
+    const std::string oligo = oligo_of(options.oligo);
+    if (oligo.size() < kHairpinToolShortestInput) {
         throw ActionError(std::string(kHairpinToolTooShortMessage));
     }
     if (options.tool) {
-        const HairpinToolResult r = hairpin_tool_analysis(options.oligo);
+        const HairpinToolResult r = hairpin_tool_analysis(oligo);
         std::cout << r.count_5n << " " << r.count_4n << " " << r.count_3n << "\n";
         for (const auto& row : r.grid) {
             std::string line;
@@ -44,18 +45,28 @@ void run_hairpin(const HairpinOptions& options) {
         }
         return;
     }
-    const THairpinResult r = Hairpin_3end(to_upper(options.oligo));
+    const THairpinResult r = Hairpin_3end(oligo);
     std::cout << r.counts.hairpin_5n << " " << r.counts.hairpin_4n << " " << r.counts.hairpin_3n
               << "\n";
     for (const auto& row : r.hairpin_grid)
         std::cout << row << "\n";
 }
 
+// The two oligos of a pairing tool, each refused unless it is nucleotide codes.
+struct OligoPair {
+    std::string first;
+    std::string second;
+};
+OligoPair oligos_of(const PairOptions& options) {
+    return {oligo_of(options.first), oligo_of(options.second)};
+}
+
 void run_pairing(const PairOptions& options) {
-    if (options.first.size() + options.second.size() > kLongestPairingInput) {
+    const OligoPair o = oligos_of(options);
+    if (o.first.size() + o.second.size() > kLongestPairingInput) {
         throw ActionError("The two sequences may hold at most 100 letters together.");
     }
-    const TDotPlotResult r = dot_plot(options.first, options.second);
+    const TDotPlotResult r = dot_plot(o.first, o.second);
     std::cout << r.pairing.max_points << " " << r.pairing.best_points << " "
               << r.pairing.pairing_ratio << "\n";
     if (r.best_alignment_grid.empty()) {
@@ -67,11 +78,13 @@ void run_pairing(const PairOptions& options) {
 }
 
 void run_align(const PairOptions& options) {
-    for (const auto& row : Align_grid(options.first, options.second))
+    const OligoPair o = oligos_of(options);
+    for (const auto& row : Align_grid(o.first, o.second))
         std::cout << row << "\n";
 }
 
-void run_dotplot(const PairOptions& o) {
+void run_dotplot(const PairOptions& options) {
+    const OligoPair o = oligos_of(options);
     const PrimerDotPlot r = primer_dot_plot(o.first, o.second);
     if (!r.annealing()) {
         std::cerr << "info: " << kNotAnnealingMessage << "\n";

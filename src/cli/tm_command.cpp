@@ -4,11 +4,11 @@
 
 #include "cli/choice_names.h"
 #include "cli/commands.h"
-#include "engine/text/letter_case.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 #include "engine/thermo/melting_temperature.h"
 #include "engine/thermo/tm_calculators.h"
+#include "engine/tools/oligo_text.h"
 
 namespace cytomarin::cli {
 namespace {
@@ -25,8 +25,7 @@ void run_tm(const TmOptions& options) {
         *formula_from_cli_name(options.formula), parse_optional_concentration(options.salt_molar),
         parse_optional_concentration(options.primer_millimolar));
     for (const auto& oligo : options.oligos) {
-        require_bases_only(oligo);
-        std::cout << format_general(Tm_by_formula(to_upper(oligo), conditions)) << "\n"
+        std::cout << format_general(Tm_by_formula(oligo_of(oligo), conditions)) << "\n"
                   << std::flush;
     }
 }

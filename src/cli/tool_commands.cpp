@@ -9,6 +9,7 @@
 #include "engine/text/code_page.h"
 #include "engine/thermo/end_stability.h"
 #include "engine/tools/base_composition.h"
+#include "engine/tools/oligo_text.h"
 #include "engine/tools/sequence_tools.h"
 
 namespace cytomarin::cli {
@@ -37,7 +38,7 @@ struct TextOptions {
 };
 
 void run_ends(const TextOptions& o) {
-    const auto ends = end_stability(utf8_to_cp1252(o.argument));
+    const auto ends = end_stability(oligo_of(o.argument));
     if (!ends) throw ActionError(std::string(kEndTooShortMessage));
     for (const auto& line : ends->lines())
         print_line(line);

@@ -7,10 +7,10 @@
 #include "engine/action_error.h"
 #include "engine/design.h"
 #include "engine/setup/bisulfite_conversion.h"
-#include "engine/text/letter_case.h"
 #include "engine/text/number_format.h"
 #include "engine/thermo/melting_temperature.h"
 #include "engine/thermo/tm_calculators.h"
+#include "engine/tools/oligo_text.h"
 #include "python/python_design.h"
 
 namespace py = pybind11;
@@ -106,10 +106,10 @@ PYBIND11_MODULE(cytomarin, m) {
         "tm",
         [](const std::string& oligo, const std::string& formula, std::optional<double> salt,
            std::optional<double> primer) {
-            require_bases_only(oligo);
+            const std::string bases = oligo_of(oligo);
             const TReactionConditions conditions =
                 conditions_for_tm(formula_named(formula), salt, primer);
-            return round_through_text(Tm_by_formula(to_upper(oligo), conditions));
+            return round_through_text(Tm_by_formula(bases, conditions));
         },
         py::arg("oligo"), py::kw_only(), py::arg("formula") = "none", py::arg("salt") = py::none(),
         py::arg("primer") = py::none(),

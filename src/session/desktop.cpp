@@ -27,6 +27,7 @@ Desktop::Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Exec
     : designs_(make_design_windows(dialogs, results_directory)),
       main(dialogs, pointers(designs_)),
       dot_plot(dialogs),
+      complementarity(dialogs),
       hairpins(dialogs),
       sequence_finder(dialogs),
       end_stability(dialogs, main),

@@ -8,7 +8,15 @@ EndStabilityWindow::EndStabilityWindow(Dialogs& dialogs, MainWindow& main)
     : ToolWindow("TTD_form", "TD_form"), dialogs_(dialogs), main_(main) {}
 
 void EndStabilityWindow::count() {
-    const auto ends = end_stability(primer);
+    const std::optional<std::string> oligo = read_oligo(dialogs_, primer);
+    if (!oligo) {
+        five_prime_box.clear();
+        three_prime_box.clear();
+        result_box.clear();
+        results_visible = false;
+        return;
+    }
+    const auto ends = end_stability(*oligo);
     if (!ends) {
         dialogs_.show_message({MessageKind::Warning, std::string(kEndTooShortMessage)});
         return;

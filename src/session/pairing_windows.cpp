@@ -9,8 +9,15 @@ DotPlotWindow::DotPlotWindow(Dialogs& dialogs)
     : ToolWindow("Tdot_plot_form", "dot_plot_form"), dialogs_(dialogs) {}
 
 void DotPlotWindow::show_complementarity() {
+    const std::optional<std::string> one = read_oligo(dialogs_, first);
+    const std::optional<std::string> other = one ? read_oligo(dialogs_, second) : std::nullopt;
+    if (!other) {
+        analysis.reset();
+        results_visible = false;
+        return;
+    }
     run_tool_action(dialogs_, [&] {
-        analysis = primer_dot_plot(first, second);
+        analysis = primer_dot_plot(*one, *other);
         if (!analysis->annealing()) {
             dialogs_.show_message({MessageKind::Plain, std::string(kNotAnnealingMessage)});
         }
@@ -40,11 +47,18 @@ void DotPlotWindow::save_as(
     run_tool_action(dialogs_, [&] { write_picture(*path); });
 }
 
-ComplementarityWindow::ComplementarityWindow()
-    : ToolWindow("Tcomplementarity_form", "complementarity_form") {}
+ComplementarityWindow::ComplementarityWindow(Dialogs& dialogs)
+    : ToolWindow("Tcomplementarity_form", "complementarity_form"), dialogs_(dialogs) {}
 
 void ComplementarityWindow::find_complementarity() {
-    grid = Align_grid(first, second);
+    const std::optional<std::string> one = read_oligo(dialogs_, first);
+    const std::optional<std::string> other = one ? read_oligo(dialogs_, second) : std::nullopt;
+    if (!other) {
+        grid = {};
+        grid_visible = false;
+        return;
+    }
+    grid = Align_grid(*one, *other);
     for (auto& row : grid)
         row.resize(kComplementarityColumns, ' ');
     grid_visible = true;

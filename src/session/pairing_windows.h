@@ -43,7 +43,7 @@ inline constexpr std::size_t kComplementarityColumns = 40;
 // "complementarity_form": two sequences side by side from their first letters.
 class ComplementarityWindow : public ToolWindow {
   public:
-    ComplementarityWindow();
+    explicit ComplementarityWindow(Dialogs& dialogs);
 
     std::string first;
     std::string second;
@@ -53,6 +53,9 @@ class ComplementarityWindow : public ToolWindow {
 
     void find_complementarity();
     void clear_all();
+
+  private:
+    Dialogs& dialogs_;
 };
 
 }  // namespace cytomarin

@@ -3,6 +3,7 @@
 #include "engine/text/code_page.h"
 #include "engine/text/number_parse.h"
 #include "engine/thermo/tm_calculators.h"
+#include "engine/tools/oligo_text.h"
 #include "engine/tools/sequence_tools.h"
 #include "session/literature.h"
 
@@ -84,11 +85,11 @@ double WetmurSninskyWindow::salt_molar() {
 
 void WetmurSninskyWindow::count() {
     run_tool_action(dialogs_, [&] {
-        require_bases_only(input);
+        const std::string oligo = oligo_of(input);
         // The primer is asked for before the salt.
         const double primer = primer_molar();
         const double salt = salt_molar();
-        result_box.add(wetmur_sninsky_line(calculator_tm_wetmur_sninsky(input, salt, primer)));
+        result_box.add(wetmur_sninsky_line(calculator_tm_wetmur_sninsky(oligo, salt, primer)));
     });
 }
 
@@ -104,9 +105,9 @@ BoltonMcCarthyRychlikWindow::BoltonMcCarthyRychlikWindow(Dialogs& dialogs)
 
 void BoltonMcCarthyRychlikWindow::count() {
     run_tool_action(dialogs_, [&] {
-        require_bases_only(input);
+        const std::string oligo = oligo_of(input);
         // The GC content comes before the salt: of no A, C, G or T it fails at once.
-        if (acgt_only(input).empty()) throw_invalid_operation();
+        if (acgt_only(oligo).empty()) throw_invalid_operation();
         double salt = kBmrBufferSaltMolar;
         if (!salt_item) {
             dialogs_.show_message({MessageKind::Plain, std::string(kBmrNoSaltMessage)});
@@ -114,7 +115,7 @@ void BoltonMcCarthyRychlikWindow::count() {
             salt = typed_millimolar(salt_text);
         }
         result_box.add(
-            bolton_mccarthy_rychlik_line(calculator_tm_bolton_mccarthy_rychlik(input, salt)));
+            bolton_mccarthy_rychlik_line(calculator_tm_bolton_mccarthy_rychlik(oligo, salt)));
     });
 }
 
@@ -129,8 +130,7 @@ WallaceIkaturaWindow::WallaceIkaturaWindow(Dialogs& dialogs)
 
 void WallaceIkaturaWindow::count() {
     run_tool_action(dialogs_, [&] {
-        require_bases_only(input);
-        result_box.add(wallace_ikatura_line(calculator_tm_wallace_ikatura(input)));
+        result_box.add(wallace_ikatura_line(calculator_tm_wallace_ikatura(oligo_of(input))));
     });
 }
 

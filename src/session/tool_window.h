@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,5 +45,10 @@ void run_tool_action(Dialogs& dialogs, Action&& action) {
         dialogs.show_message({MessageKind::Error, error.what()});
     }
 }
+
+// The oligo an oligo tool reads from one of its boxes, or nothing when the box holds
+// something other than nucleotide codes: then the refusal is shown, and the window shows
+// no earlier result beside it.
+std::optional<std::string> read_oligo(Dialogs& dialogs, std::string_view text);
 
 }  // namespace cytomarin

@@ -52,6 +52,14 @@ inline Outcome run_cli(const std::string& arguments, const std::string& input = 
     return outcome;
 }
 
+// One word for the shell, whatever it holds: blanks, line breaks, quotes.
+inline std::string shell_quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 // How often `part` occurs in `text`.
 inline std::size_t count(const std::string& text, const std::string& part) {
     std::size_t n = 0;

@@ -35,6 +35,7 @@ using cytomarin::PrimerSites;
 using cytomarin::testing::bases_of;
 using cytomarin::testing::reverse_complement;
 using cytomarin::testing::run_cli;
+using cytomarin::testing::shell_quoted;
 using nlohmann::json;
 
 constexpr std::size_t kSequenceLength = 60'000;
@@ -43,13 +44,6 @@ constexpr std::size_t kMaxProduct = 1000;
 std::string with_every(std::string s, char from, char to) {
     std::replace(s.begin(), s.end(), from, to);
     return s;
-}
-
-std::string shell_quoted(const std::string& word) {
-    std::string quoted = "'";
-    for (const char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
 }
 
 // Plant DNA is rich in A and T; mammal DNA has lost most of its CG to TG.

@@ -1,6 +1,12 @@
 // The tool windows' subcommands print what their windows show.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <fstream>
+
+#include "engine/text/number_format.h"
 #include "run_cli.h"
 
 namespace cytomarin {
@@ -62,6 +68,48 @@ TEST(ToolCommands, PrintWhatTheWindowsShow) {
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.status, c.status);
         EXPECT_EQ(outcome.err, c.err);
+    }
+}
+
+// The oligo table every front end reads: degenerate primers get the values of the Tm
+// routines, blanks and line breaks in an oligo are ignored, and what is no oligo is refused
+// by every oligo tool.
+TEST(OligoTools, TheOligoTableThroughTheCommandLine) {
+    std::ifstream in(std::string(CYTOMARIN_TEST_DATA) + "/oligo_table.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    for (const auto& row : table) {
+        const std::string oligo = row["oligo"];
+        SCOPED_TRACE(row["name"].get<std::string>());
+        const std::string quoted = testing::shell_quoted(oligo);
+        if (row.contains("refused")) {
+            const std::string refusal =
+                "error: '" + oligo + "' holds letters other than nucleotide codes.\n";
+            for (const std::string& command :
+                 {"tm " + quoted, "ends " + quoted, "hairpin " + quoted, "hairpin --tool " + quoted,
+                  "pairing ACGTACGTAC " + quoted, "align " + quoted + " ACGT",
+                  "dotplot ACGTACGT " + quoted}) {
+                SCOPED_TRACE(command);
+                const auto outcome = run_cli(command);
+                EXPECT_EQ(outcome.status, 1);
+                EXPECT_EQ(outcome.err, refusal);
+                EXPECT_EQ(outcome.out, "");
+            }
+            continue;
+        }
+        for (const auto& [formula, tm] : row["tm"].items()) {
+            const auto outcome = run_cli("tm --formula " + formula + " " + quoted);
+            EXPECT_EQ(outcome.status, 0) << outcome.err;
+            EXPECT_EQ(outcome.out, format_general(tm.get<double>()) + "\n") << formula;
+        }
+        // The structure tools read it as the oligo without blanks, upper-cased.
+        std::string bare;
+        for (const char c : oligo)
+            if (c != ' ' && c != '\n') bare += static_cast<char>(std::toupper(c));
+        for (const std::string tool : {"ends ", "hairpin "}) {
+            const auto outcome = run_cli(tool + quoted);
+            EXPECT_EQ(outcome.status, 0) << outcome.err;
+            EXPECT_EQ(outcome.out, run_cli(tool + bare).out) << tool;
+        }
     }
 }
 

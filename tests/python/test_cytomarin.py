@@ -13,6 +13,7 @@ import cytomarin
 DATA = Path(os.environ["CYTOMARIN_TEST_DATA"])
 CLI = os.environ["CYTOMARIN_CLI"]
 TABLE = json.loads((DATA / "design_table.json").read_text())
+OLIGOS = json.loads((DATA / "oligo_table.json").read_text())
 
 
 def case_input(case):
@@ -92,6 +93,17 @@ def test_records_come_back_one_result_each_with_their_report():
     assert "shorter than" in second.short_report and not second.pairs
 
 
+@pytest.mark.parametrize("row", OLIGOS, ids=[row["name"] for row in OLIGOS])
+def test_the_oligo_table(row):
+    if row.get("refused"):
+        with pytest.raises(ValueError) as refusal:
+            cytomarin.tm(row["oligo"])
+        assert str(refusal.value) == f"'{row['oligo']}' holds letters other than nucleotide codes."
+        return
+    for formula, tm in row["tm"].items():
+        assert cytomarin.tm(row["oligo"], formula=formula) == tm
+
+
 @pytest.mark.parametrize("oligo, formula", [("ACGTACGTACGTACGTAC", "none"),
                                             ("acgtacgtacgtacgtac", "wetmur-sninsky"),
                                             ("ACGTTTGCAACG", "wallace-ikatura")])
@@ -112,7 +124,7 @@ def test_convert_gives_the_three_sequences_the_command_line_prints():
 
 @pytest.mark.parametrize("call, message", [
     (lambda: cytomarin.tm("hello world"),
-     "'hello world' holds letters other than A, C, G and T."),
+     "'hello world' holds letters other than nucleotide codes."),
     (lambda: cytomarin.design("ACGT" * 100, variant="plant"), "unknown variant 'plant'"),
     (lambda: cytomarin.design("ACGT" * 100), "give either forward and reverse"),
     (lambda: cytomarin.design("ACGT" * 100, step=True, max_length=33), "max_length is 30"),

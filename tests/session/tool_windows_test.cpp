@@ -1,6 +1,12 @@
 // The stand-alone tool windows: their actions, "Clear" and "Close", and their messages.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/text/code_page.h"
+#include "engine/thermo/tm_calculators.h"
 #include "session/desktop.h"
 #include "session_fixtures.h"
 
@@ -95,9 +101,9 @@ TEST(TmCalculatorWindows, FailuresAppendNothing) {
         {"typed salt no number", "ACGT", 1, "abc", "'abc' is not a valid floating point value"},
         {"zero salt", "ACGT", 1, "0", "Floating point division by zero"},
         {"negative salt", "ACGT", 1, "-5", "Invalid floating point operation"},
-        {"letters that are no bases", "NN 12", 0, "",
-         "'NN 12' holds letters other than A, C, G and T."},
-        {"digits only", "12 34", 0, "", "Invalid floating point operation"},
+        {"no nucleotide codes", "NN 12", 0, "",
+         "'NN 12' holds letters other than nucleotide codes."},
+        {"ambiguity letters only", "NN", 0, "", "Invalid floating point operation"},
         {"empty", "", std::nullopt, "", "Invalid floating point operation"},
     };
     for (const auto& c : kCases) {
@@ -125,22 +131,84 @@ TEST(TmCalculatorWindows, FailuresAppendNothing) {
     EXPECT_EQ(p.dialogs.texts().back(), "'x' is not a valid floating point value");
 }
 
-TEST(TmCalculatorWindows, EveryCalculatorRefusesLettersThatAreNoBases) {
+// The oligo table every front end reads, through the three calculators with the buffer's
+// concentrations: degenerate primers get the values of the Tm routines, blanks and line
+// breaks are ignored, and what is no oligo is refused before any concentration is asked.
+TEST(TmCalculatorWindows, TheOligoTable) {
+    std::ifstream in(std::string(CYTOMARIN_TEST_DATA) + "/oligo_table.json");
+    for (const auto& row : nlohmann::json::parse(in)) {
+        SCOPED_TRACE(row["name"].get<std::string>());
+        Program p;
+        Desktop& d = p.desktop;
+        const std::string oligo = with_crlf_line_breaks(row["oligo"].get<std::string>());
+        d.wetmur_sninsky.salt_item = 0;
+        d.wetmur_sninsky.primer_item = 0;
+        d.bolton_mccarthy_rychlik.salt_item = 0;
+        d.wetmur_sninsky.input = oligo;
+        d.bolton_mccarthy_rychlik.input = oligo;
+        d.wallace_ikatura.input = oligo;
+        d.wetmur_sninsky.count();
+        d.bolton_mccarthy_rychlik.count();
+        d.wallace_ikatura.count();
+        if (row.contains("refused")) {
+            const UserMessage refusal{MessageKind::Error,
+                                      "'" + oligo + "' holds letters other than nucleotide codes."};
+            EXPECT_EQ(p.dialogs.shown, (std::vector<UserMessage>(3, refusal)));
+            EXPECT_EQ(d.wetmur_sninsky.result_box.text + d.bolton_mccarthy_rychlik.result_box.text +
+                          d.wallace_ikatura.result_box.text,
+                      "");
+            continue;
+        }
+        const auto& tm = row["tm"];
+        EXPECT_EQ(p.dialogs.shown, std::vector<UserMessage>{});
+        EXPECT_EQ(d.wetmur_sninsky.result_box.text,
+                  wetmur_sninsky_line(tm["wetmur-sninsky"].get<double>()) + "\r\n");
+        EXPECT_EQ(
+            d.bolton_mccarthy_rychlik.result_box.text,
+            bolton_mccarthy_rychlik_line(tm["bolton-mccarthy-rychlik"].get<double>()) + "\r\n");
+        EXPECT_EQ(d.wallace_ikatura.result_box.text,
+                  wallace_ikatura_line(tm["wallace-ikatura"].get<int>()) + "\r\n");
+    }
+}
+
+// After a refused oligo the structure tools show no earlier result beside the refusal.
+TEST(OligoToolWindows, ARefusedOligoLeavesNoEarlierResult) {
     Program p;
     Desktop& d = p.desktop;
-    d.wetmur_sninsky.input = "hello world";
-    d.bolton_mccarthy_rychlik.input = "hello world";
-    d.wallace_ikatura.input = "hello world";
-    d.wetmur_sninsky.count();
-    d.bolton_mccarthy_rychlik.count();
-    d.wallace_ikatura.count();
+    const std::string good = "GAYGTTTTYGTAGTTTAGGG";
+    const std::string bad = "hello world";
+    d.end_stability.primer = good;
+    d.end_stability.count();
+    d.hairpins.input = good;
+    d.hairpins.Button1Click();
+    d.dot_plot.first = "ACGTTGCA";
+    d.dot_plot.second = "TGCAACGT";
+    d.dot_plot.show_complementarity();
+    d.complementarity.first = good;
+    d.complementarity.second = good;
+    d.complementarity.find_complementarity();
+    ASSERT_TRUE(d.end_stability.results_visible && d.hairpins.analysis && d.dot_plot.analysis &&
+                d.complementarity.grid_visible);
+    ASSERT_EQ(p.dialogs.shown, std::vector<UserMessage>{});
+
+    d.end_stability.primer = bad;
+    d.end_stability.count();
+    d.hairpins.input = bad;
+    d.hairpins.Button1Click();
+    d.dot_plot.second = bad;
+    d.dot_plot.show_complementarity();
+    d.complementarity.first = bad;
+    d.complementarity.find_complementarity();
     const UserMessage refusal{MessageKind::Error,
-                              "'hello world' holds letters other than A, C, G and T."};
-    // Refused before any concentration is asked for.
-    EXPECT_EQ(p.dialogs.shown, (std::vector<UserMessage>(3, refusal)));
-    EXPECT_EQ(d.wetmur_sninsky.result_box.text + d.bolton_mccarthy_rychlik.result_box.text +
-                  d.wallace_ikatura.result_box.text,
+                              "'hello world' holds letters other than nucleotide codes."};
+    EXPECT_EQ(p.dialogs.shown, (std::vector<UserMessage>(4, refusal)));
+    EXPECT_FALSE(d.end_stability.results_visible);
+    EXPECT_EQ(d.end_stability.five_prime_box + d.end_stability.three_prime_box +
+                  d.end_stability.result_box.text,
               "");
+    EXPECT_FALSE(d.hairpins.analysis.has_value());
+    EXPECT_FALSE(d.dot_plot.analysis.has_value());
+    EXPECT_FALSE(d.complementarity.grid_visible);
 }
 
 TEST(TmChooserWindow, ShowsTheChosenCalculatorOnce) {

@@ -1,7 +1,6 @@
 #include "engine/thermo/tm_calculators.h"
 
 #include "engine/action_error.h"
-#include "engine/setup/sequence_cleaning.h"
 #include "engine/text/letter_case.h"
 #include "engine/text/number_format.h"
 #include "engine/thermo/melting_temperature.h"
@@ -14,12 +13,6 @@ constexpr std::string_view kDegrees =
     "C";
 
 }  // namespace
-
-void require_bases_only(std::string_view oligo) {
-    if (clean_with_gaps(oligo).removed_letters > 0) {
-        throw ActionError("'" + std::string(oligo) + "' holds letters other than A, C, G and T.");
-    }
-}
 
 double calculator_tm_wetmur_sninsky(std::string_view oligo, double salt_molar,
                                     double primer_molar) {

@@ -9,11 +9,6 @@ namespace cytomarin {
 // concentrations in mol/L as typed for it; a failure throws ActionError
 // with the message a person sees, and nothing is to be appended then.
 
-// An oligo holding letters other than A, C, G and T (in either case) has no melting
-// temperature worth a number: throws ActionError naming it. Blanks, digits and
-// punctuation are left to the formulas.
-void require_bases_only(std::string_view oligo);
-
 // Wetmur-Sninsky with the nearest-neighbour sums a design uses.
 double calculator_tm_wetmur_sninsky(std::string_view oligo, double salt_molar, double primer_molar);
 // Bolton-McCarthy-Rychlik; an oligo without any A, C, G or T has no GC content and fails.
