@@ -196,14 +196,14 @@ class DesignWindow {
     void apply_region_set_up(RegionSetUp setup);
     void clear_side_setting(std::string& from, std::string& to);
     void reset_for_clear_and_close();
-    bool run_start(bool busy_at_press);
+    bool run_start(bool busy_at_press, Reports& start);
     void end_of_run(bool option_a, bool batch);
     void cleaningRE5();
     void reset_common();
     void show_message(MessageKind kind, std::string_view text);
     std::unique_ptr<BatchRecordReader> batch_records();
     std::unique_ptr<PairCheck> pair_check() const;
-    void run_batch(RunOption option,
+    void run_batch(RunOption option, Reports start,
                    const std::function<void(const BatchContext&, BatchRecordReader&)>& run);
     void run_on_host(const std::function<void()>& work);
     void restore_after_run();
@@ -214,11 +214,12 @@ class DesignWindow {
     Dialogs& dialogs_;
     std::filesystem::path results_directory_;
     TextSource* batch_stream_ = nullptr;
-    // The text a run that found no candidates put back into the input box, and the gaps
-    // of the sequence it came from.
+    // The text a run that found no candidates put back into the input box, the gaps of
+    // the sequence it came from and the strand that sequence was on.
     struct PutBack {
         std::string text;
         std::vector<std::size_t> gaps;
+        DesignStrand strand = DesignStrand::Top;
     };
     PutBack put_back_;
     // What the sequences and the map of a run on the input box come from: the text as

@@ -1,6 +1,4 @@
 // "Start!" and "START!": the two run drivers as the window sees them.
-#include <utility>
-
 #include "engine/run/region_run.h"
 #include "engine/run/result_files.h"
 #include "engine/run/step_run.h"
@@ -43,28 +41,18 @@ std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
     return std::make_unique<BatchRecordReader>(view.batch_box);
 }
 
-// The common start of both drivers; false when the run cannot go on because the
+// The common start of both drivers: the run's first report lines go to `start` (the
+// window's reports for a single run). False when the run cannot go on because the
 // conditions dialog has just been opened and waits for "OK".
-bool DesignWindow::run_start(bool busy_at_press) {
+bool DesignWindow::run_start(bool busy_at_press, Reports& start_reports) {
     if (refuse_text_without_bases()) return false;
     follow_shown_strand();
     if (busy_at_press) view.still_computing_visible = true;
-    // What waits in the reports when a batch starts goes to its result files: an earlier
-    // single run's report must not, but it stays on screen unless the batch runs.
-    Reports earlier;
-    if (batch_mode()) {
-        earlier = std::exchange(reports, {});
-    } else {
-        append_strand_line(view.strand, reports);
-    }
-    const RunStart start = start_run(variant_, settings, conditions, reports);
+    if (!batch_mode()) append_strand_line(view.strand, start_reports);
+    const RunStart start = start_run(variant_, settings, conditions, start_reports);
     conditions = start.conditions;
     if (start.form_opens) conditions_dialog.open_for(conditions.formula);
-    if (!start.goes_on) {
-        earlier.append(reports);
-        reports = std::move(earlier);
-        return false;
-    }
+    if (!start.goes_on) return false;
     view.still_computing_visible = true;
     view.help_box_visible = false;
     for (const UserMessage& message : start.messages)
@@ -120,11 +108,15 @@ void DesignWindow::end_of_run(bool option_a, bool batch) {
 }
 
 // A batch run of either option: quiet from now on, the option's result files in the
-// results directory, the records from the batch box, the window reset afterwards.
+// results directory, the records from the batch box, the window reset afterwards. What
+// waits in the reports goes to the result files: the batch's own start, never an earlier
+// single run's report, which stays on screen unless the files are made.
 void DesignWindow::run_batch(
-    RunOption option, const std::function<void(const BatchContext&, BatchRecordReader&)>& run) {
+    RunOption option, Reports start,
+    const std::function<void(const BatchContext&, BatchRecordReader&)>& run) {
     settings.quiet_start = true;
     ResultFiles files(results_directory_, variant_, option);
+    reports = std::move(start);
     result_files = {files.short_path(), files.long_path()};
     MessageRelay relay(*this);
     const std::unique_ptr<PairCheck> check = pair_check();
@@ -142,11 +134,12 @@ void DesignWindow::run_batch(
 void DesignWindow::BitBtn7Click() {
     guarded([&] {
         const bool busy_at_press = is_selective(variant_);
-        if (!run_start(busy_at_press)) return;
+        Reports batch_start;
+        if (!run_start(busy_at_press, batch_mode() ? batch_start : reports)) return;
         if (batch_mode()) {
             view.progress_bar_visible =
                 variant_ == V::PlantSelective || variant_ == V::MammalNonSelective;
-            run_batch(RunOption::RegionSelected,
+            run_batch(RunOption::RegionSelected, std::move(batch_start),
                       [&](const BatchContext& batch, BatchRecordReader& records) {
                           run_region_batch(batch, records, view.bounds);
                       });
@@ -169,7 +162,7 @@ void DesignWindow::BitBtn7Click() {
             pair.strand = map_strand_;
         if (outcome.reset) {
             // The design starts again from the modified sequence; its gaps stay.
-            put_back_ = {sequences.modified_sequence, sequences.gaps};
+            put_back_ = {sequences.modified_sequence, sequences.gaps, map_strand_};
             cleaningRE5();
             view.input_box = put_back_.text;
         } else {
@@ -185,10 +178,11 @@ void DesignWindow::BitBtn7Click() {
 
 void DesignWindow::Button5Click() {
     guarded([&] {
-        if (!run_start(false)) return;
+        Reports batch_start;
+        if (!run_start(false, batch_mode() ? batch_start : reports)) return;
         view.option_b_explanation_visible = true;
         if (batch_mode()) {
-            run_batch(RunOption::StepByStep,
+            run_batch(RunOption::StepByStep, std::move(batch_start),
                       [&](const BatchContext& batch, BatchRecordReader& records) {
                           run_step_batch(batch, records);
                       });

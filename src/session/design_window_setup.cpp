@@ -31,14 +31,17 @@ bool DesignWindow::input_too_short() {
 void DesignWindow::paste_conversion(bool hide_input_box) {
     if (conversion_done) return;
     const std::string raw = view.input_box;
-    // A text put back after a run is on the strand it was designed on already, and its
-    // gaps are those of the sequence it came from.
+    // A text put back after a run is the modified sequence of the strand that run
+    // designed, with the gaps of the sequence it came from. On that strand the design
+    // starts again from it; the other strand is designed from the text that run came from.
     const bool put_back = raw == put_back_.text;
-    const bool on_bottom = view.strand == DesignStrand::Bottom;
-    map_text_ = on_bottom && put_back ? reverse_complement_text(raw) : raw;
-    map_gaps_.reset();
-    if (put_back) {
-        map_gaps_ = on_bottom ? mirrored_gaps(put_back_.gaps, raw.size()) : put_back_.gaps;
+    if (!put_back || view.strand == put_back_.strand) {
+        const bool on_bottom = put_back && put_back_.strand == DesignStrand::Bottom;
+        map_text_ = on_bottom ? reverse_complement_text(raw) : raw;
+        map_gaps_.reset();
+        if (put_back) {
+            map_gaps_ = on_bottom ? mirrored_gaps(put_back_.gaps, raw.size()) : put_back_.gaps;
+        }
     }
     show_all(dialogs_, convert_on_shown_strand());
     if (hide_input_box) view.input_box_visible = false;
@@ -67,6 +70,12 @@ std::vector<UserMessage> DesignWindow::convert_on_shown_strand() {
 void DesignWindow::follow_shown_strand() {
     if (batch_mode() || !conversion_done || view.strand == map_strand_) return;
     convert_on_shown_strand();
+    // What the last run found belongs to the other strand.
+    reported_pairs.clear();
+    forward_candidates.clear();
+    reverse_candidates.clear();
+    primer_pairs = {};
+    view.tested_pairs.clear();
     if (!forward_region.empty() || !reverse_region.empty()) {
         RegionSetUp setup = cut_search_regions(sequences.converted_sequence, view.bounds);
         forward_region = std::move(setup.forward_region);

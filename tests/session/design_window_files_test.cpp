@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/text/text_file.h"
 #include "session/design_window.h"
@@ -243,6 +244,20 @@ TEST(DesignWindowFiles, ABatchAfterASingleRunWritesOnlyTheBatch) {
     const std::vector<std::string> expected = batch_files(fresh);
     ASSERT_EQ(expected.size(), 2u);
     EXPECT_EQ(batch_files(used), expected);
+
+    // A batch whose files cannot be made leaves the single run's report on screen.
+    Window failing(V::PlantSelective, "batch_fails_after_single");
+    failing.run();
+    const Reports shown = failing.window.reports;
+    std::ofstream(failing.dir / "results") << "a file where the folder should be";
+    failing.window.show_example();
+    failing.window.load_example();
+    failing.window.choose_option_a();
+    failing.window.view.bounds = {"1", "200", "350", "600"};
+    failing.window.BitBtn1Click();
+    failing.window.BitBtn7Click();
+    EXPECT_EQ(failing.dialogs.shown.back().kind, MessageKind::Error);
+    EXPECT_EQ(failing.window.reports, shown);
 }
 
 TEST(DesignWindowFiles, HelpLiesOverTheOutputUntilARunStarts) {

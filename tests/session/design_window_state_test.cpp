@@ -166,6 +166,30 @@ TEST(DesignWindowState, ARunWithoutCandidatesPutsTheModifiedSequenceBack) {
     EXPECT_TRUE(w.window.view.report_box_visible);  // the short report holds text
 }
 
+// A text put back after a run is the modified sequence of the strand that run designed:
+// the other strand, ticked then, is that of the text the run came from, gaps included.
+TEST(DesignWindowState, AfterATextWasPutBackTheOtherStrandIsTheOriginalTexts) {
+    Window w;
+    const std::string bases = sequence_600();
+    const std::string text =
+        std::string(220, 'A') + bases.substr(220, 200) + "NNNN" + bases.substr(420);
+    w.window.view.input_box = text;
+    w.window.choose_option_a();
+    w.window.view.bounds = {"1", "200", "350", "600"};
+    w.window.BitBtn1Click();
+    w.window.BitBtn7Click();
+    ASSERT_FALSE(w.window.view.input_box.empty());  // put back: no forward candidates
+
+    w.window.view.strand = DesignStrand::Bottom;
+    w.window.BitBtn1Click();
+    const PreparedSequences expected =
+        prepare_sequences(reverse_complement_text(text), V::PlantSelective, text.size());
+    EXPECT_EQ(w.window.sequences, expected);
+    w.window.BitBtn7Click();
+    EXPECT_NE(w.window.reports.short_report.find("BOTTOM STRAND"), std::string::npos);
+    EXPECT_NE(w.window.map_svg().find("Bottom strand (reverse complement)"), std::string::npos);
+}
+
 TEST(DesignWindowState, TheTextPutBackKeepsItsGaps) {
     Window w;
     const std::string bases = sequence_600();
