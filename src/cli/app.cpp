@@ -22,7 +22,7 @@ void build_app(CLI::App& app, bool act) {
 // Exit status: 0 when the action ran to its end, 1 when an error stopped it, 2 for a
 // usage error.
 int run_app(int argc, char** argv) {
-    const StandardOutput output;
+    StandardOutput output;
     CLI::App app{"Cytomarin designs PCR primers for bisulfite sequencing.", "cytomarin-cli"};
     build_app(app);
     try {
@@ -30,7 +30,15 @@ int run_app(int argc, char** argv) {
         // Everything an action wrote reached its destination, or the action failed.
         flush_standard_output();
     } catch (const CLI::Success& e) {
-        return app.exit(e);  // --help, --version
+        // --help, --version: their text is the output, so it must arrive too.
+        const int status = app.exit(e);
+        try {
+            flush_standard_output();
+        } catch (const ActionError& error) {
+            std::cerr << "error: " << error.what() << "\n";
+            return 1;
+        }
+        return status;
     } catch (const CLI::ParseError& e) {
         std::cout.flush();
         std::cerr << "error: " << e.what() << "\n"
