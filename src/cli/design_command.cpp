@@ -77,6 +77,11 @@ class PairOutputs {
         if (prints_rows()) flush_standard_output();
     }
 
+    // After the last record: the files that are written whole at the end.
+    void finish() {
+        if (html_) html_->finish();
+    }
+
   private:
     [[noreturn]] static void fail_on(const std::string& path) {
         throw ActionError("cannot write '" + path + "': " + std::strerror(errno));
@@ -177,6 +182,7 @@ int run_design(const DesignOptions& options) {
     }
 
     if (!request.batch()) outputs->add(result.records.front());
+    outputs->finish();
     if (!result.failure) outputs->begin_rows();
     if (!outputs->prints_rows()) {
         for (const auto& file : result.result_files)

@@ -86,8 +86,18 @@ HtmlPage::HtmlPage(const std::filesystem::path& path, TDesignVariant variant)
     check();
 }
 
+constexpr std::string_view kPageEnd = "</body>\n</html>\n";
+
+// A run that an error stopped still leaves a page a browser shows whole.
 HtmlPage::~HtmlPage() {
-    out_ << "</body>\n</html>\n";
+    if (!finished_) out_ << kPageEnd;
+}
+
+void HtmlPage::finish() {
+    finished_ = true;
+    out_ << kPageEnd;
+    out_.close();
+    check();
 }
 
 void HtmlPage::add(const RecordResult& record) {

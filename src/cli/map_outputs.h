@@ -22,6 +22,8 @@ class HtmlPage {
     HtmlPage& operator=(const HtmlPage&) = delete;
 
     void add(const RecordResult& record);
+    // Ends the page and makes sure all of it reached the file.
+    void finish();
 
   private:
     void check();
@@ -29,6 +31,7 @@ class HtmlPage {
     std::filesystem::path path_;
     TDesignVariant variant_;
     std::ofstream out_;
+    bool finished_ = false;
 };
 
 // Makes the folder of the maps, unless it is there, before anything is designed: a run

@@ -160,6 +160,10 @@ TEST(BadInput, OutputsThatCannotBeWrittenFailTheRun) {
              (dir() / "two.fa").string() + " >/dev/full",
          kFull},
         {"a tool to a full disk", "revcomp " + seq + " >/dev/full", kFull},
+        {"a page to a full disk", "design --quiet --step --html /dev/full " + seq,
+         "error: cannot write '/dev/full': No space left on device\n"},
+        {"help to a full disk", "--help >/dev/full", kFull},
+        {"the version to a full disk", "--version >/dev/full", kFull},
         {"an index to a full disk",
          "index " + file_with("ref.fa", ">c\n" + kBases).string() + " --out " +
              (dir() / "index").string() + " >/dev/full",
