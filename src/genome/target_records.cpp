@@ -9,7 +9,8 @@ namespace cytomarin {
 namespace {
 
 // How far around a stretch its surrounding bases are looked for: across a short run of
-// removed letters as a text's contexts read across them, not across an assembly gap.
+// removed letters, as a text's contexts read across them. Past a longer run (an assembly
+// gap usually is one) the context at that end is left unknown.
 constexpr std::size_t kSurroundingReach = 64;
 
 }  // namespace

@@ -278,7 +278,8 @@ QWidget* DesignWindowWidget::build_settings_row() {
     connect(quiet_start_, &QAbstractButton::clicked, this,
             [this](bool on) { model_.settings.quiet_start = on; });
     checks->addWidget(quiet_start_);
-    // The other converted strand offers other primer sites; it is read at confirmation.
+    // The other converted strand offers other primer sites; a run designs the strand the
+    // box shows when it starts.
     bottom_strand_ = named<QCheckBox>("bottom_strand", q(dc::kBottomStrand));
     connect(bottom_strand_, &QAbstractButton::clicked, this, [this](bool on) {
         model_.view.strand = on ? DesignStrand::Bottom : DesignStrand::Top;

@@ -22,7 +22,8 @@ struct BindingSite {
 // places makes too many products to count.
 inline constexpr std::size_t kCountedSites = 10000;
 // The aligner lists this many sites of a primer on one strand at most, those the 3'-end
-// rule drops included.
+// rule drops included; it is asked for one more, so that reaching the limit is told
+// apart from having exactly this many.
 inline constexpr std::size_t kListedSites = 100000;
 
 // Every binding site of a primer, unless they could not all be known; then none.
