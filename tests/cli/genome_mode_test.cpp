@@ -238,8 +238,6 @@ TEST_F(GenomeMode, TargetsThatAreNotThereStopBeforeAnythingIsDesigned) {
     EXPECT_NE(outcome.err.find("must be compressed with bgzip"), std::string::npos) << outcome.err;
 }
 
-// A bottom-strand design is the top-strand design of the reverse-complemented text; both
-// strands give the top rows, then the bottom ones.
 // The contexts at a target's ends are the reference's: the kept bases around it (across
 // letters that are not bases), none past a sequence's end, traded and complemented on the
 // bottom strand.
@@ -253,11 +251,12 @@ TEST(GenomeTargets, TheBasesAroundATargetComeFromTheReference) {
         const char* region;
         std::size_t flank;
         Surroundings top;
+        Surroundings bottom;
     };
     const Case cases[] = {
-        {"chr1:6-12", 0, {"AA", "GT"}},  // ends two bases before a CG: ...CC|GT
-        {"chr1:8-10", 2, {"AA", "GT"}}, {"chr2:7-10", 0, {"GT", "AG"}},
-        {"chr3:1-6", 0, {"", ""}},      {"chr3:2-5", 0, {"A", "C"}},
+        {"chr1:6-12", 0, {"AA", "GT"}, {"AC", "TT"}},  // ends two bases before a CG: ...CC|GT
+        {"chr1:8-10", 2, {"AA", "GT"}, {"AC", "TT"}}, {"chr2:7-10", 0, {"GT", "AG"}, {"CT", "AC"}},
+        {"chr3:1-6", 0, {"", ""}, {"", ""}},          {"chr3:2-5", 0, {"A", "C"}, {"G", "T"}},
     };
     for (const Case& c : cases) {
         cytomarin::TargetRecords records(reference, {cytomarin::parse_region(c.region)}, c.flank,
@@ -265,9 +264,7 @@ TEST(GenomeTargets, TheBasesAroundATargetComeFromTheReference) {
         const auto record = records.next();
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(record->surroundings, c.top) << c.region;
-        EXPECT_EQ(record->surroundings.on_other_strand(),
-                  (Surroundings{reverse_complement(c.top.after), reverse_complement(c.top.before)}))
-            << c.region;
+        EXPECT_EQ(record->surroundings.on_other_strand(), c.bottom) << c.region;
     }
 
     // The stretch's last C reads as the CpG it is in the reference.
@@ -283,6 +280,8 @@ TEST(GenomeTargets, TheBasesAroundATargetComeFromTheReference) {
     fs::remove_all(dir);
 }
 
+// A bottom-strand design is the top-strand design of the reverse-complemented text; both
+// strands give the top rows, then the bottom ones.
 TEST(Strands, TheBottomStrandIsTheTopOfTheReverseComplement) {
     const std::string text = bases_of("plant_like_1.txt");
     const fs::path dir = cytomarin::testing::fresh_directory("strands");

@@ -335,6 +335,22 @@ class DesktopWidgetsTest : public QObject {
             text_of(w, "report_box").startsWith(to_qt(variant_constants(variant).report_heading)));
     }
 
+    // The box ticked after the sequence was converted: the run designs the strand it
+    // shows, and the report and the map say so.
+    void theStrandTickedLastIsDesigned() {
+        Program p("strand");
+        QWidget* w = p.open(V::PlantSelective);
+        paste(w, "input_box", cytomarin::testing::sequence_600());
+        click(w, "RadioButton2");
+        click(w, "bottom_strand");
+        click(w, "Button5");
+        QVERIFY(text_of(w, "report_box").startsWith("BOTTOM STRAND"));
+        QVERIFY(p.widgets.desktop()
+                    .design(V::PlantSelective)
+                    .map_svg()
+                    .find("Bottom strand (reverse complement)") != std::string::npos);
+    }
+
     void batchRunFromTheExample_data() { variant_rows(); }
     void batchRunFromTheExample() {
         QFETCH(V, variant);

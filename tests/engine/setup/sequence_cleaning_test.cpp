@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/setup/design_strand.h"
+
 namespace cytomarin {
 namespace {
 
@@ -70,6 +72,27 @@ TEST(CleanSequence, AStretchSpansAGapWithBasesOnBothSides) {
     for (const auto& c : cases)
         EXPECT_EQ(spans_gap(gaps, c.start, c.length), c.spans) << c.start << "+" << c.length;
     EXPECT_FALSE(spans_gap({}, 0, 1000));
+}
+
+// The bottom strand's gaps are the top strand's read backwards: those of the reverse
+// complement of the text.
+TEST(CleanSequence, GapsMirrorOnTheOtherStrand) {
+    struct Case {
+        const char* raw;
+        std::vector<std::size_t> mirrored;
+    };
+    const Case cases[] = {
+        {"AANCCGTTNT", {1, 6}},  // AA|CCGTT|T read backwards: A|AACGG|TT
+        {"ACNGT", {2}},          // the middle stays the middle
+        {"NACGTN", {}},
+        {"A N\nC", {1}},
+    };
+    for (const auto& c : cases) {
+        const CleanedText top = clean_with_gaps(c.raw);
+        const std::vector<std::size_t> mirrored = mirrored_gaps(top.gaps, top.sequence.size());
+        EXPECT_EQ(mirrored, c.mirrored) << c.raw;
+        EXPECT_EQ(mirrored, clean_with_gaps(reverse_complement_text(c.raw)).gaps) << c.raw;
+    }
 }
 
 TEST(CleanSequence, TextsWithoutBases) {
