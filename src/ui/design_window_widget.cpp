@@ -29,6 +29,7 @@
 #include "ui/keyboard_focus.h"
 #include "ui/map_view.h"
 #include "ui/pictures.h"
+#include "ui/qt_dialogs.h"
 #include "ui/readable_box.h"
 
 namespace cytomarin::ui {
@@ -435,9 +436,8 @@ QWidget* DesignWindowWidget::build_output_area() {
     connect(show_map_, &QPushButton::clicked, this, [this] { act(&DesignWindow::show_map); });
     connect(close_map_, &QPushButton::clicked, this, [this] { act(&DesignWindow::close_map); });
     connect(save_map_, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, q(dc::kSaveMap), QString(),
-            QStringLiteral("SVG picture (*.svg);;PNG picture (*.png)"));
+        const QString path = choose_save_file(this, q(dc::kSaveMap), QString(),
+                                              "SVG picture|*.svg|PNG picture|*.png");
         if (!path.isEmpty() && !save_map(path)) {
             QMessageBox::warning(this, windowTitle(), q(dc::kMapNotSaved) + path);
         }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include "session/saved_file_name.h"
 #include "ui/box_text.h"
 
 namespace cytomarin::ui {
@@ -51,6 +52,19 @@ QString file_dialog_filter(const std::string& filter) {
     return entries.join(";;");
 }
 
+QString choose_save_file(QWidget* parent, const QString& caption, const QString& directory,
+                         const std::string& filter) {
+    const QString types = file_dialog_filter(filter);
+    QString chosen_type;
+    const QString chosen =
+        QFileDialog::getSaveFileName(parent, caption, directory, types, &chosen_type);
+    if (chosen.isEmpty()) return chosen;
+    const auto type = types.split(QStringLiteral(";;")).indexOf(chosen_type);
+    if (type < 0) return chosen;
+    return QString::fromStdString(
+        saved_file_name(chosen.toStdString(), filter, static_cast<std::size_t>(type)).string());
+}
+
 void QtDialogs::show_message(const UserMessage& message) {
     on_interface_thread([&] {
         QMessageBox box(icon_of(message.kind), kTitle, to_qt(message.text), QMessageBox::Ok,
@@ -92,12 +106,12 @@ std::optional<std::filesystem::path> QtDialogs::choose_file(const FileRequest& r
                     QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), directory, filter);
                 break;
             case FileDialogKind::Save:
-                chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Save output"),
-                                                      directory, filter);
+                chosen = choose_save_file(parent, QStringLiteral("Save output"), directory,
+                                          request.filter);
                 break;
             case FileDialogKind::SavePicture:
-                chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Save as picture"),
-                                                      directory, filter);
+                chosen = choose_save_file(parent, QStringLiteral("Save as picture"), directory,
+                                          request.filter);
                 break;
         }
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 #include "session/dialogs.h"
 
@@ -19,5 +20,10 @@ class QtDialogs : public Dialogs {
 // "text file|*.txt|Open office (*.rtf)|*.rtf" as a file dialog's filter:
 // "text file (*.txt);;Open office (*.rtf)"; empty means all files.
 QString file_dialog_filter(const std::string& filter);
+
+// Asks where to save, in the format of `filter` (as above). A name without an extension
+// gets the chosen type's; empty when the person cancels.
+QString choose_save_file(QWidget* parent, const QString& caption, const QString& directory,
+                         const std::string& filter);
 
 }  // namespace cytomarin::ui
