@@ -480,10 +480,11 @@ bool DesignWindowWidget::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The window's own close control acts as the menu item "close".
+// The title bar's close button is the window's own "Close": the main window offers both
+// models again.
 void DesignWindowWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (model_.view.window_visible) act(&DesignWindow::menu_close);
+    if (model_.view.window_visible) act(&DesignWindow::Close);
 }
 
 void DesignWindowWidget::refresh() {

@@ -177,6 +177,19 @@ class DesktopWidgetsTest : public QObject {
         QVERIFY(shown(p.main(), "close_button"));
     }
 
+    // The window manager's close is the window's own "Close".
+    void closingADesignWindowOffersBothModelsAgain() {
+        Program p("title_bar_close");
+        QWidget* w = p.open(V::PlantSelective);
+        QVERIFY(!shown(p.main(), "mammal_button"));
+        paste(w, "input_box", "ACGT");
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(shown(p.main(), "plant_button"));
+        QVERIFY(shown(p.main(), "mammal_button"));
+        QCOMPARE(text_of(w, "input_box"), QString());
+    }
+
     void toolWindowsFromTheMenu() {
         Program p("tools");
         trigger(p.main(), "TRC_Form");
