@@ -1,17 +1,36 @@
 #include "genome/reference_genome.h"
 
+#include <htslib/bgzf.h>
 #include <htslib/faidx.h>
 #include <htslib/hts.h>
+#include <htslib/kstring.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <string_view>
 
 #include "engine/action_error.h"
+#include "engine/genome/fasta_layout.h"
 
 namespace cytomarin {
 namespace {
+
+// What keeps a FASTA file, plain or compressed, from being read by position; nothing when
+// it can be, or when it cannot be read through.
+std::optional<std::string> layout_fault(const std::filesystem::path& path) {
+    BGZF* file = bgzf_open(path.c_str(), "r");
+    if (!file) return std::nullopt;
+    FastaLayoutCheck check;
+    kstring_t line = KS_INITIALIZE;
+    while (!check.fault() && bgzf_getline(file, '\n', &line) >= 0)
+        check.add_line(std::string_view(line.s, line.l));
+    ks_free(&line);
+    bgzf_close(file);
+    return check.fault();
+}
 
 // What went wrong, in words: htslib's own log is kept quiet, so the reason comes from the
 // system or from what the file's first bytes say.
@@ -27,6 +46,7 @@ std::string why_unreadable(const std::filesystem::path& path, int error) {
                "read by position)";
     }
     if (magic[0] != '>' && magic[0] != 0x1f) return "not a FASTA file (it does not begin with '>')";
+    if (auto fault = layout_fault(path)) return *fault;
     // What faidx needs beyond a readable file.
     return std::string(error != 0 ? std::strerror(error) : "no index") +
            "; a FASTA reference needs lines of one length within each sequence, and an index "
@@ -45,11 +65,25 @@ struct ReferenceGenome::Index {
 ReferenceGenome::ReferenceGenome(const std::filesystem::path& path)
     : path_(path), index_(std::make_unique<Index>()) {
     hts_set_log_level(HTS_LOG_OFF);
+    const std::filesystem::path fai = path.string() + ".fai";
+    const std::filesystem::path gzi = path.string() + ".gzi";
+    std::error_code ignored;
+    const bool indexed = std::filesystem::exists(fai, ignored);
+    const bool gzi_there = std::filesystem::exists(gzi, ignored);
     errno = 0;
     index_->fai = fai_load3(path.c_str(), nullptr, nullptr, FAI_CREATE);
     if (!index_->fai) {
         throw ActionError("cannot read the reference '" + path.string() +
                           "': " + why_unreadable(path, errno));
+    }
+    // Making the index read the whole file once, and so may its check: an index that was
+    // there is trusted. One made for a file it cannot serve goes again, so that the
+    // next run says why too.
+    if (indexed) return;
+    if (const auto fault = layout_fault(path)) {
+        std::filesystem::remove(fai, ignored);
+        if (!gzi_there) std::filesystem::remove(gzi, ignored);
+        throw ActionError("cannot read the reference '" + path.string() + "': " + *fault);
     }
 }
 

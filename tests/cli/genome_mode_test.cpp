@@ -238,6 +238,61 @@ TEST_F(GenomeMode, TargetsThatAreNotThereStopBeforeAnythingIsDesigned) {
     EXPECT_NE(outcome.err.find("must be compressed with bgzip"), std::string::npos) << outcome.err;
 }
 
+// A reference an index cannot serve is refused with the reason, on every run: the index
+// made for it does not stay to hide the fault the next time.
+TEST(GenomeReference, FaultsOfLayoutAreToldEveryTime) {
+    const fs::path dir = cytomarin::testing::fresh_directory("reference_layout");
+    const std::string lines = "ACGTACGTAC\nACGTACGTAC\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"two of a name", ">chr1\n" + lines + ">chr2\n" + lines + ">chr1 again\n" + lines,
+         "it has two sequences named 'chr1' (lines 1 and 7)"},
+        {"a short line inside", ">chr1\nACGTACGTAC\nACGT\n" + lines,
+         "sequence 'chr1' has lines of different lengths (line 3 holds 4 characters, the lines "
+         "before it 10)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& reference : {write_plain(dir, c.text), write_bgzip(dir, c.text)}) {
+            for (int run = 0; run < 2; ++run) {
+                const auto outcome =
+                    run_cli("design --step --region chr1:1-20 --results-dir " +
+                            (dir / "results").string() + " --genome " + reference.string());
+                EXPECT_EQ(outcome.status, 1);
+                EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
+            }
+        }
+    }
+    fs::remove_all(dir);
+}
+
+// A BED file saved with a byte-order mark reads as without it; one without a target is
+// an error rather than a run that designs nothing.
+TEST_F(GenomeMode, BedFilesAsEditorsSaveThem) {
+    const auto design = [&](const std::string& bed) {
+        std::ofstream(dir_ / "t.bed", std::ios::binary) << bed;
+        return run_cli("design --quiet --step --format tsv --results-dir " +
+                       (dir_ / "results").string() + " --genome " + plain_.string() +
+                       " --regions " + (dir_ / "t.bed").string());
+    };
+    const auto plain = design("chrA\t100\t700\n");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(design("\xEF\xBB\xBF"
+                     "chrA\t100\t700\n")
+                  .out,
+              plain.out);
+    for (const std::string bed : {"", "# promoters\ntrack name=none\n"}) {
+        const auto outcome = design(bed);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_NE(outcome.err.find("t.bed: no target in it"), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+    }
+}
+
 // The contexts at a target's ends are the reference's: the kept bases around it (across
 // letters that are not bases), none past a sequence's end, traded and complemented on the
 // bottom strand.

@@ -64,6 +64,9 @@ GenomeTarget parse_region(std::string_view text) {
 }
 
 std::vector<GenomeTarget> parse_bed(std::string_view text, std::string_view file_name) {
+    // Files saved by some spreadsheet programs and Windows editors begin with a UTF-8
+    // byte-order mark, which is no part of the first sequence's name.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<GenomeTarget> targets;
     std::size_t line_number = 0;
     std::size_t start = 0;
@@ -92,6 +95,11 @@ std::vector<GenomeTarget> parse_bed(std::string_view text, std::string_view file
         GenomeTarget target{std::string(f[0]), *from, *to, "", where};
         target.name = f.size() >= 4 && !f[3].empty() ? std::string(f[3]) : target.region();
         targets.push_back(std::move(target));
+    }
+    if (targets.empty()) {
+        throw ActionError(std::string(file_name) +
+                          ": no target in it (a line of sequence name, start and end "
+                          "separated by tabs)");
     }
     return targets;
 }

@@ -28,8 +28,9 @@ GenomeTarget parse_region(std::string_view text);
 
 // The targets of a BED file's text: one per line with a sequence name, a start and an
 // end, a fourth column naming it. Blank lines, "#" comments, "track" and "browser" lines
-// and a header line before the first target are skipped; any other line that is not a
-// target stops the action with a message naming the file and the line.
+// and a header line before the first target are skipped, as is a byte-order mark; any
+// other line that is not a target stops the action with a message naming the file and the
+// line, and so does a file without a target.
 std::vector<GenomeTarget> parse_bed(std::string_view text, std::string_view file_name);
 
 }  // namespace cytomarin

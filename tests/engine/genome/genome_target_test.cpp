@@ -29,6 +29,13 @@ TEST(GenomeTarget, BedLinesNameTheirTargetsAndTheirFaults) {
     ASSERT_EQ(targets.size(), 2u);
     EXPECT_EQ(targets[0], (GenomeTarget{"chr1", 0, 100, "promoter one", "t.bed line 6"}));
     EXPECT_EQ(targets[1].name, "chr2:6-10");
+    // A byte-order mark is not part of the first name.
+    EXPECT_EQ(parse_bed("\xEF\xBB\xBF"
+                        "chr1\t0\t100\n",
+                        "t.bed")
+                  .front()
+                  .chrom,
+              "chr1");
     struct Case {
         const char* text;
         const char* message;
@@ -38,6 +45,8 @@ TEST(GenomeTarget, BedLinesNameTheirTargetsAndTheirFaults) {
         {"chr1\t10\t10\n", "t.bed line 1: a target needs a sequence name and an end after"},
         {"chr1\t0\t100\nchrom\tstart\tend\n", "t.bed line 2: not a BED line"},
         {"chr1\t-1\t100\n", "t.bed line 1: not a BED line"},
+        {"", "t.bed: no target in it"},
+        {"# promoters\ntrack name=x\nchrom\tstart\tend\n\n", "t.bed: no target in it"},
     };
     for (const Case& c : cases) {
         try {
