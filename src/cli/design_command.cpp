@@ -141,6 +141,8 @@ int run_design(const DesignOptions& options) {
                                                       options.flank, options.cover_target);
             request.targets = targets.get();
             total = targets->size();
+            for (const std::string& clipped : targets->clipped_flanks())
+                dialogs.show_message({MessageKind::Warning, clipped});
         } else {
             input = std::make_unique<DesignInput>(options.file, options.example);
             if (input->multi_record()) {

@@ -32,6 +32,16 @@ TargetRecords::TargetRecords(const ReferenceGenome& reference, std::vector<Genom
                               " reaches beyond the end of " + target.chrom + " (" +
                               std::to_string(*length) + " bases)");
         }
+        const std::string named =
+            target.name == target.region() ? target.name : target.name + " " + target.region();
+        const auto clipped = [&](const char* side, std::size_t room, const char* end) {
+            if (room >= flank_) return;
+            clipped_flanks_.push_back(named + ": the flank " + side + " it is cut to " +
+                                      std::to_string(room) + " of " + std::to_string(flank_) +
+                                      " bases by the " + end + " of " + target.chrom);
+        };
+        clipped("before", target.start, "start");
+        clipped("after", *length - target.end, "end");
     }
 }
 

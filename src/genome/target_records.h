@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/genome/genome_target.h"
@@ -21,6 +22,9 @@ class TargetRecords : public RecordSource {
                   std::size_t flank, bool cover_target);
     std::optional<BatchRecord> next() override;
     std::size_t size() const { return targets_.size(); }
+    // A sentence for each flank that a sequence's end cuts short, in target order: the
+    // amplicons of such a target have less room than asked for.
+    const std::vector<std::string>& clipped_flanks() const { return clipped_flanks_; }
 
   private:
     // The kept bases just around the reference's bases from `from` to `to`.
@@ -32,6 +36,7 @@ class TargetRecords : public RecordSource {
     std::size_t flank_;
     bool cover_target_;
     std::size_t next_ = 0;
+    std::vector<std::string> clipped_flanks_;
 };
 
 }  // namespace cytomarin

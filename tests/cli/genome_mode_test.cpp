@@ -270,6 +270,20 @@ TEST(GenomeReference, FaultsOfLayoutAreToldEveryTime) {
     fs::remove_all(dir);
 }
 
+// A flank a sequence's end cuts short is told, even in a quiet run; one with room is not.
+TEST_F(GenomeMode, FlanksCutShortAreTold) {
+    const auto outcome = run_cli("design --quiet --step --format tsv --flank 200 --results-dir " +
+                                 (dir_ / "results").string() + " --genome " + plain_.string() +
+                                 " --region chrA:51-500 --region chrA:300-900 --region "
+                                 "chrB:700-1050");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.err,
+              "warning: chrA:51-500: the flank before it is cut to 50 of 200 bases by the start "
+              "of chrA\n"
+              "warning: chrB:700-1050: the flank after it is cut to 170 of 200 bases by the "
+              "end of chrB\n");
+}
+
 // A BED file saved with a byte-order mark reads as without it; one without a target is
 // an error rather than a run that designs nothing.
 TEST_F(GenomeMode, BedFilesAsEditorsSaveThem) {
