@@ -398,6 +398,21 @@ TEST(SpecificityOfADuplicatedTarget, PairsInsideItFailOneProductAndShowTwo) {
     const auto strict = run_cli(design + " --specificity " + index.string());
     EXPECT_EQ(strict.status, 0) << strict.err;
     EXPECT_TRUE(rows_of(strict.out).empty()) << strict.out;
+    // Then the check, not the filters, is named in the report and beside it.
+    const std::string region = "chr1:" + std::to_string(before.size() + 1) + "-" +
+                               std::to_string(before.size() + target.size());
+    const auto told = run_cli("design --step --strand both --genome " + reference.string() +
+                              " --region " + region + " --results-dir " + (dir / "told").string() +
+                              " --specificity " + index.string());
+    ASSERT_EQ(told.status, 0) << told.err;
+    for (const char* strand : {" (", " on the bottom strand ("}) {
+        EXPECT_NE(told.err.find(region + ": no pair passed the specificity check" + strand),
+                  std::string::npos)
+            << told.err;
+    }
+    EXPECT_NE(cytomarin::testing::slurp(told.out.substr(0, told.out.find('\n')))
+                  .find("No primer pair passed the specificity check: it turned down all "),
+              std::string::npos);
 
     const auto lenient = run_cli(design + " --specificity " + index.string() + " --max-products 2");
     EXPECT_EQ(lenient.status, 0) << lenient.err;

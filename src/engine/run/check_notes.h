@@ -6,6 +6,7 @@
 #include "engine/run/record_pipeline.h"
 #include "engine/run/run_observer.h"
 #include "engine/setup/batch_records.h"
+#include "engine/setup/design_strand.h"
 
 namespace cytomarin {
 
@@ -23,6 +24,22 @@ inline void keep_notes(const std::vector<std::string>& notes, RecordOutput& outp
         output.tell_once(
             {MessageKind::Information, record.empty() ? note : std::string(record) + ": " + note});
     }
+}
+
+// Where a check turned down every pair the filters left, the report says so in place of
+// the line that would blame the filters, and a note tells it beside the output. A batch
+// record designed on both strands has a note for each, the bottom one named; a single
+// run's note is that of its one strand.
+inline std::string all_turned_down_line(std::size_t turned_down) {
+    return "No primer pair passed the specificity check: it turned down " +
+           (turned_down == 1 ? std::string("the one pair")
+                             : "all " + std::to_string(turned_down) + " pairs") +
+           " with correct properties.";
+}
+inline std::string all_turned_down_note(std::size_t turned_down, DesignStrand strand) {
+    return "no pair passed the specificity check" +
+           std::string(strand == DesignStrand::Bottom ? " on the bottom strand" : "") + " (" +
+           std::to_string(turned_down) + (turned_down == 1 ? " pair" : " pairs") + " turned down)";
 }
 
 }  // namespace cytomarin

@@ -182,6 +182,7 @@ std::vector<PrimerPairs> take_checked(const std::vector<NextPair>& sources, std:
                 continue;
             }
             some_failed[s] = true;
+            ++kept[s].turned_down;
             if (!verdict.note.empty()) add_once(kept[s].notes, verdict.note);
         }
         for (std::size_t s = 0; s < sources.size(); ++s)

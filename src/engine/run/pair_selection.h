@@ -29,6 +29,8 @@ struct PrimerPairs {
     // check said about the pairs it turned down.
     std::vector<std::optional<std::size_t>> products;
     std::vector<std::string> notes;
+    // The pairs the check turned down on the way to these.
+    std::size_t turned_down = 0;
 
     std::size_t size() const { return forward.size(); }
     bool empty() const { return forward.empty(); }

@@ -33,10 +33,13 @@ std::string_view short_record_line(V variant) {
                                          : "The sequence is shorter than 150 base pairs.";
 }
 
-void append_no_pair_line(bool empty_line_first, Reports& reports) {
-    reports.short_only(kNoPairLine);
+// `turned_down`: the pairs with correct properties that a specificity check turned down.
+void append_no_pair_line(bool empty_line_first, std::size_t turned_down, Reports& reports) {
+    const std::string line =
+        turned_down == 0 ? std::string(kNoPairLine) : all_turned_down_line(turned_down);
+    reports.short_only(line);
     if (empty_line_first) reports.long_only("");
-    reports.long_only(kNoPairLine);
+    reports.long_only(line);
 }
 
 // The forward and the reverse candidates, and the pairs they make (filtered unless the
@@ -102,7 +105,9 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
     d.pairs = first_kept_pairs(d.pairs, kReportedPairs, context);
     tell_notes(d.pairs.notes, observer);
     if (d.pairs.empty()) {
-        append_no_pair_line(context.variant == V::MammalNonSelective, reports);
+        if (d.pairs.turned_down > 0)
+            tell_notes({all_turned_down_note(d.pairs.turned_down, DesignStrand::Top)}, observer);
+        append_no_pair_line(context.variant == V::MammalNonSelective, d.pairs.turned_down, reports);
         reports.short_only("");
         reports.short_only(
             "We are sorry but you need to push the clear_sequence button, change parameters "
@@ -149,7 +154,10 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
         const FirstPairs d =
             design_first_pairs(context, forward_region, reverse_region, kReportedPairs, r);
         if (d.pairs.empty() && d.both_sides) {
-            append_no_pair_line(variant == V::PlantNonSelective, r);
+            append_no_pair_line(variant == V::PlantNonSelective, d.pairs.turned_down, r);
+            if (d.pairs.turned_down > 0) {
+                keep_notes({all_turned_down_note(d.pairs.turned_down, record.strand)}, output);
+            }
             r.short_only("");
             r.short_only("Current search revealed no suitable primer pair.");
         }

@@ -15,6 +15,26 @@ namespace {
 
 using V = TDesignVariant;
 
+// A window whose pairs a specificity check all turned down says so after its own line.
+void append_turned_down_line(const FirstPairs& window, Reports& reports) {
+    if (!window.pairs.empty() || window.pairs.turned_down == 0) return;
+    reports.short_only("");
+    reports.short_only(all_turned_down_line(window.pairs.turned_down));
+}
+
+// The note of a record none of whose windows reports a pair, when a check turned some
+// down.
+std::vector<std::string> all_turned_down_notes(const std::vector<FirstPairs>& windows,
+                                               DesignStrand strand) {
+    std::size_t turned_down = 0;
+    for (const FirstPairs& w : windows) {
+        if (!w.pairs.empty()) return {};
+        turned_down += w.pairs.turned_down;
+    }
+    if (turned_down == 0) return {};
+    return {all_turned_down_note(turned_down, strand)};
+}
+
 std::string window_line(std::size_t k, std::size_t last) {
     return "We are sorry but a part of input sequence from " + std::to_string(window_start(k)) +
            ". nucleotide to " + std::to_string(last) +
@@ -91,11 +111,13 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
             add_once(notes, note);
     }
     tell_notes(notes, observer);
+    tell_notes(all_turned_down_notes(designed, DesignStrand::Top), observer);
     for (std::size_t k = 1; k <= windows; ++k) {
         reports.append(searched[k - 1]);
         const FirstPairs& w = designed[k - 1];
         if (!w.both_sides) append_window_line(k);
         if (own_line && w.both_sides && w.pairs.empty()) append_window_line(k);
+        append_turned_down_line(w, reports);
         if (!w.pairs.empty()) {
             outcome.reported.push_back(Report_pair(static_cast<int>(k), w.pairs[0],
                                                    RunOption::StepByStep, RunMode::Single, context,
@@ -137,6 +159,7 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
                     r.short_only("");
                     r.short_only(line);
                 }
+                append_turned_down_line(w, r);
                 keep_notes(w.pairs.notes, output);
                 if (!w.pairs.empty()) {
                     output.reported.push_back(Report_pair(static_cast<int>(k), w.pairs[0],
@@ -147,6 +170,7 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
             output.pieces.push_back({std::move(r), true});
             r = Reports{};
         }
+        keep_notes(all_turned_down_notes(designed, record.strand), output);
         return output;
     };
     run_batch_records(batch, records, design);

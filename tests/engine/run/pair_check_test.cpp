@@ -112,13 +112,15 @@ TEST(PairCheckInADesign, WhatTheCheckSaysReachesEachRecordOnce) {
     const DesignResult result = design(checked_request);
     ASSERT_FALSE(result.failure);
     ASSERT_EQ(result.records.size(), 2u);
-    // Each note names its record.
+    // Each note names its record; then the record says that the check took every pair.
     for (const RecordResult& record : result.records) {
         EXPECT_TRUE(record.pairs.empty());
-        EXPECT_EQ(
-            record.messages,
-            (std::vector<UserMessage>{{MessageKind::Information,
-                                       std::string(header_name(record.header)) + ": too many"}}));
+        const std::string name(header_name(record.header));
+        ASSERT_EQ(record.messages.size(), 2u);
+        EXPECT_EQ(record.messages[0], (UserMessage{MessageKind::Information, name + ": too many"}));
+        EXPECT_TRUE(
+            record.messages[1].text.starts_with(name + ": no pair passed the specificity check ("))
+            << record.messages[1].text;
     }
 }
 
