@@ -25,26 +25,32 @@ std::string cell(const std::string& text) {
 
 std::string pairs_table(const RecordResult& record) {
     if (record.pairs.empty()) return "<p class=\"none\">No pair.</p>\n";
+    // A page is read by people: places name the first and last base, counted from 1 (the
+    // rows and the map's data attributes keep the report's end, one past the last base).
     std::string table =
-        "<table>\n<tr><th>pair</th><th>strand</th><th>forward (5'-3')</th><th>reverse "
-        "(5'-3')</th><th>Tm F</th><th>Tm R</th><th>F</th><th>R</th><th>amplicon</th>"
-        "<th>CG</th><th>CHG</th><th>CHH</th><th>on the reference</th></tr>\n";
+        "<table>\n<caption>Places count from 1 and give the first and last base.</caption>\n"
+        "<tr><th>pair</th><th>strand</th><th>forward (5'-3')</th><th>reverse "
+        "(5'-3')</th><th>Tm F</th><th>Tm R</th><th>F first-last</th><th>R first-last</th>"
+        "<th>amplicon</th><th>CG</th><th>CHG</th><th>CHH</th><th>on the reference, "
+        "first-last</th></tr>\n";
+    const auto first_last = [](std::size_t from, std::size_t to) {
+        return std::to_string(from) + "-" + std::to_string(to - 1);
+    };
     for (std::size_t k = 0; k < record.pairs.size(); ++k) {
         const ReportedPair& p = record.pairs[k];
         const PairPlacement& at = p.placement;
         const Span& on = p.location.amplicon;
-        table +=
-            "<tr>" + cell(std::to_string(k + 1)) + cell(std::string(1, strand_sign(p.strand))) +
-            cell(p.forward) + cell(p.reverse) + cell(format_fixed(p.tm_forward, 1)) +
-            cell(format_fixed(p.tm_reverse, 1)) +
-            cell(std::to_string(at.forward_from) + "-" + std::to_string(at.forward_to)) +
-            cell(std::to_string(at.reverse_from) + "-" + std::to_string(at.reverse_to)) +
-            cell(std::to_string(at.amplicon) + " bp") + cell(std::to_string(p.sites.cg)) +
-            cell(std::to_string(p.sites.chg)) + cell(std::to_string(p.sites.chh)) +
-            cell(p.location.chrom.empty() ? std::string()
-                                          : p.location.chrom + ":" + std::to_string(on.start + 1) +
-                                                "-" + std::to_string(on.end)) +
-            "</tr>\n";
+        table += "<tr>" + cell(std::to_string(k + 1)) +
+                 cell(std::string(1, strand_sign(p.strand))) + cell(p.forward) + cell(p.reverse) +
+                 cell(format_fixed(p.tm_forward, 1)) + cell(format_fixed(p.tm_reverse, 1)) +
+                 cell(first_last(at.forward_from, at.forward_to)) +
+                 cell(first_last(at.reverse_from, at.reverse_to)) +
+                 cell(std::to_string(at.amplicon) + " bp") + cell(std::to_string(p.sites.cg)) +
+                 cell(std::to_string(p.sites.chg)) + cell(std::to_string(p.sites.chh)) +
+                 cell(p.location.chrom.empty()
+                          ? std::string()
+                          : p.location.chrom + ":" + first_last(on.start + 1, on.end + 1)) +
+                 "</tr>\n";
     }
     return table + "</table>\n";
 }
@@ -61,6 +67,7 @@ svg { max-width: 100%; height: auto; border: 1px solid #ddd; }
 table { border-collapse: collapse; font-size: 13px; margin-top: 0.6em; }
 th, td { border: 1px solid #ccc; padding: 2px 6px; text-align: left; }
 td:nth-child(3), td:nth-child(4) { font-family: "DejaVu Sans Mono", monospace; }
+caption { text-align: left; color: #555; padding-bottom: 0.3em; }
 </style>
 </head>
 <body>

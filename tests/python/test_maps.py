@@ -1,9 +1,12 @@
 """The amplicon maps, read back as XML: the elements scripts rely on stand where the
 design says."""
 
+import json
 import os
 import random
+import subprocess
 import xml.etree.ElementTree as ET
+from html.parser import HTMLParser
 from pathlib import Path
 
 import pytest
@@ -83,7 +86,8 @@ def direct_islands(bases):
             j = i
             while j < len(bases) and marked[j]:
                 j += 1
-            stretches.append((i + 1, j))
+            # 1-based, the end one past the last base, as the primers' places are.
+            stretches.append((i + 1, j + 1))
             i = j
         else:
             i += 1
@@ -100,3 +104,47 @@ def test_cpg_islands_of_a_constructed_sequence():
              for e in elements(result.map_svg(), "island")]
     assert found == direct_islands(bases)
     assert len(found) == 2
+
+
+class TableCells(HTMLParser):
+    """The text of every table row's cells, heads included."""
+
+    def __init__(self):
+        super().__init__()
+        self.rows = []
+        self.cell = None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "tr":
+            self.rows.append([])
+        elif tag in ("td", "th"):
+            self.cell = ""
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th"):
+            self.rows[-1].append(self.cell)
+            self.cell = None
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell += data
+
+
+def test_the_page_names_the_first_and_last_base_of_each_primer(tmp_path):
+    page = tmp_path / "page.html"
+    run = subprocess.run(
+        [os.environ["CYTOMARIN_CLI"], "design", "--quiet", "--step", "--format", "json",
+         "--results-dir", str(tmp_path), "--html", str(page), str(DATA / "plant_like_1.txt")],
+        capture_output=True, text=True, check=True)
+    pairs = json.loads(run.stdout)
+    assert pairs
+    table = TableCells()
+    table.feed(page.read_text())
+    heads, cells = table.rows[0], table.rows[1:]
+    assert len(cells) == len(pairs)
+    for pair, row in zip(pairs, cells):
+        for side in ("forward", "reverse"):
+            first, last = map(int, row[heads.index(side[0].upper() + " first-last")].split("-"))
+            # The rows give the end one past the last base; the page the last base.
+            assert (first, last) == (pair[side + "_from"], pair[side + "_to"] - 1)
+            assert last - first + 1 == pair[side + "_length"]

@@ -145,7 +145,7 @@ double draw_strand(std::string& svg, double top, const MapSubject& subject, Desi
     const double track_height = 30;
     for (const Span& island : cpg_islands(bases)) {
         svg += "<rect class=\"island\" data-from=\"" + std::to_string(island.start + 1) +
-               "\" data-to=\"" + std::to_string(island.end) + "\" x=\"" +
+               "\" data-to=\"" + std::to_string(island.end + 1) + "\" x=\"" +
                number(panel.x(island.start)) + "\" y=\"" + number(track) + "\" width=\"" +
                number(panel.x(island.end) - panel.x(island.start)) + "\" height=\"" +
                number(track_height) + "\" fill=\"#f5cba7\" opacity=\"0.6\"/>\n";

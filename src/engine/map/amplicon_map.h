@@ -28,7 +28,8 @@ struct MapSubject {
 // it through its classes and data attributes: `site site-CG|CHG|CHH` with `data-pos`,
 // `primer primer-forward|primer-reverse` with `data-from`, `data-to`, `data-pair`,
 // `amplicon` with the same, `gap` with `data-pos`, `island` with `data-from`, `data-to`
-// (1-based positions on the designed strand, as the reports give them).
+// (1-based positions on the designed strand, as the reports give them: `data-to` one past
+// the last base).
 std::string amplicon_map_svg(const MapSubject& subject);
 
 // Text made safe inside XML.
