@@ -35,6 +35,11 @@ void CliDialogs::show_message(const UserMessage& message) {
     out_ << one_line(message.text) << "\n" << std::flush;
 }
 
+bool CliDialogs::ask_yes_no(const UserMessage& question) {
+    show_message({MessageKind::Warning, question.text});
+    return true;
+}
+
 Answer CliDialogs::ask(const UserMessage& question) {
     show_message({MessageKind::Warning, question.text});
     return Answer::No;

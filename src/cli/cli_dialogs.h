@@ -15,6 +15,8 @@ class CliDialogs : public Dialogs {
 
     void show_message(const UserMessage& message) override;
     Answer ask(const UserMessage& question) override;
+    // The command line warns and goes on.
+    bool ask_yes_no(const UserMessage& question) override;
     // Files are named on the command line; a window's file dialog counts as cancelled.
     std::optional<std::filesystem::path> choose_file(const FileRequest&) override {
         return std::nullopt;

@@ -187,7 +187,7 @@ class DesignWindow {
     template <typename Action>
     void guarded(Action&& action);
 
-    bool refuse_text_without_bases();
+    bool refuse_input_text();
     bool input_too_short();
     void paste_conversion(bool hide_input_box);
     std::vector<UserMessage> convert_on_shown_strand();
@@ -222,6 +222,9 @@ class DesignWindow {
         DesignStrand strand = DesignStrand::Top;
     };
     PutBack put_back_;
+    // The bases of a pasted text that looks like words, which the person chose to design
+    // on.
+    std::optional<std::string> confirmed_words_;
     // What the sequences and the map of a run on the input box come from: the text as
     // given, on the top strand, with its gaps where it was put back after a run; and the
     // strand the sequences were converted on.

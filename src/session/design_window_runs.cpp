@@ -45,7 +45,7 @@ std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
 // window's reports for a single run). False when the run cannot go on because the
 // conditions dialog has just been opened and waits for "OK".
 bool DesignWindow::run_start(bool busy_at_press, Reports& start_reports) {
-    if (refuse_text_without_bases()) return false;
+    if (refuse_input_text()) return false;
     follow_shown_strand();
     if (busy_at_press) view.still_computing_visible = true;
     if (!batch_mode()) append_strand_line(view.strand, start_reports);

@@ -2,6 +2,7 @@
 // establish.
 #include "engine/design/design_steps.h"
 #include "engine/setup/paste_length_check.h"
+#include "engine/setup/sequence_cleaning.h"
 #include "session/design_window.h"
 
 namespace cytomarin {
@@ -108,16 +109,27 @@ void DesignWindow::apply_region_set_up(RegionSetUp setup) {
     show_all(dialogs_, setup.messages);
 }
 
-bool DesignWindow::refuse_text_without_bases() {
+// A text the window does not design on: one without a base, or one that looks like words
+// and that the person did not confirm. The bases of a text confirmed once are not asked
+// about again (confirmation tidies the text's layout).
+bool DesignWindow::refuse_input_text() {
     if (batch_mode()) return false;
-    const auto refusal = refusal_of_text_without_bases(view.input_box);
-    if (refusal) dialogs_.show_message(*refusal);
-    return refusal.has_value();
+    if (const auto refusal = refusal_of_text_without_bases(view.input_box)) {
+        dialogs_.show_message(*refusal);
+        return true;
+    }
+    const auto question = foreign_text_question(view.input_box);
+    if (!question) return false;
+    std::string bases = Clean_sequence(view.input_box);
+    if (confirmed_words_ && bases == *confirmed_words_) return false;
+    if (!dialogs_.ask_yes_no(*question)) return true;
+    confirmed_words_ = std::move(bases);
+    return false;
 }
 
 void DesignWindow::BitBtn1Click() {
     guarded([&] {
-        if (refuse_text_without_bases()) return;
+        if (refuse_input_text()) return;
         if (batch_mode()) view.region_boxes_visible = false;
         if (!batch_mode() && input_too_short()) view.bounds = {};
         if (region_unset(variant_, view.bounds)) dialogs_.show_message(unset_region_error());
@@ -146,7 +158,7 @@ void DesignWindow::BitBtn1Click() {
 
 void DesignWindow::RadioButton2Click() {
     guarded([&] {
-        if (refuse_text_without_bases()) {
+        if (refuse_input_text()) {
             settings.region_option = RegionOption::None;
             return;
         }

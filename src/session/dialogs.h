@@ -30,6 +30,9 @@ class Dialogs {
     virtual void show_message(const UserMessage& message) = 0;
     // A warning with Yes, No and Cancel; closing it counts as Cancel.
     virtual Answer ask(const UserMessage& question) = 0;
+    // A warning with Yes and No, No the default (Enter and closing it answer No); true for
+    // Yes.
+    virtual bool ask_yes_no(const UserMessage& question) = 0;
     // The file chosen, or nothing when the dialog was cancelled.
     virtual std::optional<std::filesystem::path> choose_file(const FileRequest& request) = 0;
 };

@@ -94,6 +94,18 @@ Answer QtDialogs::ask(const UserMessage& question) {
     return answer;
 }
 
+bool QtDialogs::ask_yes_no(const UserMessage& question) {
+    bool yes = false;
+    on_interface_thread([&] {
+        QMessageBox box(icon_of(question.kind), kTitle, to_qt(question.text),
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        yes = box.exec() == QMessageBox::Yes;
+    });
+    return yes;
+}
+
 std::optional<std::filesystem::path> QtDialogs::choose_file(const FileRequest& request) {
     QString chosen;
     on_interface_thread([&] {

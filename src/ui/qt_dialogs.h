@@ -14,6 +14,7 @@ class QtDialogs : public Dialogs {
   public:
     void show_message(const UserMessage& message) override;
     Answer ask(const UserMessage& question) override;
+    bool ask_yes_no(const UserMessage& question) override;
     std::optional<std::filesystem::path> choose_file(const FileRequest& request) override;
 };
 

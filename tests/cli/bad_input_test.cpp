@@ -187,6 +187,18 @@ TEST(BadInput, OutputsThatCannotBeWrittenFailTheRun) {
     }
 }
 
+// Words pasted with a sequence are designed on with a warning: a script goes on.
+TEST(BadInput, WordsAreDesignedOnWithAWarning) {
+    const Outcome o = run_cli("design --quiet --step -", "Primer pair one: forward\n" + kBases);
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err,
+              "warning: The text holds 9 characters that no nucleotide code uses (P, I, E): it may "
+              "not be a DNA sequence. Its A, C, G and T are designed on all the same.\n"
+              "warning: 18 letters other than A, C, G and T were removed; positions count the "
+              "kept bases only.\n");
+    EXPECT_TRUE(o.out.starts_with(kHeading)) << o.out;
+}
+
 TEST(BadInput, TextsThatDifferOnlyInFormGiveTheSameDesign) {
     std::string crlf;
     std::string cr;

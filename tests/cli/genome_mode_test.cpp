@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "engine/genome/genome_target.h"
@@ -376,6 +378,20 @@ TEST(Strands, TheBottomStrandIsTheTopOfTheReverseComplement) {
             EXPECT_EQ(rows(option + " --strand both", head + text), both);
             EXPECT_FALSE(top.empty() && bottom.empty());
         }
+    }
+    // Both strands of one text are set up alike: what the set-up says is said once,
+    // while what a strand's search finds is its own.
+    for (const std::string option : {"--step", "--forward 1:200 --reverse 350:600"}) {
+        const auto both = run_cli(
+            "design --strand both --results-dir " + dir.string() + " " + option + " -", text);
+        std::istringstream lines(both.err);
+        std::set<std::string> said;
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(said.insert(line).second) << option << ": " << line;
+        EXPECT_TRUE(
+            said.contains("info: The analysis could take a while, in case of big amount "
+                          "of primer combinations. Please, have a patience."))
+            << both.err;
     }
 }
 

@@ -1,6 +1,7 @@
 // What the design window shows and keeps after its handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <tuple>
 
@@ -230,6 +231,38 @@ TEST(DesignWindowState, ATextWithoutBasesStaysAsItWas) {
     w.window.RadioButton2Click();
     EXPECT_EQ(w.window.settings.region_option, RegionOption::None);
     EXPECT_FALSE(w.window.view.step_start_visible);
+}
+
+// A pasted report is words, not a sequence: the window asks before it designs on its
+// A, C, G and T, and takes No for an answer unless told Yes, once for those bases.
+TEST(DesignWindowState, WordsAreDesignedOnOnlyWhenThePersonSaysSo) {
+    const std::string words = "Primer pair one: forward at 3, reverse at 378.\r\n" + sequence_600();
+    const std::string question =
+        "The text holds 12 characters that no nucleotide code uses (P, I, E): it may not be a "
+        "DNA sequence. Design primers on its A, C, G and T all the same?";
+    for (const Answer answer : {Answer::No, Answer::Cancel, Answer::Yes}) {
+        Window w;
+        w.dialogs.answers = {answer};
+        w.window.view.input_box = words;
+        w.window.RadioButton2Click();
+        ASSERT_FALSE(w.dialogs.shown.empty());
+        EXPECT_EQ(w.dialogs.shown.front(), (UserMessage{MessageKind::Warning, question}));
+        const bool goes_on = answer == Answer::Yes;
+        EXPECT_EQ(w.window.view.step_start_visible, goes_on);
+        EXPECT_EQ(w.window.view.input_box == words, !goes_on);
+        if (!goes_on) continue;
+        const std::size_t asked = w.dialogs.shown.size();
+        w.window.Button5Click();
+        EXPECT_FALSE(w.window.reports.short_report.empty());
+        EXPECT_EQ(std::count(w.dialogs.shown.begin() + static_cast<long>(asked),
+                             w.dialogs.shown.end(), UserMessage{MessageKind::Warning, question}),
+                  0);
+    }
+    // A sequence with ambiguity letters, digits and a header is no question.
+    Window w;
+    w.window.view.input_box = ">seq1 from a gene\r\n1 acgtnnry " + sequence_600();
+    w.window.RadioButton2Click();
+    EXPECT_TRUE(w.window.view.step_start_visible);
 }
 
 TEST(DesignWindowState, ConditionsThroughTheWallaceQuestion) {

@@ -27,6 +27,8 @@ struct ScriptedDialogs : Dialogs {
         answers.pop_front();
         return a;
     }
+    // Yes only when the script says so: No is the default.
+    bool ask_yes_no(const UserMessage& question) override { return ask(question) == Answer::Yes; }
     std::optional<std::filesystem::path> choose_file(const FileRequest& request) override {
         file_requests.push_back(request);
         if (files.empty()) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "engine/design.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/action_error.h"
@@ -30,6 +31,10 @@ class Shown : public RunObserver {
         : result_(result), observer_(observer), keep_records_(keep_records) {}
 
     void show_message(const UserMessage& message) override {
+        if (once_ && std::find(result_.messages.begin(), result_.messages.end(), message) !=
+                         result_.messages.end()) {
+            return;
+        }
         result_.messages.push_back(message);
         if (message.kind == MessageKind::Error) fail(message);
         if (observer_) observer_->show_message(message);
@@ -43,6 +48,9 @@ class Shown : public RunObserver {
         fail(message);
     }
     bool failed() const { return result_.failure.has_value(); }
+    // From now on a message already shown is not shown again: a second strand's set-up
+    // says what the first one's said.
+    void show_each_once() { once_ = true; }
     // A failure that no window would show as a message of its own.
     void fail_silently(const UserMessage& message) { fail(message); }
 
@@ -62,6 +70,7 @@ class Shown : public RunObserver {
     DesignResult& result_;
     RunObserver* observer_;
     bool keep_records_;
+    bool once_ = false;
 };
 
 // Writes nothing: records designed without result files.
@@ -182,10 +191,14 @@ void design_pasted_strands(const DesignRequest& request, Shown& shown, DesignRes
     const PasteLengthCheck check = check_paste_length(request.text);
     record.text = check.text;
     record.strands = strands_of(request.strands);
+    if (!refusal_of_text_without_bases(request.text)) {
+        if (const auto words = foreign_text_warning(request.text)) shown.show_message(*words);
+    }
     for (const DesignStrand strand : record.strands) {
         for (ReportedPair& pair : design_pasted(request, check, strand, shown, result.reports))
             record.pairs.push_back(std::move(pair));
         if (shown.failed()) return;
+        shown.show_each_once();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "engine/candidates/strand.h"
 #include "engine/run/region_run.h"
+#include "engine/setup/foreign_letters.h"
 #include "engine/setup/sequence_cleaning.h"
+#include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 
 namespace cytomarin {
@@ -103,6 +105,35 @@ bool opens_form(TReactionConditions& conditions) {
 std::optional<UserMessage> refusal_of_text_without_bases(std::string_view text) {
     if (!holds_no_bases(text)) return std::nullopt;
     return warning(kNoBases);
+}
+
+namespace {
+
+// "The text holds 1,449 characters that no nucleotide code uses (E, L, O): it may not be
+// a DNA sequence.", or nothing.
+std::optional<std::string> foreign_text(std::string_view text) {
+    const ForeignLetters foreign = foreign_letters(text);
+    if (foreign.count == 0) return std::nullopt;
+    std::string listed;
+    for (const char letter : foreign.first)
+        listed += (listed.empty() ? "" : ", ") + std::string(1, letter);
+    return "The text holds " + with_thousands(foreign.count) +
+           (foreign.count == 1 ? " character" : " characters") + " that no nucleotide code uses" +
+           (listed.empty() ? "" : " (" + listed + ")") + ": it may not be a DNA sequence.";
+}
+
+}  // namespace
+
+std::optional<UserMessage> foreign_text_question(std::string_view text) {
+    const auto said = foreign_text(text);
+    if (!said) return std::nullopt;
+    return warning(*said + " Design primers on its A, C, G and T all the same?");
+}
+
+std::optional<UserMessage> foreign_text_warning(std::string_view text) {
+    const auto said = foreign_text(text);
+    if (!said) return std::nullopt;
+    return warning(*said + " Its A, C, G and T are designed on all the same.");
 }
 
 // The plant selective and mammal selective variants take an empty box for an unset

@@ -29,6 +29,12 @@ inline constexpr std::string_view kWallaceQuestion =
 // A pasted text without a single base gets one warning, and nothing is set up from it.
 std::optional<UserMessage> refusal_of_text_without_bases(std::string_view text);
 
+// A pasted text holding characters that no nucleotide code uses may be words rather than
+// a sequence (a copied report, say): a window asks before designing on it, No being the
+// answer it takes by default, and a program is warned. Nothing to say of a sequence.
+std::optional<UserMessage> foreign_text_question(std::string_view text);
+std::optional<UserMessage> foreign_text_warning(std::string_view text);
+
 // Whether a position box counts as unset (an error is shown, the set-up goes on), and
 // whether one keeps the pasted text from being converted: the variants read the empty
 // box and the box of one blank differently.
