@@ -155,10 +155,12 @@ QWidget* DesignWindowWidget::build_input_column() {
     modified_caption_ = label("modified_caption", dc::kModifiedSequence);
     modified_caption_->setCursor(Qt::PointingHandCursor);
     modified_caption_->installEventFilter(this);
-    auto* captions = new QHBoxLayout;
-    captions->addWidget(input_caption_, 1);
-    captions->addWidget(modified_caption_, 1);
-    input_layout->addLayout(captions);
+    no_caption_ = new QLabel;
+    input_caption_area_ = named<QStackedWidget>("input_caption_area");
+    for (QLabel* caption : {input_caption_, modified_caption_, no_caption_})
+        input_caption_area_->addWidget(caption);
+    input_caption_area_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    input_layout->addWidget(input_caption_area_);
 
     input_area_ = named<QStackedWidget>("input_area");
     input_box_ = text_box("input_box", false);
@@ -500,13 +502,16 @@ void DesignWindowWidget::refresh() {
     show_text(modified_box_, v.modified_box);
     show_text(batch_box_, v.batch_box);
     show_text(example_box_, v.example_box);
-    modified_caption_->setVisible(v.modified_caption_visible);
+    // The modified sequence's caption may be hidden by a click; the row keeps its place.
+    input_caption_area_->setCurrentWidget(front_input != InputAreaBox::Modified ? input_caption_
+                                          : v.modified_caption_visible          ? modified_caption_
+                                                                                : no_caption_);
     load_example_->setVisible(v.example_buttons_visible);
     close_example_->setVisible(v.example_buttons_visible);
     length_button_->setVisible(v.length_button_visible);
-    original_column_->setVisible(v.original_caption_visible || v.original_box_visible);
-    original_caption_->setVisible(v.original_caption_visible);
-    original_box_->setVisible(v.original_box_visible);
+    // The original sequence and its caption come and go together: a caption alone floated
+    // where its box had been, a box alone was a box without a name.
+    original_column_->setVisible(v.original_box_visible);
     show_text(original_box_, v.original_box);
 
     show_choice(temperature_,
@@ -577,11 +582,13 @@ void DesignWindowWidget::refresh() {
     results_button_->setText(to_qt(v.results_caption));
 
     if (v.window_visible && !isVisible()) {
-        if (v.maximized) {
+        // A window that came back after a run keeps the size the person left it at.
+        if (v.maximized && !shown_before_) {
             showMaximized();
         } else {
             show();
         }
+        shown_before_ = true;
         raise();
         activateWindow();
     } else if (!v.window_visible && isVisible()) {

@@ -50,9 +50,14 @@ class DesignWindowWidget : public QMainWindow {
 
     DesignWindow& model_;
     std::function<void()> changed_;
+    // Only the first showing sizes the window; later ones keep the size it was left at.
+    bool shown_before_ = false;
 
+    // The caption over the input area: that of the box in front, always in one place.
+    QStackedWidget* input_caption_area_;
     QLabel* input_caption_;
     QLabel* modified_caption_;
+    QLabel* no_caption_;
     QStackedWidget* input_area_;
     QPlainTextEdit* input_box_;
     QPlainTextEdit* modified_box_;

@@ -364,6 +364,60 @@ class DesktopWidgetsTest : public QObject {
                     .find("Bottom strand (reverse complement)") != std::string::npos);
     }
 
+    // A caption stands right over the box it names, whichever box is in front: the input
+    // area's caption is that of its front box, the original sequence's sits on its box.
+    void captionsStayWithTheirBoxes_data() { variant_rows(); }
+    void captionsStayWithTheirBoxes() {
+        QFETCH(V, variant);
+        const auto check = [](QWidget* w, const char* state) {
+            w->resize(1366, 690);
+            QApplication::processEvents();
+            const bool modified = front(w, "input_area") == QStringLiteral("modified_box");
+            const char* caption = modified ? "modified_caption" : "input_caption";
+            QVERIFY2(shown(w, caption), state);
+            QVERIFY2(!shown(w, modified ? "input_caption" : "modified_caption"), state);
+            const auto place = [&](const char* name) { return child(w, name)->mapTo(w, QPoint()); };
+            QVERIFY2(place(caption).x() == place("input_area").x(), state);
+            QVERIFY2(place(caption).y() < place("input_area").y(), state);
+            if (shown(w, "original_box")) {
+                QVERIFY2(shown(w, "original_caption"), state);
+                QVERIFY2(place("original_caption").x() == place("original_box").x(), state);
+            }
+        };
+        Program a("captions_a");
+        QWidget* w = a.open(variant);
+        check(w, "pasted");
+        paste(w, "input_box", cytomarin::testing::sequence_600());
+        click(w, "option_a");
+        type_regions(w, "1", "200", "350", "600");
+        click(w, "BitBtn1");
+        check(w, "confirmed");
+        click(w, "BitBtn7");
+        check(w, "after option A");
+        Program b("captions_b");
+        w = b.open(variant);
+        paste(w, "input_box", cytomarin::testing::sequence_600());
+        click(w, "RadioButton2");
+        check(w, "option B chosen");
+        click(w, "Button5");
+        check(w, "after option B");
+    }
+
+    // A window keeps the size the person left it at when it comes back after a run.
+    void aRunLeavesTheWindowsSizeAlone() {
+        Program p("window_size");
+        QWidget* w = p.open(V::PlantSelective);
+        w->resize(1000, 640);
+        const QSize before = w->size();
+        const auto state = w->windowState();
+        paste(w, "input_box", cytomarin::testing::sequence_600());
+        click(w, "RadioButton2");
+        click(w, "Button5");
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowState(), state);
+        QCOMPARE(w->size(), before);
+    }
+
     void batchRunFromTheExample_data() { variant_rows(); }
     void batchRunFromTheExample() {
         QFETCH(V, variant);
