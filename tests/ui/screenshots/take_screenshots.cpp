@@ -1,6 +1,6 @@
-// Pictures of the windows as a person sees them, each design window after an option-A and
-// after an option-B run, for a look at the layout: run by scripts/screenshots under a
-// virtual display of a laptop's 1366 x 768.
+// Pictures of the windows as a person sees them, each design window after "Confirm", after
+// "B.)" and after a run of either option, for a look at the layout: run by
+// scripts/screenshots under a virtual display of a laptop's 1366 x 768.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -70,9 +70,13 @@ int main(int argc, char** argv) {
                     QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
                 }
                 child<QAbstractButton>(w, "BitBtn1")->click();
+                w->resize(kMaximizedOnLaptop);
+                save(w, dir, "_confirmed");
                 child<QAbstractButton>(w, "BitBtn7")->click();
             } else {
                 child<QAbstractButton>(w, "RadioButton2")->click();
+                w->resize(kMaximizedOnLaptop);
+                save(w, dir, "_option_b_chosen");
                 child<QAbstractButton>(w, "Button5")->click();
             }
             w->resize(kMaximizedOnLaptop);
