@@ -15,6 +15,8 @@ using namespace cytomarin;
 struct SilentDialogs : Dialogs {
     void show_message(const UserMessage&) override {}
     Answer ask(const UserMessage&) override { return Answer::No; }
+    // Pasted words are designed on all the same, so that fuzzed text reaches the design.
+    bool ask_yes_no(const UserMessage&) override { return true; }
     std::optional<std::filesystem::path> choose_file(const FileRequest&) override {
         return std::nullopt;
     }
