@@ -1,7 +1,4 @@
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -12,10 +9,8 @@
 #include "cli/commands.h"
 #include "cli/design_input.h"
 #include "cli/design_options.h"
-#include "cli/map_outputs.h"
-#include "cli/pair_bed.h"
-#include "cli/pair_rows.h"
 #include "cli/progress_line.h"
+#include "cli/record_writers.h"
 #include "cli/standard_output.h"
 #include "engine/action_error.h"
 #include "engine/design.h"
@@ -35,81 +30,37 @@ void print_report(const std::string& report) {
     flush_standard_output();
 }
 
-// Where the reported pairs go besides the reports: rows or BED lines on standard output,
-// amplicons to their file, as each record is done.
-class PairOutputs {
-  public:
-    explicit PairOutputs(const DesignOptions& options)
-        : format_(options.format),
-          variant_(*variant_from_cli_name(options.variant)),
-          map_dir_(options.map_dir) {
-        // Every destination is made before the first row: a run either writes all that
-        // was asked or stops before it writes anything.
-        if (!map_dir_.empty()) make_map_folder(map_dir_);
-        if (!options.amplicons.empty()) {
-            amplicons_path_ = options.amplicons;
-            amplicons_.open(amplicons_path_, std::ios::binary | std::ios::trunc);
-            if (!amplicons_) fail_on(amplicons_path_);
-        }
-        if (!options.html.empty()) html_.emplace(options.html, variant_);
-    }
-    bool prints_rows() const { return format_ != "text"; }
-
-    // The rows' heading, once the design's own result files were made too.
-    void begin_rows() {
-        if (rows_ || (format_ != "tsv" && format_ != "json")) return;
-        rows_.emplace(std::cout,
-                      format_ == "json" ? PairRows::Format::Json : PairRows::Format::Tsv);
-    }
-
-    void add(const RecordResult& record) {
-        const std::string_view header = record.header;
-        begin_rows();
-        if (rows_) rows_->add(record.number, header, record.pairs);
-        if (format_ == "bed") write_bed_lines(std::cout, header, record.pairs);
-        if (amplicons_.is_open()) {
-            write_amplicons(amplicons_, header, record.pairs);
-            if (!amplicons_) fail_on(amplicons_path_);
-        }
-        if (!map_dir_.empty()) write_map_file(map_dir_, variant_, record);
-        if (html_) html_->add(record);
-        // A record's rows reach standard output before the next record is designed.
-        if (prints_rows()) flush_standard_output();
-    }
-
-    // After the last record: the files that are written whole at the end.
-    void finish() {
-        if (html_) html_->finish();
-    }
-
-  private:
-    [[noreturn]] static void fail_on(const std::string& path) {
-        throw ActionError("cannot write '" + path + "': " + std::strerror(errno));
-    }
-
-    std::string format_;
-    TDesignVariant variant_;
-    std::filesystem::path map_dir_;
-    std::optional<HtmlPage> html_;
-    std::optional<PairRows> rows_;
-    std::string amplicons_path_;
-    std::ofstream amplicons_;
-};
+// What a run writes besides its report: the rows or BED lines of standard output's format,
+// then the files asked for. Every destination is made here, before the first record.
+RecordWriters record_writers(const DesignOptions& options) {
+    const TDesignVariant variant = *variant_from_cli_name(options.variant);
+    RecordWriters writers(options.first_record);
+    if (!options.map_dir.empty()) writers.add(map_folder_writer(options.map_dir, variant));
+    if (!options.amplicons.empty()) writers.add(amplicons_writer(options.amplicons));
+    if (!options.html.empty()) writers.add(html_page_writer(options.html, variant));
+    if (!options.tsv.empty()) writers.add(rows_writer(options.tsv, RowFormat::Tsv));
+    if (!options.json.empty()) writers.add(rows_writer(options.json, RowFormat::Json));
+    if (!options.bed.empty()) writers.add(bed_writer(options.bed));
+    if (options.format == "tsv") writers.add(rows_writer("-", RowFormat::Tsv));
+    if (options.format == "json") writers.add(rows_writer("-", RowFormat::Json));
+    if (options.format == "bed") writers.add(bed_writer("-"));
+    return writers;
+}
 
 // What a design tells the command line: its messages, its progress, and each record's
 // pairs.
 class DesignObserver : public RunObserver {
   public:
-    DesignObserver(CliDialogs& dialogs, std::optional<std::size_t> total, PairOutputs& outputs)
+    DesignObserver(CliDialogs& dialogs, std::optional<std::size_t> total, RecordWriters& outputs)
         : dialogs_(dialogs), progress_(stderr, total), outputs_(outputs) {}
     void show_message(const UserMessage& message) override { dialogs_.show_message(message); }
     void record_done(std::size_t count) override { progress_.update(count); }
-    void record_designed(const RecordResult& record) override { outputs_.add(record); }
+    void record_designed(const RecordResult& record) override { outputs_.record(record); }
 
   private:
     CliDialogs& dialogs_;
     ProgressLine progress_;
-    PairOutputs& outputs_;
+    RecordWriters& outputs_;
 };
 
 // The targets of genome mode: every --region, then the lines of --regions.
@@ -165,9 +116,9 @@ int run_design(const DesignOptions& options) {
         return 1;
     }
 
-    std::optional<PairOutputs> outputs;
+    std::optional<RecordWriters> outputs;
     try {
-        outputs.emplace(options);
+        outputs.emplace(record_writers(options));
     } catch (const ActionError& error) {
         dialogs.show_message({MessageKind::Error, error.what()});
         return 1;
@@ -183,10 +134,9 @@ int run_design(const DesignOptions& options) {
                                   format_fixed(check->seconds_looking_up(), 2) + " s."});
     }
 
-    if (!request.batch()) outputs->add(result.records.front());
-    outputs->finish();
-    if (!result.failure) outputs->begin_rows();
-    if (!outputs->prints_rows()) {
+    if (!request.batch()) outputs->record(result.records.front());
+    outputs->end(!result.failure);
+    if (options.format == "text") {
         for (const auto& file : result.result_files)
             std::cout << file.string() << "\n";
         print_report(options.long_report ? result.reports.long_report
@@ -267,6 +217,15 @@ void add_design_command(CLI::App& app, bool act) {
                        "write one page with every record's map and pairs to this file");
     design->add_option("--amplicons", o->amplicons,
                        "write each amplicon's original bases to this FASTA file");
+    design->add_option("--tsv", o->tsv, "write the rows of --format tsv to this file as well");
+    design->add_option("--json", o->json, "write the rows of --format json to this file as well");
+    design->add_option("--bed", o->bed, "write the lines of --format bed to this file as well");
+    design
+        ->add_option("--first-record", o->first_record,
+                     "number records from this one (rows, map files, page sections), so that "
+                     "the chunks of one panel gather as they are")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     design->add_option("--results-dir", o->results_dir,
                        "where batch runs write their result files (default ~/Cytomarin_Results)");
     design

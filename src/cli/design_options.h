@@ -43,6 +43,11 @@ struct DesignOptions {
     // Pictures.
     std::string map_dir;
     std::string html;
+    // The rows and the BED lines into files, beside standard output's format.
+    std::string tsv;
+    std::string json;
+    std::string bed;
+    std::size_t first_record = 1;
 
     bool genome_mode() const { return !genome.empty(); }
 };

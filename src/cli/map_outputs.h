@@ -13,7 +13,8 @@ namespace cytomarin::cli {
 std::string record_map(TDesignVariant variant, const RecordResult& record);
 
 // One self-contained page, written as records come: per record its map and a table of
-// its pairs. Nothing on it comes from elsewhere; the page is closed by the destructor.
+// its pairs. Nothing on it comes from elsewhere; `finish` ends it, or after an error the
+// destructor does.
 class HtmlPage {
   public:
     HtmlPage(const std::filesystem::path& path, TDesignVariant variant);

@@ -34,9 +34,8 @@ PairRows::PairRows(std::ostream& out, Format format) : out_(out), format_(format
     out_ << "\n";
 }
 
-PairRows::~PairRows() {
+void PairRows::end() {
     if (format_ == Format::Json) out_ << (first_ ? "]\n" : "\n]\n");
-    out_.flush();
 }
 
 void PairRows::add(std::size_t record, std::string_view header,

@@ -16,11 +16,12 @@ class PairRows {
   public:
     enum class Format { Tsv, Json };
     PairRows(std::ostream& out, Format format);
-    ~PairRows();  // closes the JSON array
 
     // `header` as the report shows it (its ">" dropped here); record 1 and an empty
     // header in paste mode.
     void add(std::size_t record, std::string_view header, const std::vector<ReportedPair>& pairs);
+    // After the last row: closes the JSON array.
+    void end();
 
   private:
     std::ostream& out_;

@@ -1,0 +1,182 @@
+#include "cli/record_writers.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "cli/map_outputs.h"
+#include "cli/pair_bed.h"
+#include "cli/pair_rows.h"
+#include "cli/standard_output.h"
+#include "engine/action_error.h"
+
+namespace cytomarin::cli {
+namespace {
+
+// Standard output ("-") or a file, made when the writer is, and checked after each write:
+// a full disk stops the run at the record it could not write, and is told once.
+class TextDestination {
+  public:
+    explicit TextDestination(const std::string& path) : path_(path) {
+        if (to_standard_output()) return;
+        file_.open(path, std::ios::binary | std::ios::trunc);
+        if (!file_) fail();
+    }
+    std::ostream& stream() { return to_standard_output() ? std::cout : file_; }
+    void check() {
+        if (failed_) return;
+        if (to_standard_output()) return told_once(flush_standard_output);
+        file_.flush();
+        if (!file_) fail();
+    }
+    void close() {
+        if (failed_) return;
+        if (to_standard_output()) return told_once(flush_standard_output);
+        file_.close();
+        if (!file_) fail();
+    }
+
+  private:
+    bool to_standard_output() const { return path_ == "-"; }
+    [[noreturn]] void fail() {
+        failed_ = true;
+        throw ActionError("cannot write '" + path_ + "': " + std::strerror(errno));
+    }
+    void told_once(void (*write)()) {
+        try {
+            write();
+        } catch (const ActionError&) {
+            failed_ = true;
+            throw;
+        }
+    }
+
+    std::string path_;
+    std::ofstream file_;
+    bool failed_ = false;
+};
+
+// The rows' heading (or the JSON array's bracket) comes with the first record, or at the
+// end of a run that went to its end without one: a run refused at its start prints none.
+class RowsWriter : public RecordWriter {
+  public:
+    RowsWriter(const std::string& path, RowFormat format) : out_(path), format_(format) {}
+    void record(const RecordResult& record) override {
+        begin();
+        rows_->add(record.number, record.header, record.pairs);
+        out_.check();
+    }
+    void end(bool whole) override {
+        if (whole) begin();
+        if (rows_) rows_->end();
+        out_.close();
+    }
+
+  private:
+    void begin() {
+        if (!rows_) {
+            rows_.emplace(out_.stream(), format_ == RowFormat::Json ? PairRows::Format::Json
+                                                                    : PairRows::Format::Tsv);
+        }
+    }
+
+    TextDestination out_;
+    RowFormat format_;
+    std::optional<PairRows> rows_;
+};
+
+class BedWriter : public RecordWriter {
+  public:
+    explicit BedWriter(const std::string& path) : out_(path) {}
+    void record(const RecordResult& record) override {
+        write_bed_lines(out_.stream(), record.header, record.pairs);
+        out_.check();
+    }
+    void end(bool) override { out_.close(); }
+
+  private:
+    TextDestination out_;
+};
+
+class AmpliconsWriter : public RecordWriter {
+  public:
+    explicit AmpliconsWriter(const std::string& path) : out_(path) {}
+    void record(const RecordResult& record) override {
+        write_amplicons(out_.stream(), record.header, record.pairs);
+        out_.check();
+    }
+    void end(bool) override { out_.close(); }
+
+  private:
+    TextDestination out_;
+};
+
+class MapFolderWriter : public RecordWriter {
+  public:
+    MapFolderWriter(const std::filesystem::path& directory, TDesignVariant variant)
+        : directory_(directory), variant_(variant) {
+        make_map_folder(directory_);
+    }
+    void record(const RecordResult& record) override {
+        write_map_file(directory_, variant_, record);
+    }
+    void end(bool) override {}
+
+  private:
+    std::filesystem::path directory_;
+    TDesignVariant variant_;
+};
+
+class HtmlPageWriter : public RecordWriter {
+  public:
+    HtmlPageWriter(const std::filesystem::path& path, TDesignVariant variant)
+        : page_(path, variant) {}
+    void record(const RecordResult& record) override { page_.add(record); }
+    void end(bool) override { page_.finish(); }
+
+  private:
+    HtmlPage page_;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordWriter> rows_writer(const std::string& path, RowFormat format) {
+    return std::make_unique<RowsWriter>(path, format);
+}
+
+std::unique_ptr<RecordWriter> bed_writer(const std::string& path) {
+    return std::make_unique<BedWriter>(path);
+}
+
+std::unique_ptr<RecordWriter> amplicons_writer(const std::string& path) {
+    return std::make_unique<AmpliconsWriter>(path);
+}
+
+std::unique_ptr<RecordWriter> map_folder_writer(const std::filesystem::path& directory,
+                                                TDesignVariant variant) {
+    return std::make_unique<MapFolderWriter>(directory, variant);
+}
+
+std::unique_ptr<RecordWriter> html_page_writer(const std::filesystem::path& path,
+                                               TDesignVariant variant) {
+    return std::make_unique<HtmlPageWriter>(path, variant);
+}
+
+void RecordWriters::record(const RecordResult& record) {
+    std::optional<RecordResult> renumbered;
+    if (first_record_ != 1) {
+        renumbered = record;
+        renumbered->number += first_record_ - 1;
+    }
+    for (const auto& writer : writers_)
+        writer->record(renumbered ? *renumbered : record);
+}
+
+void RecordWriters::end(bool whole) {
+    for (const auto& writer : writers_)
+        writer->end(whole);
+}
+
+}  // namespace cytomarin::cli
