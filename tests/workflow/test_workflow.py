@@ -45,11 +45,12 @@ def finished(process):
     assert process.returncode == 0, err
 
 
-def single_run(folder):
-    """One design over every target, with the index the workflow made."""
+def single_run(folder, *outputs):
+    """One design over every target, with the index the workflow made: its rows."""
     return subprocess.run(
         [CLI, "design", "--quiet", "--genome", "reference.fa", "--regions", "targets.bed",
-         *DESIGN, "--specificity", "panel/index", "--format", "tsv", "--results-dir", "single"],
+         *DESIGN, "--specificity", "panel/index", "--format", "tsv", "--results-dir", "single",
+         *outputs],
         cwd=folder, capture_output=True, text=True, check=True).stdout
 
 
@@ -60,14 +61,26 @@ def test_the_gathered_panel_is_one_design_over_every_target(tmp_path):
     print(f"workflow: {time.monotonic() - started:.1f} s")
     panel = tmp_path / "panel" / "plant-selective"
     rows = (panel / "pairs.tsv").read_text()
-    assert rows == single_run(tmp_path)
+    assert rows == single_run(tmp_path, "--bed", "single.bed", "--html", "single.html",
+                              "--map", "single_maps")
     assert rows.count("\n") > 40
+    # Each chunk was designed once, its records numbered where they stand in the panel:
+    # the page and the maps are those of one design, the BED lines its lines sorted.
+    assert (panel / "panel.html").read_text() == (tmp_path / "single.html").read_text()
+    single_maps = {p.name: p.read_text() for p in (tmp_path / "single_maps").glob("*.svg")}
+    assert {p.name: p.read_text() for p in (panel / "maps").glob("*.svg")} == single_maps
+    single_bed = (tmp_path / "single.bed").read_text().splitlines()
+    logs = list((tmp_path / "panel" / "logs" / "design" / "plant-selective").glob("*.log"))
+    assert len(logs) == 8
+    for log in logs:
+        assert log.read_text().count("info: Specificity:") == 1, log
 
     # The BED lines sorted by coordinate, the amplicons and maps of every record, the page
     # with a section per record, the summary counting the rows.
     bed = [line.split("\t") for line in (panel / "pairs.bed").read_text().splitlines()]
     assert len(bed) == 3 * (rows.count("\n") - 1)
     assert bed == sorted(bed, key=lambda f: (f[0], int(f[1]), int(f[2]), f[3]))
+    assert sorted(bed) == sorted(line.split("\t") for line in single_bed)
     assert (panel / "amplicons.fa").read_text().count(">") == rows.count("\n") - 1
     records = {line.split("\t")[0] for line in rows.splitlines()[1:]}
     assert {p.stem.lstrip("0") for p in (panel / "maps").glob("*.svg")} >= records

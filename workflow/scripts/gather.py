@@ -1,26 +1,24 @@
-"""Gathers the chunks of one variant: the rows with their record numbers counted over the
-whole panel, the BED lines sorted by coordinate, the amplicons in target order, the maps
-renamed to their panel numbers, and one page with every chunk's records."""
+"""Gathers the chunks of one variant, whose records are numbered where they stand in the
+panel already: the rows in order, the BED lines sorted by coordinate, the amplicons in
+target order, the maps, and one page with every chunk's sections."""
 
-import re
 import shutil
 from pathlib import Path
 
 # Snakemake hands the rule's files in as `snakemake`.
 inputs, outputs = snakemake.input, snakemake.output  # noqa: F821
-chunk_size = int(snakemake.params.chunk_size)  # noqa: F821
+
+PAGE_END = "</body>\n</html>\n"
 
 
 def gather_rows():
     header, rows = None, []
-    for k, path in enumerate(inputs.tsv):
+    for path in inputs.tsv:
         lines = Path(path).read_text().splitlines()
         if not lines:
             continue
         header = header or lines[0]
-        for line in lines[1:]:
-            record, rest = line.split("\t", 1)
-            rows.append(f"{int(record) + k * chunk_size}\t{rest}")
+        rows += lines[1:]
     Path(outputs.tsv).write_text("".join(line + "\n" for line in [header or "", *rows]
                                          if line))
 
@@ -45,31 +43,19 @@ def gather_amplicons():
 def gather_maps():
     maps = Path(outputs.maps)
     maps.mkdir(parents=True, exist_ok=True)
-    for k, folder in enumerate(inputs.maps):
+    for folder in inputs.maps:
         for svg in sorted(Path(folder).glob("*.svg")):
-            shutil.copyfile(svg, maps / f"{int(svg.stem) + k * chunk_size:04d}.svg")
+            shutil.copyfile(svg, maps / svg.name)
 
 
 def gather_page():
-    """One page: the head of the first chunk's, then every chunk's sections in order, their
-    headings renumbered as the rows are."""
-    head, sections = None, []
-    for k, folder in enumerate(inputs.maps):
-        page = Path(folder) / "page.html"
-        if not page.exists():
-            continue
-        text = page.read_text()
-        body = text.index("<body>") + len("<body>")
-        head = head or text[:body]
-        for section in re.findall(r"<section>.*?</section>", text, re.S):
-            sections.append(re.sub(r"<h2>(\d+)\.",
-                                   lambda m: f"<h2>{int(m.group(1)) + k * chunk_size}.",
-                                   section, count=1))
-    with open(outputs.html, "w") as out:
-        out.write(head or "<!DOCTYPE html>\n<html>\n<body>")
-        out.write("\n<h1>Cytomarin panel</h1>\n")
-        out.write("\n".join(sections))
-        out.write("\n</body>\n</html>\n")
+    """The first chunk's page with every later chunk's sections before its end: the page
+    one design over every target writes."""
+    pages = [(Path(folder) / "page.html").read_text() for folder in inputs.maps]
+    first = pages[0][:-len(PAGE_END)]
+    later = [page[page.find("<section>"):-len(PAGE_END)] for page in pages[1:]
+             if "<section>" in page]
+    Path(outputs.html).write_text(first + "".join(later) + PAGE_END)
 
 
 gather_rows()
