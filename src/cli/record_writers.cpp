@@ -87,30 +87,20 @@ class RowsWriter : public RecordWriter {
     std::optional<PairRows> rows_;
 };
 
-class BedWriter : public RecordWriter {
+// Text each record adds on its own, as BED lines or FASTA of amplicons.
+class LinesWriter : public RecordWriter {
   public:
-    explicit BedWriter(const std::string& path) : out_(path) {}
+    using Lines = void (*)(std::ostream&, std::string_view, const std::vector<ReportedPair>&);
+    LinesWriter(const std::string& path, Lines lines) : out_(path), lines_(lines) {}
     void record(const RecordResult& record) override {
-        write_bed_lines(out_.stream(), record.header, record.pairs);
+        lines_(out_.stream(), record.header, record.pairs);
         out_.check();
     }
     void end(bool) override { out_.close(); }
 
   private:
     TextDestination out_;
-};
-
-class AmpliconsWriter : public RecordWriter {
-  public:
-    explicit AmpliconsWriter(const std::string& path) : out_(path) {}
-    void record(const RecordResult& record) override {
-        write_amplicons(out_.stream(), record.header, record.pairs);
-        out_.check();
-    }
-    void end(bool) override { out_.close(); }
-
-  private:
-    TextDestination out_;
+    Lines lines_;
 };
 
 class MapFolderWriter : public RecordWriter {
@@ -147,11 +137,11 @@ std::unique_ptr<RecordWriter> rows_writer(const std::string& path, RowFormat for
 }
 
 std::unique_ptr<RecordWriter> bed_writer(const std::string& path) {
-    return std::make_unique<BedWriter>(path);
+    return std::make_unique<LinesWriter>(path, write_bed_lines);
 }
 
 std::unique_ptr<RecordWriter> amplicons_writer(const std::string& path) {
-    return std::make_unique<AmpliconsWriter>(path);
+    return std::make_unique<LinesWriter>(path, write_amplicons);
 }
 
 std::unique_ptr<RecordWriter> map_folder_writer(const std::filesystem::path& directory,
