@@ -1,9 +1,9 @@
 #include <iostream>
 #include <string>
 
-#include "cli/choice_names.h"
 #include "cli/commands.h"
 #include "cli/input_text.h"
+#include "engine/design/design_choices.h"
 #include "engine/setup/bisulfite_conversion.h"
 
 namespace cytomarin::cli {
@@ -18,7 +18,7 @@ void run_convert(const ConvertOptions& options) {
     const std::string raw = read_input_text(options.file);
     // As pasted into a design window: the passes count every character of the raw text.
     const PreparedSequences s =
-        prepare_sequences(raw, *variant_from_cli_name(options.variant), raw.size());
+        prepare_sequences(raw, *kVariantChoices.find(options.variant), raw.size());
     std::cout << s.cleaned_sequence << "\n"
               << s.modified_sequence << "\n"
               << s.converted_sequence << "\n";
@@ -32,8 +32,8 @@ void add_convert_command(CLI::App& app, bool act) {
         "convert",
         "Clean a sequence and convert it as bisulfite would: prints the cleaned, "
         "the bisulfite-modified and the fully converted sequence");
-    convert->add_option("--variant", options->variant, listed(variant_names()))
-        ->check(CLI::IsMember(variant_names()))
+    convert->add_option("--variant", options->variant, listed(kVariantChoices.names()))
+        ->check(CLI::IsMember(kVariantChoices.names()))
         ->capture_default_str();
     convert->add_option("FILE", options->file,
                         "text file with the sequence ('-' or none: "

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/choice_names.h"
 #include "cli/cli_dialogs.h"
 #include "cli/commands.h"
 #include "cli/design_input.h"
@@ -14,6 +13,7 @@
 #include "cli/standard_output.h"
 #include "engine/action_error.h"
 #include "engine/design.h"
+#include "engine/design/design_choices.h"
 #include "engine/genome/genome_target.h"
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
@@ -33,7 +33,7 @@ void print_report(const std::string& report) {
 // What a run writes besides its report: the rows or BED lines of standard output's format,
 // then the files asked for. Every destination is made here, before the first record.
 RecordWriters record_writers(const DesignOptions& options) {
-    const TDesignVariant variant = *variant_from_cli_name(options.variant);
+    const TDesignVariant variant = *kVariantChoices.find(options.variant);
     RecordWriters writers(options.first_record);
     if (!options.map_dir.empty()) writers.add(map_folder_writer(options.map_dir, variant));
     if (!options.amplicons.empty()) writers.add(amplicons_writer(options.amplicons));
@@ -150,18 +150,20 @@ int run_design(const DesignOptions& options) {
 void add_design_command(CLI::App& app, bool act) {
     auto o = std::make_shared<DesignOptions>();
     auto* design = app.add_subcommand("design", "Design primer pairs as a design window does");
-    design->add_option("--variant", o->variant, listed(variant_names()))
-        ->check(CLI::IsMember(variant_names()))
+    design->add_option("--variant", o->variant, listed(kVariantChoices.names()))
+        ->check(CLI::IsMember(kVariantChoices.names()))
         ->capture_default_str();
-    design->add_option("--formula", o->formula, listed(formula_names()))
-        ->check(CLI::IsMember(formula_names()))
+    design->add_option("--formula", o->formula, listed(kFormulaChoices.names()))
+        ->check(CLI::IsMember(kFormulaChoices.names()))
         ->capture_default_str();
     design->add_option("--salt", o->salt_molar,
                        "salt concentration in mol/L, confirmed in the conditions dialog");
     design->add_option("--primer", o->primer_millimolar,
                        "primer concentration in mmol/L, confirmed in the conditions dialog");
-    design->add_option("--max-length", o->max_length, "longest primer: 30, 35 or 40")
-        ->check(CLI::IsMember({30, 35, 40}));
+    design
+        ->add_option("--max-length", o->max_length,
+                     "longest primer: " + listed(kMaxLengthChoices.names()))
+        ->check(CLI::IsMember(kMaxLengthChoices.names()));
     design->add_flag("--filters-off", o->filters_off,
                      "no runs, hairpin and complementarity filters");
     design->add_option("--pairing-limit", o->pairing_limit, "pairing-ratio limit, as typed")
@@ -176,8 +178,10 @@ void add_design_command(CLI::App& app, bool act) {
                      "bed (three BED6 lines per pair)")
         ->check(CLI::IsMember({"text", "tsv", "json", "bed"}))
         ->capture_default_str();
-    design->add_option("--strand", o->strand, "top, bottom (the reverse complement) or both")
-        ->check(CLI::IsMember({"top", "bottom", "both"}))
+    design
+        ->add_option("--strand", o->strand,
+                     listed(kStrandChoices.names()) + " (bottom: the reverse complement)")
+        ->check(CLI::IsMember(kStrandChoices.names()))
         ->capture_default_str();
     design->add_option("--genome", o->genome,
                        "genome mode: a reference FASTA, plain or bgzip-compressed");

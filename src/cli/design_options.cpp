@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "cli/choice_names.h"
 #include "cli/thread_count.h"
+#include "engine/design/design_choices.h"
 #include "engine/text/number_parse.h"
 #include "session/results_directory.h"
 
@@ -47,10 +47,10 @@ void validate(const DesignOptions& options) {
     if (option_a && (options.forward.empty() || options.reverse.empty())) {
         usage_error("option A needs both --forward and --reverse");
     }
-    const auto variant = *variant_from_cli_name(options.variant);
-    if (options.formula == "chan-hen-jac" && !is_plant(variant)) {
-        usage_error("--formula chan-hen-jac is offered by the plant variants only");
-    }
+    DesignRequest choices;
+    choices.variant = *kVariantChoices.find(options.variant);
+    choices.conditions.formula = *kFormulaChoices.find(options.formula);
+    if (const auto fault = request_fault(choices)) usage_error(*fault);
     if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
     const bool targets = !options.regions.empty() || !options.regions_file.empty();
     if (options.genome_mode()) {
@@ -69,19 +69,19 @@ void validate(const DesignOptions& options) {
 
 DesignRequest design_request(const DesignOptions& options) {
     DesignRequest request;
-    request.variant = *variant_from_cli_name(options.variant);
-    // Any other number has been refused as the option was read.
+    request.variant = *kVariantChoices.find(options.variant);
+    // Any other number has been refused as the option was read; none is 0.
     request.settings.length_choice =
-        length_choice_for(options.max_length).value_or(LengthChoice::None);
+        kMaxLengthChoices.find(std::to_string(options.max_length)).value_or(LengthChoice::None);
     request.settings.filters_off = options.filters_off;
     request.settings.pairing_limit = options.pairing_limit;
     request.settings.quiet_start = options.quiet;
-    request.conditions.formula = *formula_from_cli_name(options.formula);
+    request.conditions.formula = *kFormulaChoices.find(options.formula);
     request.conditions.salt_molar = parse_optional_concentration(options.salt_molar);
     request.conditions.primer_millimolar = parse_optional_concentration(options.primer_millimolar);
     if (!options.step && !options.cover_target) request.regions = region_bounds(options);
     request.cover_target = options.cover_target;
-    request.strands = *strand_from_cli_name(options.strand);
+    request.strands = *kStrandChoices.find(options.strand);
     request.results_directory = options.results_dir.empty()
                                     ? default_results_directory(std::getenv("HOME"))
                                     : std::filesystem::path(options.results_dir);

@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "engine/design.h"
+#include "engine/design/design_choices.h"
+#include "engine/specificity/specificity_rules.h"
 
 namespace cytomarin::cli {
 
 // The options of `cytomarin-cli design`, as typed.
 struct DesignOptions {
-    std::string variant = "plant-selective";
-    std::string formula = "none";
+    std::string variant{kVariantChoices.default_name()};
+    std::string formula{kFormulaChoices.default_name()};
     std::string salt_molar;
     std::string primer_millimolar;
     int max_length = 0;
@@ -27,7 +29,7 @@ struct DesignOptions {
     bool quiet = false;
     bool example = false;
     std::string file;
-    std::string strand = "top";
+    std::string strand{kStrandChoices.default_name()};
     // Genome mode.
     std::string genome;
     std::vector<std::string> regions;
@@ -37,9 +39,9 @@ struct DesignOptions {
     std::string amplicons;
     // The check against a converted genome.
     std::string specificity;
-    int mismatches = 2;
-    std::size_t max_product = 1000;
-    std::size_t max_products = 1;
+    int mismatches = SpecificityRules{}.mismatches;
+    std::size_t max_product = SpecificityRules{}.max_product;
+    std::size_t max_products = SpecificityRules{}.max_products;
     // Pictures.
     std::string map_dir;
     std::string html;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/choice_names.h"
 #include "cli/commands.h"
+#include "engine/design/design_choices.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 #include "engine/thermo/melting_temperature.h"
@@ -22,7 +22,7 @@ struct TmOptions {
 
 void run_tm(const TmOptions& options) {
     const TReactionConditions conditions = conditions_for_tm(
-        *formula_from_cli_name(options.formula), parse_optional_concentration(options.salt_molar),
+        *kFormulaChoices.find(options.formula), parse_optional_concentration(options.salt_molar),
         parse_optional_concentration(options.primer_millimolar));
     for (const auto& oligo : options.oligos) {
         std::cout << format_general(Tm_by_formula(oligo_of(oligo), conditions)) << "\n"
@@ -36,8 +36,8 @@ void add_tm_command(CLI::App& app, bool act) {
     auto options = std::make_shared<TmOptions>();
     auto* tm = app.add_subcommand("tm", "Melting temperature of oligos, one line each");
     tm->add_option("--formula", options->formula,
-                   listed(formula_names()) + " (none computes by Wetmur-Sninsky)")
-        ->check(CLI::IsMember(formula_names()))
+                   listed(kFormulaChoices.names()) + " (none computes by Wetmur-Sninsky)")
+        ->check(CLI::IsMember(kFormulaChoices.names()))
         ->capture_default_str();
     tm->add_option("--salt", options->salt_molar,
                    "salt concentration in mol/L (default 0.1868; 0.05 for "

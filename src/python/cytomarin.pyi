@@ -3,10 +3,12 @@
 from typing import Literal, Optional, TypedDict, Union
 
 Variant = Literal["plant-selective", "plant-nonselective", "mammal-selective", "mammal-nonselective"]
-Formula = Literal["wetmur-sninsky", "bolton-mccarthy-rychlik", "wallace-ikatura", "chan-hen-jac", "none"]
+Formula = Literal["none", "wetmur-sninsky", "bolton-mccarthy-rychlik", "wallace-ikatura", "chan-hen-jac"]
+Strand = Literal["top", "bottom", "both"]
 
 variants: list[str]
 formulas: list[str]
+strands: list[str]
 
 class Pair(TypedDict):
     """A reported pair: the fields of a row of `cytomarin-cli design --format json`."""
@@ -76,7 +78,7 @@ def design(
     pairing_limit: str = "45",
     results_dir: Optional[str] = None,
     jobs: int = 1,
-    strand: Literal["top", "bottom", "both"] = "top",
+    strand: Strand = "top",
     specificity: Optional[str] = None,
     mismatches: int = 2,
     max_product: int = 1000,

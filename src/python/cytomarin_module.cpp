@@ -3,9 +3,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include "cli/choice_names.h"
 #include "engine/action_error.h"
 #include "engine/design.h"
+#include "engine/design/design_choices.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/text/number_format.h"
 #include "engine/thermo/melting_temperature.h"
@@ -18,6 +18,9 @@ using namespace cytomarin;
 using namespace cytomarin::python;
 
 namespace {
+
+// The defaults of the check against a converted genome.
+const SpecificityRules kDefaultRules;
 
 struct Conversion {
     std::string cleaned;
@@ -81,13 +84,18 @@ PYBIND11_MODULE(cytomarin, m) {
             }
             return design_result(request, result);
         },
-        py::arg("text"), py::kw_only(), py::arg("variant") = "plant-selective",
+        py::arg("text"), py::kw_only(),
+        py::arg("variant") = std::string(kVariantChoices.default_name()),
         py::arg("forward") = py::none(), py::arg("reverse") = py::none(), py::arg("step") = false,
-        py::arg("formula") = "none", py::arg("salt") = py::none(), py::arg("primer") = py::none(),
+        py::arg("formula") = std::string(kFormulaChoices.default_name()),
+        py::arg("salt") = py::none(), py::arg("primer") = py::none(),
         py::arg("max_length") = py::none(), py::arg("filters_off") = false,
-        py::arg("pairing_limit") = "45", py::arg("results_dir") = py::none(), py::arg("jobs") = 1,
-        py::arg("strand") = "top", py::arg("specificity") = py::none(), py::arg("mismatches") = 2,
-        py::arg("max_product") = 1000, py::arg("max_products") = 1,
+        py::arg("pairing_limit") = std::string(kDefaultPairingLimit),
+        py::arg("results_dir") = py::none(), py::arg("jobs") = 1,
+        py::arg("strand") = std::string(kStrandChoices.default_name()),
+        py::arg("specificity") = py::none(), py::arg("mismatches") = kDefaultRules.mismatches,
+        py::arg("max_product") = kDefaultRules.max_product,
+        py::arg("max_products") = kDefaultRules.max_products,
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text.");
 
@@ -115,6 +123,8 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("primer") = py::none(),
         "Melting temperature of an oligo, 5' to 3', in degrees Celsius.");
 
-    m.attr("variants") = cli::variant_names();
-    m.attr("formulas") = cli::formula_names();
+    // The names every choice takes, from the table the command line reads too.
+    m.attr("variants") = kVariantChoices.names();
+    m.attr("formulas") = kFormulaChoices.names();
+    m.attr("strands") = kStrandChoices.names();
 }

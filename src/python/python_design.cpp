@@ -1,9 +1,9 @@
 #include "python/python_design.h"
 
-#include "cli/choice_names.h"
 #include "cli/map_outputs.h"
 #include "cli/pair_row.h"
 #include "engine/action_error.h"
+#include "engine/design/design_choices.h"
 #include "engine/text/code_page.h"
 #include "engine/text/text_source.h"
 #include "genome/specificity_check.h"
@@ -14,9 +14,11 @@ namespace cytomarin::python {
 namespace {
 
 LengthChoice length_choice(std::optional<int> max_length) {
-    const auto choice = cli::length_choice_for(max_length.value_or(0));
-    if (!choice || max_length == 0) {
-        throw py::value_error("max_length is 30, 35 or 40, not " + std::to_string(*max_length));
+    if (!max_length) return kMaxLengthChoices.default_value;
+    const auto choice = kMaxLengthChoices.find(std::to_string(*max_length));
+    if (!choice) {
+        throw py::value_error("max_length is " + listed(kMaxLengthChoices.names()) + ", not " +
+                              std::to_string(*max_length));
     }
     return *choice;
 }
@@ -86,37 +88,29 @@ std::string box_text(const std::string& python_text) {
     return read_all(box);
 }
 
-// A choice by its command-line name; another name raises ValueError listing them.
-template <typename Choice>
-Choice named(std::string_view what, const std::string& name,
-             std::optional<Choice> (*lookup)(std::string_view), std::vector<std::string> names) {
-    const std::optional<Choice> choice = lookup(name);
+// A choice by its name; another name raises ValueError listing them.
+template <typename Table>
+auto named(const Table& table, const std::string& name) {
+    const auto choice = table.find(name);
     if (!choice) {
-        throw py::value_error("unknown " + std::string(what) + " '" + name + "'; one of " +
-                              cli::listed(names));
+        throw py::value_error("unknown " + std::string(table.what) + " '" + name + "'; one of " +
+                              listed(table.names()));
     }
     return *choice;
 }
 
-StrandChoice strand_named(const std::string& name) {
-    return named("strand", name, cli::strand_from_cli_name, {"top", "bottom", "both"});
-}
-
 TDesignVariant variant_named(const std::string& name) {
-    return named("variant", name, cli::variant_from_cli_name, cli::variant_names());
+    return named(kVariantChoices, name);
 }
 
 TTmFormula formula_named(const std::string& name) {
-    return named("formula", name, cli::formula_from_cli_name, cli::formula_names());
+    return named(kFormulaChoices, name);
 }
 
 DesignRequest design_request(const DesignArguments& arguments) {
     DesignRequest request;
     const TDesignVariant variant = variant_named(arguments.variant);
     const TTmFormula formula = formula_named(arguments.formula);
-    if (formula == TTmFormula::ChanHenJac && !is_plant(variant)) {
-        throw py::value_error("formula 'chan-hen-jac' is offered by the plant variants only");
-    }
     const bool option_a = arguments.forward || arguments.reverse;
     if (option_a == arguments.step || (option_a && !(arguments.forward && arguments.reverse))) {
         throw py::value_error("give either forward and reverse (option A) or step=True (option B)");
@@ -132,7 +126,8 @@ DesignRequest design_request(const DesignArguments& arguments) {
     request.text = box_text(arguments.text);
     if (arguments.results_dir) request.results_directory = *arguments.results_dir;
     request.jobs = std::max<std::size_t>(1, arguments.jobs);
-    request.strands = strand_named(arguments.strand);
+    request.strands = named(kStrandChoices, arguments.strand);
+    if (const auto fault = request_fault(request)) throw py::value_error(*fault);
     return request;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/design.h"
+#include "engine/specificity/specificity_rules.h"
 
 namespace cytomarin::python {
 
@@ -46,9 +47,9 @@ struct DesignArguments {
     std::string strand;
     // The check against a converted genome.
     std::optional<std::string> specificity;
-    int mismatches = 2;
-    std::size_t max_product = 1000;
-    std::size_t max_products = 1;
+    int mismatches = SpecificityRules{}.mismatches;
+    std::size_t max_product = SpecificityRules{}.max_product;
+    std::size_t max_products = SpecificityRules{}.max_products;
 };
 
 // The variant and the formula of a command-line name; another name raises ValueError.

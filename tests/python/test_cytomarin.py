@@ -2,6 +2,7 @@
 pairs, the same failures and the same numbers."""
 
 import json
+import re
 import os
 import subprocess
 from pathlib import Path
@@ -158,3 +159,36 @@ def test_specificity_counts_the_products_the_command_line_counts(tmp_path):
 
     with pytest.raises(ValueError, match="holds no converted genome"):
         cytomarin.design(bases, step=True, specificity=str(tmp_path))
+
+
+def test_the_stubs_name_the_choices_and_defaults_the_module_takes():
+    stub = (Path(cytomarin.__file__).parent / "cytomarin.pyi").read_text()
+
+    def literal(name):
+        values = re.search(name + r" = Literal\[(.*?)\]", stub).group(1)
+        return [v.strip().strip('"') for v in values.split(",")]
+
+    assert literal("Variant") == cytomarin.variants
+    assert literal("Formula") == cytomarin.formulas
+    assert literal("Strand") == cytomarin.strands
+
+    def defaults(signature):
+        """name: default of every parameter that has one, commas inside brackets kept."""
+        parameters, depth, current = [], 0, ""
+        for c in signature[signature.index("(") + 1:]:
+            depth += (c == "[") - (c == "]")
+            if c in ",)" and depth == 0:
+                parameters.append(current)
+                current = ""
+                if c == ")":
+                    break
+            else:
+                current += c
+        found = (p.split(":", 1)[0].strip() + "=" + p.split(" = ", 1)[1].strip()
+                 for p in parameters if " = " in p)
+        return dict(item.replace('"', "").replace("'", "").split("=", 1) for item in found)
+
+    module = defaults(cytomarin.design.__doc__.splitlines()[0])
+    stubbed = defaults(stub[stub.index("def design("):stub.index(") -> Union") + 1])
+    assert module == stubbed
+    assert module["strand"] == cytomarin.strands[0] and module["variant"] == cytomarin.variants[0]
