@@ -3,10 +3,13 @@
 #include <iostream>
 
 #include "cli/commands.h"
-#include "cli/standard_output.h"
 #include "engine/action_error.h"
+#include "front/standard_output.h"
 
 namespace cytomarin::cli {
+
+using front::flush_standard_output;
+using front::StandardOutput;
 
 void build_app(CLI::App& app, bool act) {
     app.set_version_flag("--version", "cytomarin-cli " CYTOMARIN_VERSION);

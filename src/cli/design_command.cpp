@@ -9,8 +9,6 @@
 #include "cli/design_input.h"
 #include "cli/design_options.h"
 #include "cli/progress_line.h"
-#include "cli/record_writers.h"
-#include "cli/standard_output.h"
 #include "engine/action_error.h"
 #include "engine/design.h"
 #include "engine/design/design_choices.h"
@@ -18,12 +16,16 @@
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
 #include "engine/text/text_file.h"
+#include "front/record_writers.h"
+#include "front/standard_output.h"
 #include "genome/reference_genome.h"
 #include "genome/specificity_check.h"
 #include "genome/target_records.h"
 
 namespace cytomarin::cli {
 namespace {
+
+using namespace front;
 
 void print_report(const std::string& report) {
     std::cout << cp1252_to_utf8(with_lf_line_breaks(report));

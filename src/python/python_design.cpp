@@ -1,11 +1,11 @@
 #include "python/python_design.h"
 
-#include "cli/map_outputs.h"
-#include "cli/pair_row.h"
 #include "engine/action_error.h"
 #include "engine/design/design_choices.h"
 #include "engine/text/code_page.h"
 #include "engine/text/text_source.h"
+#include "front/map_outputs.h"
+#include "front/pair_row.h"
 #include "genome/specificity_check.h"
 
 namespace py = pybind11;
@@ -52,7 +52,7 @@ PyRecord python_record(const RecordResult& record, TDesignVariant variant) {
     shown.record = record.number;
     shown.header = python_text(header_name(record.header));
     for (const ReportedPair& pair : record.pairs) {
-        const nlohmann::ordered_json fields = cli::pair_row(record.number, record.header, pair);
+        const nlohmann::ordered_json fields = front::pair_row(record.number, record.header, pair);
         py::dict row;
         for (const auto& field : fields.items())
             row[py::str(field.key())] = python_value(field.value());
@@ -75,7 +75,7 @@ RegionBounds region_bounds(const std::pair<long, long>& forward,
 }  // namespace
 
 std::string PyRecord::map_svg() const {
-    return cli::record_map(variant, source);
+    return front::record_map(variant, source);
 }
 
 std::string python_text(std::string_view box_text) {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "cli/pair_row.h"
 #include "engine/design.h"
 #include "engine/text/text_source.h"
+#include "front/pair_row.h"
 #include "run_cli.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST(EntryPointAndCommandLine, FindTheSamePairsOnEveryDesignOfTheTable) {
         nlohmann::ordered_json rows = nlohmann::ordered_json::array();
         for (const auto& record : result.records) {
             for (const auto& pair : record.pairs)
-                rows.push_back(cytomarin::cli::pair_row(record.number, record.header, pair));
+                rows.push_back(cytomarin::front::pair_row(record.number, record.header, pair));
         }
 
         const auto outcome = run_cli(shell_arguments(c, results_dir), case_input(c));

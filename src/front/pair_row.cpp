@@ -1,10 +1,10 @@
-#include "cli/pair_row.h"
+#include "front/pair_row.h"
 
 #include "engine/setup/batch_records.h"
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 
 nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair) {
@@ -40,4 +40,4 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
              pair.products ? nlohmann::ordered_json(*pair.products) : nlohmann::ordered_json()}};
 }
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

@@ -1,4 +1,4 @@
-#include "cli/pair_rows.h"
+#include "front/pair_rows.h"
 
 #include <nlohmann/json.hpp>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/pair_row.h"
 #include "engine/text/number_format.h"
+#include "front/pair_row.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 namespace {
 
 // The JSON row's keys, in order: the TSV header.
@@ -70,4 +70,4 @@ void PairRows::add(std::size_t record, std::string_view header,
     out_.flush();
 }
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

@@ -1,4 +1,4 @@
-#include "cli/standard_output.h"
+#include "front/standard_output.h"
 
 #include <unistd.h>
 
@@ -9,7 +9,7 @@
 
 #include "engine/action_error.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 
 StandardOutput::StandardOutput() : previous_(std::cout.rdbuf(this)) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
@@ -61,4 +61,4 @@ void flush_standard_output() {
     }
 }
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

@@ -7,7 +7,7 @@
 
 #include "engine/run/report_pair.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 
 // What a record is called in BED lines and amplicon names: its header's first word (its
 // ">" dropped), or "sequence" for a pasted one.
@@ -23,4 +23,4 @@ void write_bed_lines(std::ostream& out, std::string_view header,
 void write_amplicons(std::ostream& out, std::string_view header,
                      const std::vector<ReportedPair>& pairs);
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

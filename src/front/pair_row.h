@@ -7,7 +7,7 @@
 
 #include "engine/run/report_pair.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 
 // One reported pair as scripts read it: the fields of a JSON row, in column order, the
 // Tm as the general number format writes it. `header` as the report shows it (its ">"
@@ -16,4 +16,4 @@ namespace cytomarin::cli {
 nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair);
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

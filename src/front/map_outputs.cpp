@@ -1,4 +1,4 @@
-#include "cli/map_outputs.h"
+#include "front/map_outputs.h"
 
 #include <unistd.h>
 
@@ -12,7 +12,7 @@
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 namespace {
 
 [[noreturn]] void cannot_write(const std::filesystem::path& path) {
@@ -140,4 +140,4 @@ void write_map_file(const std::filesystem::path& directory, TDesignVariant varia
     if (!out) cannot_write(path);
 }
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

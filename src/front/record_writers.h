@@ -9,7 +9,7 @@
 #include "engine/run/record_result.h"
 #include "engine/setup/design_variant.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 
 // One output of a design beside its reports. A writer is made before the first record is
 // designed, and its destination opened or created then, so that a run that cannot write
@@ -50,4 +50,4 @@ class RecordWriters {
     std::vector<std::unique_ptr<RecordWriter>> writers_;
 };
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

@@ -8,7 +8,7 @@
 
 #include "engine/run/report_pair.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 
 // The reported pairs as rows for scripts: tab-separated values with a header line, or
 // one JSON array of objects with the same keys. Rows are written as the records come.
@@ -29,4 +29,4 @@ class PairRows {
     bool first_ = true;
 };
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

@@ -1,4 +1,4 @@
-#include "cli/record_writers.h"
+#include "front/record_writers.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,13 +6,13 @@
 #include <iostream>
 #include <optional>
 
-#include "cli/map_outputs.h"
-#include "cli/pair_bed.h"
-#include "cli/pair_rows.h"
-#include "cli/standard_output.h"
 #include "engine/action_error.h"
+#include "front/map_outputs.h"
+#include "front/pair_bed.h"
+#include "front/pair_rows.h"
+#include "front/standard_output.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 namespace {
 
 // Standard output ("-") or a file, made when the writer is, and checked after each write:
@@ -169,4 +169,4 @@ void RecordWriters::end(bool whole) {
         writer->end(whole);
 }
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

@@ -7,7 +7,7 @@
 #include "engine/run/record_result.h"
 #include "engine/setup/design_variant.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 
 // The map of a record as the command line draws it.
 std::string record_map(TDesignVariant variant, const RecordResult& record);
@@ -44,4 +44,4 @@ void make_map_folder(const std::filesystem::path& directory);
 void write_map_file(const std::filesystem::path& directory, TDesignVariant variant,
                     const RecordResult& record);
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

@@ -3,7 +3,7 @@
 #include <array>
 #include <streambuf>
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 
 // What the command line writes to standard output goes through this buffer, straight to
 // the file descriptor, which remembers why the first write that failed failed (a full
@@ -36,4 +36,4 @@ class StandardOutput : public std::streambuf {
 // whole one.
 void flush_standard_output();
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front

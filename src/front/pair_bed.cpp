@@ -1,11 +1,11 @@
-#include "cli/pair_bed.h"
+#include "front/pair_bed.h"
 
 #include <ostream>
 
 #include "engine/setup/batch_records.h"
 #include "engine/text/code_page.h"
 
-namespace cytomarin::cli {
+namespace cytomarin::front {
 namespace {
 
 std::string chrom_of(const ReportedPair& pair, const std::string& name) {
@@ -56,4 +56,4 @@ void write_amplicons(std::ostream& out, std::string_view header,
     out.flush();
 }
 
-}  // namespace cytomarin::cli
+}  // namespace cytomarin::front
