@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_dialogs.h"
 #include "cli/commands.h"
 #include "cli/design_input.h"
 #include "cli/design_options.h"
+#include "cli/message_lines.h"
 #include "cli/progress_line.h"
 #include "engine/action_error.h"
 #include "engine/design.h"
@@ -53,14 +53,14 @@ RecordWriters record_writers(const DesignOptions& options) {
 // pairs.
 class DesignObserver : public RunObserver {
   public:
-    DesignObserver(CliDialogs& dialogs, std::optional<std::size_t> total, RecordWriters& outputs)
+    DesignObserver(MessageLines& dialogs, std::optional<std::size_t> total, RecordWriters& outputs)
         : dialogs_(dialogs), progress_(stderr, total), outputs_(outputs) {}
     void show_message(const UserMessage& message) override { dialogs_.show_message(message); }
     void record_done(std::size_t count) override { progress_.update(count); }
     void record_designed(const RecordResult& record) override { outputs_.record(record); }
 
   private:
-    CliDialogs& dialogs_;
+    MessageLines& dialogs_;
     ProgressLine progress_;
     RecordWriters& outputs_;
 };
@@ -81,7 +81,7 @@ std::vector<GenomeTarget> genome_targets(const DesignOptions& options) {
 int run_design(const DesignOptions& options) {
     validate(options);
     DesignRequest request = design_request(options);
-    CliDialogs dialogs(std::cerr, options.quiet);
+    MessageLines dialogs(std::cerr, options.quiet);
     std::unique_ptr<DesignInput> input;
     std::unique_ptr<ReferenceGenome> reference;
     std::unique_ptr<TargetRecords> targets;

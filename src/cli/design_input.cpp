@@ -5,7 +5,7 @@
 
 #include "engine/action_error.h"
 #include "engine/setup/batch_records.h"
-#include "session/example_records.h"
+#include "engine/setup/example_records.h"
 
 namespace cytomarin::cli {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "cli/thread_count.h"
 #include "engine/design/design_choices.h"
+#include "engine/run/results_directory.h"
 #include "engine/text/number_parse.h"
-#include "session/results_directory.h"
 
 namespace cytomarin::cli {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "engine/action_error.h"
 #include "engine/map/amplicon_map.h"
+#include "engine/setup/example_records.h"
 #include "engine/text/code_page.h"
 #include "session/design_window_texts.h"
-#include "session/example_records.h"
 
 namespace cytomarin {
 namespace {
@@ -19,11 +19,12 @@ constexpr std::string_view kGoodbye = "Have a nice day. We will be happy if You 
 }  // namespace
 
 DesignWindow::DesignWindow(TDesignVariant variant, Dialogs& dialogs,
-                           std::filesystem::path results_directory)
+                           std::filesystem::path results_directory, PairCheckFactory make_check)
     : conditions_dialog(variant, conditions, dialogs),
       variant_(variant),
       dialogs_(dialogs),
-      results_directory_(std::move(results_directory)) {
+      results_directory_(std::move(results_directory)),
+      make_check_(std::move(make_check)) {
     // The mammal selective window shows its empty original-sequence box from the start.
     view.original_box_visible = variant == TDesignVariant::MammalSelective;
     const DesignWindowTexts& texts = design_window_texts(variant);

@@ -100,7 +100,10 @@ OutputAreaBox output_area_front(const DesignWindowView& view);
 // error box, and the action ends.
 class DesignWindow {
   public:
-    DesignWindow(TDesignVariant variant, Dialogs& dialogs, std::filesystem::path results_directory);
+    // `make_check` makes the check of the folder a person chooses under "Check specificity
+    // against..."; without one, choosing a folder is refused when a run starts.
+    DesignWindow(TDesignVariant variant, Dialogs& dialogs, std::filesystem::path results_directory,
+                 PairCheckFactory make_check = {});
     DesignWindow(const DesignWindow&) = delete;
     DesignWindow& operator=(const DesignWindow&) = delete;
 
@@ -213,6 +216,7 @@ class DesignWindow {
     TDesignVariant variant_;
     Dialogs& dialogs_;
     std::filesystem::path results_directory_;
+    PairCheckFactory make_check_;
     TextSource* batch_stream_ = nullptr;
     // The text a run that found no candidates put back into the input box, the gaps of
     // the sequence it came from and the strand that sequence was on.

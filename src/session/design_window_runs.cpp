@@ -2,7 +2,6 @@
 #include "engine/run/region_run.h"
 #include "engine/run/result_files.h"
 #include "engine/run/step_run.h"
-#include "genome/specificity_check.h"
 #include "session/design_window.h"
 #include "session/design_window_texts.h"
 
@@ -33,7 +32,8 @@ class DesignWindow::MessageRelay : public RunObserver {
 
 std::unique_ptr<PairCheck> DesignWindow::pair_check() const {
     if (view.specificity_folder.empty()) return nullptr;
-    return make_specificity_check(view.specificity_folder, {}, batch_jobs);
+    if (!make_check_) throw ActionError("this program cannot check pairs against a genome");
+    return make_check_(view.specificity_folder, batch_jobs);
 }
 
 std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {

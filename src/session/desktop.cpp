@@ -12,19 +12,21 @@ std::array<DesignWindow*, 4> pointers(const std::array<std::unique_ptr<DesignWin
 }
 
 std::array<std::unique_ptr<DesignWindow>, 4> make_design_windows(
-    Dialogs& dialogs, const std::filesystem::path& results_directory) {
+    Dialogs& dialogs, const std::filesystem::path& results_directory,
+    const PairCheckFactory& make_check) {
     std::array<std::unique_ptr<DesignWindow>, 4> windows;
     for (V variant : kAllVariants) {
         windows[static_cast<std::size_t>(variant)] =
-            std::make_unique<DesignWindow>(variant, dialogs, results_directory);
+            std::make_unique<DesignWindow>(variant, dialogs, results_directory, make_check);
     }
     return windows;
 }
 
 }  // namespace
 
-Desktop::Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Executor executor)
-    : designs_(make_design_windows(dialogs, results_directory)),
+Desktop::Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Executor executor,
+                 const PairCheckFactory& make_check)
+    : designs_(make_design_windows(dialogs, results_directory, make_check)),
       main(dialogs, pointers(designs_)),
       dot_plot(dialogs),
       complementarity(dialogs),

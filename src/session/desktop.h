@@ -51,7 +51,9 @@ class Desktop : private DesignWindowHost {
     // Runs a design run's work; the desktop program passes one that uses a worker thread.
     using Executor = std::function<void(const std::function<void()>&)>;
 
-    Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Executor executor = {});
+    // `make_check`: the design windows' check against a converted genome.
+    Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Executor executor = {},
+            const PairCheckFactory& make_check = {});
     Desktop(const Desktop&) = delete;
     Desktop& operator=(const Desktop&) = delete;
 

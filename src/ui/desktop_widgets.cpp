@@ -22,11 +22,11 @@ std::size_t index_of(V variant) {
 }  // namespace
 
 DesktopWidgets::DesktopWidgets(Dialogs& dialogs, std::filesystem::path results_directory,
-                               bool synchronous)
+                               bool synchronous, const PairCheckFactory& make_check)
     : synchronous_(synchronous) {
-    desktop_ =
-        std::make_unique<Desktop>(dialogs, std::move(results_directory),
-                                  [this](const std::function<void()>& work) { execute(work); });
+    desktop_ = std::make_unique<Desktop>(
+        dialogs, std::move(results_directory),
+        [this](const std::function<void()>& work) { execute(work); }, make_check);
     const auto changed = [this] { refresh(); };
     // The program ends with its main window, by the main window's own hand: Qt's ending
     // after the last window would ask the open design windows to close, which they answer

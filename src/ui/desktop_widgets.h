@@ -23,8 +23,9 @@ class ToolWindowWidget;
 class DesktopWidgets {
   public:
     // `synchronous` runs designs on the interface thread (tests); otherwise on a worker.
+    // `make_check`: the design windows' check against a converted genome.
     DesktopWidgets(Dialogs& dialogs, std::filesystem::path results_directory,
-                   bool synchronous = false);
+                   bool synchronous = false, const PairCheckFactory& make_check = {});
     ~DesktopWidgets();
     DesktopWidgets(const DesktopWidgets&) = delete;
     DesktopWidgets& operator=(const DesktopWidgets&) = delete;

@@ -3,7 +3,8 @@
 #include <QIcon>
 #include <cstdlib>
 
-#include "session/results_directory.h"
+#include "engine/run/results_directory.h"
+#include "genome/specificity_check.h"
 #include "ui/desktop_widgets.h"
 #include "ui/qt_dialogs.h"
 
@@ -14,7 +15,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("cytomarin"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("cytomarin")));
     cytomarin::ui::QtDialogs dialogs;
+    // The design windows check pairs against a converted genome with bowtie.
+    const cytomarin::PairCheckFactory make_check =
+        [](const std::filesystem::path& folder,
+           std::size_t jobs) -> std::unique_ptr<cytomarin::PairCheck> {
+        return cytomarin::make_specificity_check(folder, {}, jobs);
+    };
     cytomarin::ui::DesktopWidgets windows(
-        dialogs, cytomarin::default_results_directory(std::getenv("HOME")));
+        dialogs, cytomarin::default_results_directory(std::getenv("HOME")), false, make_check);
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "genome/converted_genome.h"
+#include "genome/specificity_check.h"
 #include "session/design_window.h"
 #include "session_fixtures.h"
 
@@ -25,7 +26,11 @@ TEST(DesignWindowSpecificity, PairsShowTheirProductsAndAFolderWithoutAGenomeIsAn
     prepare_converted_genome(dir / "reference.fa", dir / "index", 1, [](const std::string&) {});
 
     testing::ScriptedDialogs dialogs;
-    DesignWindow window(TDesignVariant::PlantSelective, dialogs, (dir / "results").string());
+    DesignWindow window(
+        TDesignVariant::PlantSelective, dialogs, (dir / "results").string(),
+        [](const std::filesystem::path& folder, std::size_t jobs) {
+            return std::unique_ptr<PairCheck>(make_specificity_check(folder, {}, jobs));
+        });
     window.view.input_box = testing::sequence_600();
     window.view.specificity_folder = (dir / "index").string();
     window.choose_option_a();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +48,11 @@ class PairCheck {
     virtual void start_designing() {}
     virtual void stop_designing() {}
 };
+
+// Makes the check against the converted genome prepared in a folder, to run on `jobs`
+// threads; an error if the folder holds none. Front ends that have no such check pass none.
+using PairCheckFactory = std::function<std::unique_ptr<PairCheck>(
+    const std::filesystem::path& folder, std::size_t jobs)>;
 
 // A batch run's thread designing, from its construction to its end, with pauses.
 class DesigningTurn {

@@ -1,4 +1,4 @@
-#include "session/results_directory.h"
+#include "engine/run/results_directory.h"
 
 namespace cytomarin {
 

@@ -1,4 +1,4 @@
-#include "cli/cli_dialogs.h"
+#include "cli/message_lines.h"
 
 #include <algorithm>
 #include <ostream>
@@ -17,10 +17,9 @@ std::string one_line(const std::string& text) {
 
 }  // namespace
 
-void CliDialogs::show_message(const UserMessage& message) {
+void MessageLines::show_message(const UserMessage& message) {
     switch (message.kind) {
         case MessageKind::Error:
-            error_shown_ = true;
             out_ << "error: ";
             break;
         case MessageKind::Warning:
@@ -33,16 +32,6 @@ void CliDialogs::show_message(const UserMessage& message) {
             break;
     }
     out_ << one_line(message.text) << "\n" << std::flush;
-}
-
-bool CliDialogs::ask_yes_no(const UserMessage& question) {
-    show_message({MessageKind::Warning, question.text});
-    return true;
-}
-
-Answer CliDialogs::ask(const UserMessage& question) {
-    show_message({MessageKind::Warning, question.text});
-    return Answer::No;
 }
 
 }  // namespace cytomarin::cli
