@@ -43,9 +43,9 @@ RecordWriters record_writers(const DesignOptions& options) {
     if (!options.tsv.empty()) writers.add(rows_writer(options.tsv, RowFormat::Tsv));
     if (!options.json.empty()) writers.add(rows_writer(options.json, RowFormat::Json));
     if (!options.bed.empty()) writers.add(bed_writer(options.bed));
-    if (options.format == "tsv") writers.add(rows_writer("-", RowFormat::Tsv));
-    if (options.format == "json") writers.add(rows_writer("-", RowFormat::Json));
-    if (options.format == "bed") writers.add(bed_writer("-"));
+    if (options.format == "tsv") writers.add(rows_writer(kStandardOutput, RowFormat::Tsv));
+    if (options.format == "json") writers.add(rows_writer(kStandardOutput, RowFormat::Json));
+    if (options.format == "bed") writers.add(bed_writer(kStandardOutput));
     return writers;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -15,13 +16,13 @@
 namespace cytomarin::front {
 namespace {
 
-// Standard output ("-") or a file, made when the writer is, and checked after each write:
-// a full disk stops the run at the record it could not write, and is told once.
+// Standard output or a file, made when the writer is, and checked after each write: a
+// full disk stops the run at the record it could not write, and is told once.
 class TextDestination {
   public:
-    explicit TextDestination(const std::string& path) : path_(path) {
+    explicit TextDestination(const Destination& to) : path_(to) {
         if (to_standard_output()) return;
-        file_.open(path, std::ios::binary | std::ios::trunc);
+        file_.open(*path_, std::ios::binary | std::ios::trunc);
         if (!file_) fail();
     }
     std::ostream& stream() { return to_standard_output() ? std::cout : file_; }
@@ -39,10 +40,10 @@ class TextDestination {
     }
 
   private:
-    bool to_standard_output() const { return path_ == "-"; }
+    bool to_standard_output() const { return !path_; }
     [[noreturn]] void fail() {
         failed_ = true;
-        throw ActionError("cannot write '" + path_ + "': " + std::strerror(errno));
+        throw ActionError("cannot write '" + *path_ + "': " + std::strerror(errno));
     }
     void told_once(void (*write)()) {
         try {
@@ -53,16 +54,16 @@ class TextDestination {
         }
     }
 
-    std::string path_;
+    Destination path_;
     std::ofstream file_;
     bool failed_ = false;
 };
 
 // The rows' heading (or the JSON array's bracket) comes with the first record, or at the
-// end of a run that went to its end without one: a run refused at its start prints none.
+// end of a run that went to its end without one: a batch refused at its start prints none.
 class RowsWriter : public RecordWriter {
   public:
-    RowsWriter(const std::string& path, RowFormat format) : out_(path), format_(format) {}
+    RowsWriter(const Destination& to, RowFormat format) : out_(to), format_(format) {}
     void record(const RecordResult& record) override {
         begin();
         rows_->add(record.number, record.header, record.pairs);
@@ -91,7 +92,7 @@ class RowsWriter : public RecordWriter {
 class LinesWriter : public RecordWriter {
   public:
     using Lines = void (*)(std::ostream&, std::string_view, const std::vector<ReportedPair>&);
-    LinesWriter(const std::string& path, Lines lines) : out_(path), lines_(lines) {}
+    LinesWriter(const Destination& to, Lines lines) : out_(to), lines_(lines) {}
     void record(const RecordResult& record) override {
         lines_(out_.stream(), record.header, record.pairs);
         out_.check();
@@ -123,25 +124,33 @@ class HtmlPageWriter : public RecordWriter {
   public:
     HtmlPageWriter(const std::filesystem::path& path, TDesignVariant variant)
         : page_(path, variant) {}
-    void record(const RecordResult& record) override { page_.add(record); }
-    void end(bool) override { page_.finish(); }
+    void record(const RecordResult& record) override {
+        // A page that could not take a record has said so: it is not told again.
+        failed_ = true;
+        page_.add(record);
+        failed_ = false;
+    }
+    void end(bool) override {
+        if (!failed_) page_.finish();
+    }
 
   private:
     HtmlPage page_;
+    bool failed_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<RecordWriter> rows_writer(const std::string& path, RowFormat format) {
-    return std::make_unique<RowsWriter>(path, format);
+std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat format) {
+    return std::make_unique<RowsWriter>(to, format);
 }
 
-std::unique_ptr<RecordWriter> bed_writer(const std::string& path) {
-    return std::make_unique<LinesWriter>(path, write_bed_lines);
+std::unique_ptr<RecordWriter> bed_writer(const Destination& to) {
+    return std::make_unique<LinesWriter>(to, write_bed_lines);
 }
 
-std::unique_ptr<RecordWriter> amplicons_writer(const std::string& path) {
-    return std::make_unique<LinesWriter>(path, write_amplicons);
+std::unique_ptr<RecordWriter> amplicons_writer(const Destination& to) {
+    return std::make_unique<LinesWriter>(to, write_amplicons);
 }
 
 std::unique_ptr<RecordWriter> map_folder_writer(const std::filesystem::path& directory,
@@ -165,8 +174,15 @@ void RecordWriters::record(const RecordResult& record) {
 }
 
 void RecordWriters::end(bool whole) {
-    for (const auto& writer : writers_)
-        writer->end(whole);
+    std::exception_ptr first_failure;
+    for (const auto& writer : writers_) {
+        try {
+            writer->end(whole);
+        } catch (const ActionError&) {
+            if (!first_failure) first_failure = std::current_exception();
+        }
+    }
+    if (first_failure) std::rethrow_exception(first_failure);
 }
 
 }  // namespace cytomarin::front

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,15 @@ class RecordWriter {
     virtual void end(bool whole) = 0;
 };
 
-// The formats of the rows, the BED lines and the amplicons; "-" as a path is standard
-// output.
+// Where text goes: a file, or standard output when none is named.
+using Destination = std::optional<std::string>;
+inline const Destination kStandardOutput = std::nullopt;
+
+// The rows, the BED lines and the amplicons.
 enum class RowFormat { Tsv, Json };
-std::unique_ptr<RecordWriter> rows_writer(const std::string& path, RowFormat format);
-std::unique_ptr<RecordWriter> bed_writer(const std::string& path);
-std::unique_ptr<RecordWriter> amplicons_writer(const std::string& path);
+std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat format);
+std::unique_ptr<RecordWriter> bed_writer(const Destination& to);
+std::unique_ptr<RecordWriter> amplicons_writer(const Destination& to);
 // Pictures: an SVG map per record into a folder (NNNN.svg), and one page of them all.
 std::unique_ptr<RecordWriter> map_folder_writer(const std::filesystem::path& directory,
                                                 TDesignVariant variant);
@@ -43,6 +47,8 @@ class RecordWriters {
     void add(std::unique_ptr<RecordWriter> writer) { writers_.push_back(std::move(writer)); }
     bool empty() const { return writers_.empty(); }
     void record(const RecordResult& record);
+    // Ends every writer, even after one failed to end; then the first failure stops the
+    // action.
     void end(bool whole);
 
   private:

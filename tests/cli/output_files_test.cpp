@@ -76,23 +76,26 @@ TEST_F(OutputFiles, RecordsAreNumberedFromTheFirstGiven) {
 }
 
 // A file that cannot be made stops the run before its first row; one that fills up stops
-// it with the file's name.
+// it with the file's name, said once, and the outputs that took records are still ended.
 TEST_F(OutputFiles, FilesThatCannotBeWrittenStopTheRun) {
     const std::string missing = (dir / "no_folder" / "p.tsv").string();
-    for (const std::string option : {"--tsv", "--json", "--bed"}) {
-        const auto outcome = run_cli("design --quiet --step --format tsv --results-dir " +
-                                     (dir / "results").string() + " " + option + " " + missing +
-                                     " " + (dir / "three.fa").string());
+    const std::string run = "design --quiet --step --results-dir " + (dir / "results").string();
+    for (const std::string option : {"--tsv", "--json", "--bed", "--amplicons", "--html"}) {
+        const auto outcome = run_cli(run + " --format tsv " + option + " " + missing + " " +
+                                     (dir / "three.fa").string());
         EXPECT_EQ(outcome.status, 1) << option;
         EXPECT_EQ(outcome.err,
                   "error: cannot write '" + missing + "': No such file or directory\n");
         EXPECT_EQ(outcome.out, "") << option;
-        const auto full =
-            run_cli("design --quiet --step --results-dir " + (dir / "results").string() + " " +
-                    option + " /dev/full " + (dir / "three.fa").string());
+        const auto full = run_cli(run + " " + option + " /dev/full " + (dir / "three.fa").string());
         EXPECT_EQ(full.status, 1) << option;
         EXPECT_EQ(full.err, "error: cannot write '/dev/full': No space left on device\n");
     }
+    // The rows written beside the BED lines that failed are still ended as a whole.
+    const auto beside = run_cli(run + " --json " + (dir / "other.json").string() +
+                                " --bed /dev/full " + (dir / "three.fa").string());
+    EXPECT_EQ(beside.err, "error: cannot write '/dev/full': No space left on device\n");
+    EXPECT_TRUE(file("other.json").ends_with("\n]\n")) << file("other.json");
 }
 
 }  // namespace
