@@ -152,8 +152,8 @@ void DesignWindow::BitBtn7Click() {
         MessageRelay relay(*this);
         const std::unique_ptr<PairCheck> check = pair_check();
         run_on_host([&] {
-            const DesignContext context{variant_,  settings, conditions,
-                                        sequences, nullptr,  check.get()};
+            const DesignContext context{variant_, settings,    conditions, sequences,
+                                        nullptr,  check.get(), map_strand_};
             outcome = run_region_single(context, forward_region, reverse_region, view.bounds,
                                         reports, relay);
         });
@@ -191,8 +191,8 @@ void DesignWindow::Button5Click() {
         MessageRelay relay(*this);
         const std::unique_ptr<PairCheck> check = pair_check();
         run_on_host([&] {
-            const DesignContext context{variant_,  settings, conditions,
-                                        sequences, nullptr,  check.get()};
+            const DesignContext context{variant_, settings,    conditions, sequences,
+                                        nullptr,  check.get(), map_strand_};
             reported_pairs = run_step_single(context, reports, relay).reported;
             for (ReportedPair& pair : reported_pairs)
                 pair.strand = map_strand_;

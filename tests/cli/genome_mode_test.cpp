@@ -379,19 +379,16 @@ TEST(Strands, TheBottomStrandIsTheTopOfTheReverseComplement) {
             EXPECT_FALSE(top.empty() && bottom.empty());
         }
     }
-    // Both strands of one text are set up alike: what the set-up says is said once,
-    // while what a strand's search finds is its own.
+    // Both strands of one text are set up alike: what the set-up says is said once.
     for (const std::string option : {"--step", "--forward 1:200 --reverse 350:600"}) {
         const auto both = run_cli(
             "design --strand both --results-dir " + dir.string() + " " + option + " -", text);
-        std::istringstream lines(both.err);
-        std::set<std::string> said;
-        for (std::string line; std::getline(lines, line);)
-            EXPECT_TRUE(said.insert(line).second) << option << ": " << line;
-        EXPECT_TRUE(
-            said.contains("info: The analysis could take a while, in case of big amount "
-                          "of primer combinations. Please, have a patience."))
-            << both.err;
+        for (const std::string line :
+             {"info: The analysis could take a while, in case of big amount of primer "
+              "combinations. Please, have a patience.\n",
+              "info: You did not choose any option for temperature counting."}) {
+            EXPECT_EQ(cytomarin::testing::count(both.err, line), 1u) << option << both.err;
+        }
     }
 }
 

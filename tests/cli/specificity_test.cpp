@@ -413,6 +413,15 @@ TEST(SpecificityOfADuplicatedTarget, PairsInsideItFailOneProductAndShowTwo) {
     EXPECT_NE(cytomarin::testing::slurp(told.out.substr(0, told.out.find('\n')))
                   .find("No primer pair passed the specificity check: it turned down all "),
               std::string::npos);
+    // A pasted copy of the target, designed on both strands, says it of each strand.
+    const auto pasted =
+        run_cli("design --step --strand both --specificity " + index.string() + " -", target);
+    ASSERT_EQ(pasted.status, 0) << pasted.err;
+    for (const char* strand :
+         {"info: no pair passed the specificity check (",
+          "info: no pair passed the specificity check on the bottom strand ("}) {
+        EXPECT_EQ(cytomarin::testing::count(pasted.err, strand), 1u) << pasted.err;
+    }
 
     const auto lenient = run_cli(design + " --specificity " + index.string() + " --max-products 2");
     EXPECT_EQ(lenient.status, 0) << lenient.err;

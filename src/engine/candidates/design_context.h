@@ -3,6 +3,7 @@
 #include "engine/candidates/sequence_index.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
+#include "engine/setup/design_strand.h"
 #include "engine/setup/design_variant.h"
 #include "engine/thermo/reaction_conditions.h"
 
@@ -22,6 +23,8 @@ struct DesignContext {
     const SequenceIndex* index = nullptr;
     // Checks each pair before it is reported; none: no check.
     PairCheck* check = nullptr;
+    // The converted strand `sequences` are on, for what the run tells of it.
+    DesignStrand strand = DesignStrand::Top;
 };
 
 }  // namespace cytomarin

@@ -48,9 +48,8 @@ class Shown : public RunObserver {
         fail(message);
     }
     bool failed() const { return result_.failure.has_value(); }
-    // From now on a message already shown is not shown again: a second strand's set-up
-    // says what the first one's said.
-    void show_each_once() { once_ = true; }
+    // While on, a message already shown is not shown again.
+    void show_each_once(bool on) { once_ = on; }
     // A failure that no window would show as a message of its own.
     void fail_silently(const UserMessage& message) { fail(message); }
 
@@ -164,8 +163,9 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
         if (shown.failed()) return {};
         append_strand_line(strand, reports);
         if (!start(request, settings, conditions, reports, shown)) return {};
-        const DesignContext context{variant,   settings, conditions,
-                                    sequences, nullptr,  request.check};
+        shown.show_each_once(false);
+        const DesignContext context{variant, settings,      conditions, sequences,
+                                    nullptr, request.check, strand};
         return placed(run_region_single(context, regions.forward_region, regions.reverse_region,
                                         regions.bounds, reports, shown)
                           .reported);
@@ -181,7 +181,9 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
     TReactionConditions conditions = set_up(request.conditions, shown);
     append_strand_line(strand, reports);
     if (!start(request, settings, conditions, reports, shown)) return {};
-    const DesignContext context{variant, settings, conditions, sequences, nullptr, request.check};
+    shown.show_each_once(false);
+    const DesignContext context{variant, settings,      conditions, sequences,
+                                nullptr, request.check, strand};
     return placed(run_step_single(context, reports, shown).reported);
 }
 
@@ -198,7 +200,9 @@ void design_pasted_strands(const DesignRequest& request, Shown& shown, DesignRes
         for (ReportedPair& pair : design_pasted(request, check, strand, shown, result.reports))
             record.pairs.push_back(std::move(pair));
         if (shown.failed()) return;
-        shown.show_each_once();
+        // The next strand is set up alike: what its set-up says was said. Its search,
+        // from its start on, is its own.
+        shown.show_each_once(true);
     }
 }
 

@@ -27,9 +27,8 @@ inline void keep_notes(const std::vector<std::string>& notes, RecordOutput& outp
 }
 
 // Where a check turned down every pair the filters left, the report says so in place of
-// the line that would blame the filters, and a note tells it beside the output. A batch
-// record designed on both strands has a note for each, the bottom one named; a single
-// run's note is that of its one strand.
+// the line that would blame the filters, and a note tells it beside the output: one for
+// each strand designed, the bottom one named.
 inline std::string all_turned_down_line(std::size_t turned_down) {
     return "No primer pair passed the specificity check: it turned down " +
            (turned_down == 1 ? std::string("the one pair")

@@ -106,7 +106,7 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
     tell_notes(d.pairs.notes, observer);
     if (d.pairs.empty()) {
         if (d.pairs.turned_down > 0)
-            tell_notes({all_turned_down_note(d.pairs.turned_down, DesignStrand::Top)}, observer);
+            tell_notes({all_turned_down_note(d.pairs.turned_down, context.strand)}, observer);
         append_no_pair_line(context.variant == V::MammalNonSelective, d.pairs.turned_down, reports);
         reports.short_only("");
         reports.short_only(

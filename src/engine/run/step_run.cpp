@@ -111,7 +111,7 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
             add_once(notes, note);
     }
     tell_notes(notes, observer);
-    tell_notes(all_turned_down_notes(designed, DesignStrand::Top), observer);
+    tell_notes(all_turned_down_notes(designed, context.strand), observer);
     for (std::size_t k = 1; k <= windows; ++k) {
         reports.append(searched[k - 1]);
         const FirstPairs& w = designed[k - 1];
