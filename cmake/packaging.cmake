@@ -15,9 +15,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# bowtie checks specificity; the desktop needs Qt's platform plugins and its font.
-set(cytomarin_depends "bowtie, qt6-qpa-plugins, fonts-dejavu-core")
-if(CYTOMARIN_PYTHON_VERSION)
+# bowtie checks specificity; the desktop program needs Qt's platform plugins and its font.
+set(cytomarin_depends "bowtie")
+if(TARGET cytomarin)
+  string(APPEND cytomarin_depends ", qt6-qpa-plugins, fonts-dejavu-core")
+endif()
+if(TARGET cytomarin_python)
   # The module is built for one Python version.
   string(REPLACE "." ";" python_version "${CYTOMARIN_PYTHON_VERSION}")
   list(GET python_version 0 python_major)
