@@ -52,6 +52,9 @@ def gather_page():
     """The first chunk's page with every later chunk's sections before its end: the page
     one design over every target writes."""
     pages = [(Path(folder) / "page.html").read_text() for folder in inputs.maps]
+    for folder, page in zip(inputs.maps, pages):
+        if not page.endswith(PAGE_END):
+            raise ValueError(f"{folder}/page.html does not end as a finished page")
     first = pages[0][:-len(PAGE_END)]
     later = [page[page.find("<section>"):-len(PAGE_END)] for page in pages[1:]
              if "<section>" in page]
