@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 #include <QThread>
@@ -61,8 +62,18 @@ QString choose_save_file(QWidget* parent, const QString& caption, const QString&
     if (chosen.isEmpty()) return chosen;
     const auto type = types.split(QStringLiteral(";;")).indexOf(chosen_type);
     if (type < 0) return chosen;
-    return QString::fromStdString(
+    const QString saved = QString::fromStdString(
         saved_file_name(chosen.toStdString(), filter, static_cast<std::size_t>(type)).string());
+    // The dialog asked about replacing the name typed, not the one with its extension.
+    if (saved != chosen && QFileInfo::exists(saved) &&
+        QMessageBox::question(parent, caption,
+                              QFileInfo(saved).fileName() +
+                                  QStringLiteral(" already exists. Do you want to replace it?"),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes) {
+        return {};
+    }
+    return saved;
 }
 
 void QtDialogs::show_message(const UserMessage& message) {
