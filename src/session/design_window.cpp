@@ -173,6 +173,8 @@ void DesignWindow::load_batch_text(std::string text) {
 // What the three resets share: sequences, stores, reports and most controls emptied.
 void DesignWindow::reset_common() {
     view.input_box.clear();
+    // A text pasted again after a clear is asked about again.
+    confirmed_words_.reset();
     view.modified_box.clear();
     view.modified_box_visible = false;
     view.modified_caption_visible = false;
