@@ -53,14 +53,14 @@ RecordWriters record_writers(const DesignOptions& options) {
 // pairs.
 class DesignObserver : public RunObserver {
   public:
-    DesignObserver(MessageLines& dialogs, std::optional<std::size_t> total, RecordWriters& outputs)
-        : dialogs_(dialogs), progress_(stderr, total), outputs_(outputs) {}
-    void show_message(const UserMessage& message) override { dialogs_.show_message(message); }
+    DesignObserver(MessageLines& messages, std::optional<std::size_t> total, RecordWriters& outputs)
+        : messages_(messages), progress_(stderr, total), outputs_(outputs) {}
+    void show_message(const UserMessage& message) override { messages_.show_message(message); }
     void record_done(std::size_t count) override { progress_.update(count); }
     void record_designed(const RecordResult& record) override { outputs_.record(record); }
 
   private:
-    MessageLines& dialogs_;
+    MessageLines& messages_;
     ProgressLine progress_;
     RecordWriters& outputs_;
 };
@@ -81,7 +81,7 @@ std::vector<GenomeTarget> genome_targets(const DesignOptions& options) {
 int run_design(const DesignOptions& options) {
     validate(options);
     DesignRequest request = design_request(options);
-    MessageLines dialogs(std::cerr, options.quiet);
+    MessageLines messages(std::cerr, options.quiet);
     std::unique_ptr<DesignInput> input;
     std::unique_ptr<ReferenceGenome> reference;
     std::unique_ptr<TargetRecords> targets;
@@ -95,7 +95,7 @@ int run_design(const DesignOptions& options) {
             request.targets = targets.get();
             total = targets->size();
             for (const std::string& clipped : targets->clipped_flanks())
-                dialogs.show_message({MessageKind::Warning, clipped});
+                messages.show_message({MessageKind::Warning, clipped});
         } else {
             input = std::make_unique<DesignInput>(options.file, options.example);
             if (input->multi_record()) {
@@ -114,7 +114,7 @@ int run_design(const DesignOptions& options) {
             request.check = check.get();
         }
     } catch (const ActionError& error) {
-        dialogs.show_message({MessageKind::Error, error.what()});
+        messages.show_message({MessageKind::Error, error.what()});
         return 1;
     }
 
@@ -122,18 +122,18 @@ int run_design(const DesignOptions& options) {
     try {
         outputs.emplace(record_writers(options));
     } catch (const ActionError& error) {
-        dialogs.show_message({MessageKind::Error, error.what()});
+        messages.show_message({MessageKind::Error, error.what()});
         return 1;
     }
-    DesignObserver observer(dialogs, total, *outputs);
+    DesignObserver observer(messages, total, *outputs);
     const DesignResult result = design(request, &observer);
     if (check) {
         // What the check cost, beside the design.
-        dialogs.show_message({MessageKind::Information,
-                              "Specificity: " + std::to_string(check->primers_looked_up()) +
-                                  " primers looked up in " + std::to_string(check->lookups()) +
-                                  " bowtie runs of each strand, " +
-                                  format_fixed(check->seconds_looking_up(), 2) + " s."});
+        messages.show_message({MessageKind::Information,
+                               "Specificity: " + std::to_string(check->primers_looked_up()) +
+                                   " primers looked up in " + std::to_string(check->lookups()) +
+                                   " bowtie runs of each strand, " +
+                                   format_fixed(check->seconds_looking_up(), 2) + " s."});
     }
 
     if (!request.batch()) outputs->record(result.records.front());
@@ -151,7 +151,7 @@ int run_design(const DesignOptions& options) {
 
 void add_design_command(CLI::App& app, bool act) {
     auto o = std::make_shared<DesignOptions>();
-    auto* design = app.add_subcommand("design", "Design primer pairs as a design window does");
+    auto* design = app.add_subcommand("design", "Design primer pairs for bisulfite sequencing");
     design->add_option("--variant", o->variant, listed(kVariantChoices.names()))
         ->check(CLI::IsMember(kVariantChoices.names()))
         ->capture_default_str();
@@ -159,9 +159,9 @@ void add_design_command(CLI::App& app, bool act) {
         ->check(CLI::IsMember(kFormulaChoices.names()))
         ->capture_default_str();
     design->add_option("--salt", o->salt_molar,
-                       "salt concentration in mol/L, confirmed in the conditions dialog");
+                       "salt concentration in mol/L (Wetmur-Sninsky, Bolton-McCarthy-Rychlik)");
     design->add_option("--primer", o->primer_millimolar,
-                       "primer concentration in mmol/L, confirmed in the conditions dialog");
+                       "primer concentration in mmol/L (Wetmur-Sninsky)");
     design
         ->add_option("--max-length", o->max_length,
                      "longest primer: " + listed(kMaxLengthChoices.names()))
@@ -238,7 +238,8 @@ void add_design_command(CLI::App& app, bool act) {
         ->add_option("--jobs", o->jobs,
                      "batch records designed in parallel (default: the number of cores)")
         ->check(CLI::PositiveNumber);
-    design->add_flag("--quiet", o->quiet, "no info: lines; ticks \"Do not show notifications\"");
+    design->add_flag("--quiet", o->quiet,
+                     "no info: lines, and no start notifications in the reports");
     design->add_flag("--example", o->example, "the built-in example records");
     design->add_option("FILE", o->file,
                        "the sequence or the multi-record text ('-': standard input)");
