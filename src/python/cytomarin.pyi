@@ -64,7 +64,7 @@ class Conversion:
     def converted(self) -> str: ...
 
 def design(
-    text: str,
+    text: str = "",
     *,
     variant: Variant = "plant-selective",
     forward: Optional[tuple[int, int]] = None,
@@ -83,6 +83,11 @@ def design(
     mismatches: int = 2,
     max_product: int = 1000,
     max_products: int = 1,
+    genome: Optional[str] = None,
+    regions: list[str] = [],
+    regions_file: Optional[str] = None,
+    flank: int = 0,
+    cover_target: bool = False,
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")
@@ -91,7 +96,11 @@ def design(
     pair is checked against the converted genome first: binding sites with at most
     `mismatches` mismatches (none in the 3' end's three bases), products up to
     `max_product` bases, at most `max_products` per pair; each pair's dict has its
-    "products". Raises ValueError with the design's message when it fails."""
+    "products". Genome mode: `genome` (a FASTA reference, plain or bgzip-compressed)
+    with targets in `regions` ("CHR:FROM-TO", 1-based) or a BED `regions_file`, each
+    designed with `flank` bases on both sides (`cover_target=True`: option A on the
+    flanks, so every amplicon covers its target), gives a list of Results. Raises
+    ValueError with the design's message when it fails."""
     ...
 
 def convert(text: str, variant: Variant = "plant-selective") -> Conversion:

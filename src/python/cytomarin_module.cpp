@@ -67,14 +67,34 @@ PYBIND11_MODULE(cytomarin, m) {
            bool filters_off, const std::string& pairing_limit,
            std::optional<std::string> results_dir, std::size_t jobs, const std::string& strand,
            std::optional<std::string> specificity, int mismatches, std::size_t max_product,
-           std::size_t max_products) {
-            const DesignArguments arguments{text,        variant,       forward,
-                                            reverse,     step,          formula,
-                                            salt,        primer,        max_length,
-                                            filters_off, pairing_limit, std::move(results_dir),
-                                            jobs,        strand,        std::move(specificity),
-                                            mismatches,  max_product,   max_products};
-            DesignRequest request = design_request(arguments);
+           std::size_t max_products, std::optional<std::string> genome,
+           std::vector<std::string> regions, std::optional<std::string> regions_file,
+           std::size_t flank, bool cover_target) {
+            const DesignArguments arguments{text,
+                                            variant,
+                                            forward,
+                                            reverse,
+                                            step,
+                                            formula,
+                                            salt,
+                                            primer,
+                                            max_length,
+                                            filters_off,
+                                            pairing_limit,
+                                            std::move(results_dir),
+                                            jobs,
+                                            strand,
+                                            std::move(specificity),
+                                            mismatches,
+                                            max_product,
+                                            max_products,
+                                            std::move(genome),
+                                            std::move(regions),
+                                            std::move(regions_file),
+                                            flank,
+                                            cover_target};
+            GenomeTargets targets;
+            DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
             request.check = check.get();
             DesignResult result;
@@ -84,7 +104,7 @@ PYBIND11_MODULE(cytomarin, m) {
             }
             return design_result(request, result);
         },
-        py::arg("text"), py::kw_only(),
+        py::arg("text") = "", py::kw_only(),
         py::arg("variant") = std::string(kVariantChoices.default_name()),
         py::arg("forward") = py::none(), py::arg("reverse") = py::none(), py::arg("step") = false,
         py::arg("formula") = std::string(kFormulaChoices.default_name()),
@@ -95,9 +115,11 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("strand") = std::string(kStrandChoices.default_name()),
         py::arg("specificity") = py::none(), py::arg("mismatches") = kDefaultRules.mismatches,
         py::arg("max_product") = kDefaultRules.max_product,
-        py::arg("max_products") = kDefaultRules.max_products,
+        py::arg("max_products") = kDefaultRules.max_products, py::arg("genome") = py::none(),
+        py::arg("regions") = std::vector<std::string>{}, py::arg("regions_file") = py::none(),
+        py::arg("flank") = 0, py::arg("cover_target") = false,
         "Design primer pairs: a Result for one sequence, a list of "
-        "Results for a multi-record text.");
+        "Results for a multi-record text or for genome targets.");
 
     m.def(
         "convert",

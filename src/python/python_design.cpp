@@ -2,7 +2,9 @@
 
 #include "engine/action_error.h"
 #include "engine/design/design_choices.h"
+#include "engine/genome/genome_target.h"
 #include "engine/text/code_page.h"
+#include "engine/text/text_file.h"
 #include "engine/text/text_source.h"
 #include "front/map_outputs.h"
 #include "front/pair_row.h"
@@ -107,14 +109,60 @@ TTmFormula formula_named(const std::string& name) {
     return named(kFormulaChoices, name);
 }
 
-DesignRequest design_request(const DesignArguments& arguments) {
+namespace {
+
+// The shortest flank option A can search in: a forward or reverse region's least length.
+constexpr std::size_t kShortestCoverFlank = 30;
+
+// Genome mode's arguments checked, then its reference opened and its targets read.
+void read_genome_targets(const DesignArguments& arguments, GenomeTargets& genome) {
+    const bool targets = !arguments.regions.empty() || arguments.regions_file;
+    if (!arguments.genome) {
+        if (targets || arguments.flank > 0 || arguments.cover_target) {
+            throw py::value_error("regions, regions_file, flank and cover_target need genome");
+        }
+        return;
+    }
+    if (!targets) throw py::value_error("genome needs targets: regions or regions_file");
+    if (arguments.cover_target && arguments.flank < kShortestCoverFlank) {
+        throw py::value_error("cover_target needs a flank of at least 30");
+    }
+    try {
+        std::vector<GenomeTarget> wanted;
+        for (const std::string& region : arguments.regions)
+            wanted.push_back(parse_region(region));
+        if (arguments.regions_file) {
+            for (GenomeTarget& target :
+                 parse_bed(read_text_file(*arguments.regions_file), *arguments.regions_file))
+                wanted.push_back(std::move(target));
+        }
+        genome.reference = std::make_unique<ReferenceGenome>(*arguments.genome);
+        genome.targets = std::make_unique<TargetRecords>(*genome.reference, std::move(wanted),
+                                                         arguments.flank, arguments.cover_target);
+    } catch (const ActionError& error) {
+        throw py::value_error(error.what());
+    }
+}
+
+}  // namespace
+
+DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& genome) {
     DesignRequest request;
     const TDesignVariant variant = variant_named(arguments.variant);
     const TTmFormula formula = formula_named(arguments.formula);
     const bool option_a = arguments.forward || arguments.reverse;
-    if (option_a == arguments.step || (option_a && !(arguments.forward && arguments.reverse))) {
-        throw py::value_error("give either forward and reverse (option A) or step=True (option B)");
+    if (int(option_a) + int(arguments.step) + int(arguments.cover_target) != 1 ||
+        (option_a && !(arguments.forward && arguments.reverse))) {
+        throw py::value_error(
+            "give either forward and reverse (option A), step=True (option B) or "
+            "cover_target=True (genome mode)");
     }
+    read_genome_targets(arguments, genome);
+    if (!arguments.text.empty() && genome.targets) {
+        throw py::value_error("genome mode reads its targets from the reference, not from text");
+    }
+    request.targets = genome.targets.get();
+    request.cover_target = arguments.cover_target;
     request.variant = variant;
     request.settings.length_choice = length_choice(arguments.max_length);
     request.settings.filters_off = arguments.filters_off;
@@ -134,10 +182,13 @@ DesignRequest design_request(const DesignArguments& arguments) {
 std::unique_ptr<PairCheck> specificity_check(const DesignArguments& arguments) {
     if (!arguments.specificity) return nullptr;
     try {
+        // In genome mode the converted genome must be the reference's own.
         return make_specificity_check(
             *arguments.specificity,
             {arguments.mismatches, arguments.max_product, arguments.max_products},
-            std::max<std::size_t>(1, arguments.jobs));
+            std::max<std::size_t>(1, arguments.jobs),
+            arguments.genome ? std::optional<std::filesystem::path>(*arguments.genome)
+                             : std::nullopt);
     } catch (const ActionError& error) {
         throw py::value_error(error.what());
     }

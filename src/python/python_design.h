@@ -10,6 +10,8 @@
 
 #include "engine/design.h"
 #include "engine/specificity/specificity_rules.h"
+#include "genome/reference_genome.h"
+#include "genome/target_records.h"
 
 namespace cytomarin::python {
 
@@ -50,14 +52,27 @@ struct DesignArguments {
     int mismatches = SpecificityRules{}.mismatches;
     std::size_t max_product = SpecificityRules{}.max_product;
     std::size_t max_products = SpecificityRules{}.max_products;
+    // Genome mode: targets cut from a reference, each with `flank` bases on both sides.
+    std::optional<std::string> genome;
+    std::vector<std::string> regions;         // CHR:FROM-TO, 1-based, inclusive
+    std::optional<std::string> regions_file;  // BED
+    std::size_t flank = 0;
+    bool cover_target = false;
+};
+
+// The reference and the targets of genome mode, which the request reads while it runs.
+struct GenomeTargets {
+    std::unique_ptr<ReferenceGenome> reference;
+    std::unique_ptr<TargetRecords> targets;
 };
 
 // The variant and the formula of a command-line name; another name raises ValueError.
 TDesignVariant variant_named(const std::string& name);
 TTmFormula formula_named(const std::string& name);
 
-// The request the arguments make; a wrong argument raises ValueError.
-DesignRequest design_request(const DesignArguments& arguments);
+// The request the arguments make; a wrong argument raises ValueError. In genome mode the
+// request reads `genome`'s targets.
+DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& genome);
 
 // The check the arguments ask for, or none; a folder that holds no converted genome, or
 // rules out of range, raise ValueError.

@@ -161,6 +161,43 @@ def test_specificity_counts_the_products_the_command_line_counts(tmp_path):
         cytomarin.design(bases, step=True, specificity=str(tmp_path))
 
 
+@pytest.mark.parametrize("options, keywords", [
+    (["--step", "--strand", "both", "--flank", "250"], {"step": True, "strand": "both", "flank": 250}),
+    (["--cover-target", "--flank", "250"], {"cover_target": True, "flank": 250}),
+])
+def test_genome_targets_give_the_rows_of_the_command_line(options, keywords, tmp_path):
+    bases = "".join(c for c in (DATA / "plant_like_1.txt").read_text() +
+                    (DATA / "plant_like_2.txt").read_text() if c in "ACGT")
+    reference = tmp_path / "reference.fa"
+    reference.write_text(">chrA\n" + "\n".join(bases[i:i + 60] for i in range(0, len(bases), 60))
+                         + "\n")
+    (tmp_path / "targets.bed").write_text("chrA\t600\t800\tnext\n")
+    shown = subprocess.run(
+        [CLI, "design", "--quiet", "--format", "json", "--genome", str(reference), "--region",
+         "chrA:301-600", "--regions", str(tmp_path / "targets.bed"), "--results-dir",
+         str(tmp_path / "results"), *options], capture_output=True, check=True)
+    rows = json.loads(shown.stdout)
+    results = cytomarin.design(genome=str(reference), regions=["chrA:301-600"],
+                               regions_file=str(tmp_path / "targets.bed"), **keywords)
+    assert [r.header.split()[1] for r in results] == ["chrA:301-600", "chrA:601-800"]
+    assert [pair for r in results for pair in r.pairs] == rows
+    assert rows and all(row["chrom"] == "chrA" for row in rows)
+
+
+@pytest.mark.parametrize("keywords, message", [
+    ({"genome": "x.fa", "step": True}, "genome needs targets"),
+    ({"regions": ["chrA:1-500"], "step": True}, "need genome"),
+    ({"genome": "x.fa", "regions": ["chrA:1-500"], "cover_target": True}, "flank of at least 30"),
+    ({"genome": "x.fa", "regions": ["chrA:1-500"], "cover_target": True, "flank": 100,
+      "step": True}, "give either forward and reverse"),
+    ({"genome": "/nonexistent.fa", "regions": ["chrA:1-500"], "step": True},
+     "cannot read the reference"),
+])
+def test_genome_mode_arguments_that_do_not_go_together(keywords, message):
+    with pytest.raises(ValueError, match=message):
+        cytomarin.design(**keywords)
+
+
 def test_the_stubs_name_the_choices_and_defaults_the_module_takes():
     stub = (Path(cytomarin.__file__).parent / "cytomarin.pyi").read_text()
 
