@@ -32,6 +32,15 @@ struct Window {
         window.BitBtn7Click();
         ASSERT_TRUE(window.view.report_box_visible);
     }
+    // An option-A batch run on the built-in example records.
+    void run_example_batch() {
+        window.show_example();
+        window.load_example();
+        window.choose_option_a();
+        window.view.bounds = {"1", "200", "350", "600"};
+        window.BitBtn1Click();
+        window.BitBtn7Click();
+    }
 };
 
 TEST(DesignWindowFiles, ExampleViewAndLoad) {
@@ -207,12 +216,7 @@ TEST(DesignWindowFiles, ResultsButtonPerVariant) {
 TEST(DesignWindowFiles, BatchRunShowsTheResultsButton) {
     Window w(V::MammalNonSelective, "batch_results");
     EXPECT_EQ(w.window.view.results_caption, "");
-    w.window.show_example();
-    w.window.load_example();
-    w.window.choose_option_a();
-    w.window.view.bounds = {"1", "200", "350", "600"};
-    w.window.BitBtn1Click();
-    w.window.BitBtn7Click();
+    w.run_example_batch();
     const DesignWindowView& v = w.window.view;
     EXPECT_TRUE(v.results_button_visible);
     EXPECT_FALSE(v.report_box_visible);
@@ -227,12 +231,7 @@ TEST(DesignWindowFiles, BatchRunShowsTheResultsButton) {
 // the window still shows: the same files as a window that never ran.
 TEST(DesignWindowFiles, ABatchAfterASingleRunWritesOnlyTheBatch) {
     const auto batch_files = [](Window& w) {
-        w.window.show_example();
-        w.window.load_example();
-        w.window.choose_option_a();
-        w.window.view.bounds = {"1", "200", "350", "600"};
-        w.window.BitBtn1Click();
-        w.window.BitBtn7Click();
+        w.run_example_batch();
         std::vector<std::string> texts;
         for (const auto& file : w.window.result_files)
             texts.push_back(read_text_file(file));
@@ -250,12 +249,7 @@ TEST(DesignWindowFiles, ABatchAfterASingleRunWritesOnlyTheBatch) {
     failing.run();
     const Reports shown = failing.window.reports;
     std::ofstream(failing.dir / "results") << "a file where the folder should be";
-    failing.window.show_example();
-    failing.window.load_example();
-    failing.window.choose_option_a();
-    failing.window.view.bounds = {"1", "200", "350", "600"};
-    failing.window.BitBtn1Click();
-    failing.window.BitBtn7Click();
+    failing.run_example_batch();
     EXPECT_EQ(failing.dialogs.shown.back().kind, MessageKind::Error);
     EXPECT_EQ(failing.window.reports, shown);
 }
