@@ -15,7 +15,6 @@
 #include "engine/genome/genome_target.h"
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
-#include "engine/text/text_file.h"
 #include "front/record_writers.h"
 #include "front/standard_output.h"
 #include "genome/reference_genome.h"
@@ -65,19 +64,6 @@ class DesignObserver : public RunObserver {
     RecordWriters& outputs_;
 };
 
-// The targets of genome mode: every --region, then the lines of --regions.
-std::vector<GenomeTarget> genome_targets(const DesignOptions& options) {
-    std::vector<GenomeTarget> targets;
-    for (const std::string& region : options.regions)
-        targets.push_back(parse_region(region));
-    if (!options.regions_file.empty()) {
-        for (GenomeTarget& target :
-             parse_bed(read_text_file(options.regions_file), options.regions_file))
-            targets.push_back(std::move(target));
-    }
-    return targets;
-}
-
 int run_design(const DesignOptions& options) {
     validate(options);
     DesignRequest request = design_request(options);
@@ -90,8 +76,9 @@ int run_design(const DesignOptions& options) {
     try {
         if (options.genome_mode()) {
             reference = std::make_unique<ReferenceGenome>(options.genome);
-            targets = std::make_unique<TargetRecords>(*reference, genome_targets(options),
-                                                      options.flank, options.cover_target);
+            targets = std::make_unique<TargetRecords>(
+                *reference, genome_targets(options.regions, options.regions_file), options.flank,
+                options.cover_target);
             request.targets = targets.get();
             total = targets->size();
             for (const std::string& clipped : targets->clipped_flanks())

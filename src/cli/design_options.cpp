@@ -7,6 +7,7 @@
 #include "cli/thread_count.h"
 #include "engine/design/design_choices.h"
 #include "engine/run/results_directory.h"
+#include "engine/setup/search_regions.h"
 #include "engine/text/number_parse.h"
 
 namespace cytomarin::cli {
@@ -30,9 +31,6 @@ RegionBounds region_bounds(const DesignOptions& options) {
     std::tie(bounds.reverse_from, bounds.reverse_to) = split_bounds(options.reverse);
     return bounds;
 }
-
-// The shortest flank option A can search in: a forward or reverse region's least length.
-constexpr std::size_t kShortestCoverFlank = 30;
 
 }  // namespace
 
@@ -62,8 +60,9 @@ void validate(const DesignOptions& options) {
     } else if (targets || options.flank > 0 || options.cover_target) {
         usage_error("--region, --regions, --flank and --cover-target need --genome");
     }
-    if (options.cover_target && options.flank < kShortestCoverFlank) {
-        usage_error("--cover-target needs --flank of at least 30");
+    // The flanks are option A's regions.
+    if (options.cover_target && options.flank < kShortestRegion) {
+        usage_error("--cover-target needs --flank of at least " + std::to_string(kShortestRegion));
     }
 }
 

@@ -3,8 +3,8 @@
 #include "engine/action_error.h"
 #include "engine/design/design_choices.h"
 #include "engine/genome/genome_target.h"
+#include "engine/setup/search_regions.h"
 #include "engine/text/code_page.h"
-#include "engine/text/text_file.h"
 #include "engine/text/text_source.h"
 #include "front/map_outputs.h"
 #include "front/pair_row.h"
@@ -111,9 +111,6 @@ TTmFormula formula_named(const std::string& name) {
 
 namespace {
 
-// The shortest flank option A can search in: a forward or reverse region's least length.
-constexpr std::size_t kShortestCoverFlank = 30;
-
 // Genome mode's arguments checked, then its reference opened and its targets read.
 void read_genome_targets(const DesignArguments& arguments, GenomeTargets& genome) {
     const bool targets = !arguments.regions.empty() || arguments.regions_file;
@@ -124,18 +121,14 @@ void read_genome_targets(const DesignArguments& arguments, GenomeTargets& genome
         return;
     }
     if (!targets) throw py::value_error("genome needs targets: regions or regions_file");
-    if (arguments.cover_target && arguments.flank < kShortestCoverFlank) {
-        throw py::value_error("cover_target needs a flank of at least 30");
+    // The flanks are option A's regions.
+    if (arguments.cover_target && arguments.flank < kShortestRegion) {
+        throw py::value_error("cover_target needs a flank of at least " +
+                              std::to_string(kShortestRegion));
     }
     try {
-        std::vector<GenomeTarget> wanted;
-        for (const std::string& region : arguments.regions)
-            wanted.push_back(parse_region(region));
-        if (arguments.regions_file) {
-            for (GenomeTarget& target :
-                 parse_bed(read_text_file(*arguments.regions_file), *arguments.regions_file))
-                wanted.push_back(std::move(target));
-        }
+        std::vector<GenomeTarget> wanted =
+            genome_targets(arguments.regions, arguments.regions_file.value_or(""));
         genome.reference = std::make_unique<ReferenceGenome>(*arguments.genome);
         genome.targets = std::make_unique<TargetRecords>(*genome.reference, std::move(wanted),
                                                          arguments.flank, arguments.cover_target);

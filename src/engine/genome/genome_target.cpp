@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/action_error.h"
+#include "engine/text/text_file.h"
 
 namespace cytomarin {
 namespace {
@@ -100,6 +101,18 @@ std::vector<GenomeTarget> parse_bed(std::string_view text, std::string_view file
         throw ActionError(std::string(file_name) +
                           ": no target in it (a line of sequence name, start and end "
                           "separated by tabs)");
+    }
+    return targets;
+}
+
+std::vector<GenomeTarget> genome_targets(const std::vector<std::string>& regions,
+                                         const std::string& bed_file) {
+    std::vector<GenomeTarget> targets;
+    for (const std::string& region : regions)
+        targets.push_back(parse_region(region));
+    if (!bed_file.empty()) {
+        for (GenomeTarget& target : parse_bed(read_text_file(bed_file), bed_file))
+            targets.push_back(std::move(target));
     }
     return targets;
 }

@@ -33,4 +33,9 @@ GenomeTarget parse_region(std::string_view text);
 // line, and so does a file without a target.
 std::vector<GenomeTarget> parse_bed(std::string_view text, std::string_view file_name);
 
+// Every target a design is given: the regions as typed, then the lines of the BED file
+// `bed_file` (none when it is empty).
+std::vector<GenomeTarget> genome_targets(const std::vector<std::string>& regions,
+                                         const std::string& bed_file);
+
 }  // namespace cytomarin
