@@ -101,6 +101,8 @@ HtmlPage::~HtmlPage() {
 }
 
 void HtmlPage::finish() {
+    // A page that could not be written has said so already.
+    if (failed_) return;
     finished_ = true;
     out_ << kPageEnd;
     out_.close();
@@ -117,7 +119,9 @@ void HtmlPage::add(const RecordResult& record) {
 }
 
 void HtmlPage::check() {
-    if (!out_) cannot_write(path_);
+    if (out_) return;
+    failed_ = true;
+    cannot_write(path_);
 }
 
 void make_map_folder(const std::filesystem::path& directory) {

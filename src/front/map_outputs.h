@@ -23,7 +23,7 @@ class HtmlPage {
     HtmlPage& operator=(const HtmlPage&) = delete;
 
     void add(const RecordResult& record);
-    // Ends the page and makes sure all of it reached the file.
+    // Ends the page and makes sure all of it reached the file; nothing after a failed write.
     void finish();
 
   private:
@@ -33,6 +33,7 @@ class HtmlPage {
     TDesignVariant variant_;
     std::ofstream out_;
     bool finished_ = false;
+    bool failed_ = false;
 };
 
 // Makes the folder of the maps, unless it is there, before anything is designed: a run

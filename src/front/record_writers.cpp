@@ -124,19 +124,11 @@ class HtmlPageWriter : public RecordWriter {
   public:
     HtmlPageWriter(const std::filesystem::path& path, TDesignVariant variant)
         : page_(path, variant) {}
-    void record(const RecordResult& record) override {
-        // A page that could not take a record has said so: it is not told again.
-        failed_ = true;
-        page_.add(record);
-        failed_ = false;
-    }
-    void end(bool) override {
-        if (!failed_) page_.finish();
-    }
+    void record(const RecordResult& record) override { page_.add(record); }
+    void end(bool) override { page_.finish(); }
 
   private:
     HtmlPage page_;
-    bool failed_ = false;
 };
 
 }  // namespace
