@@ -26,32 +26,30 @@ class TextDestination {
         if (!file_) fail();
     }
     std::ostream& stream() { return to_standard_output() ? std::cout : file_; }
-    void check() {
-        if (failed_) return;
-        if (to_standard_output()) return told_once(flush_standard_output);
-        file_.flush();
-        if (!file_) fail();
-    }
-    void close() {
-        if (failed_) return;
-        if (to_standard_output()) return told_once(flush_standard_output);
-        file_.close();
-        if (!file_) fail();
-    }
+    void check() { settle(false); }
+    void close() { settle(true); }
 
   private:
     bool to_standard_output() const { return !path_; }
-    [[noreturn]] void fail() {
-        failed_ = true;
+    [[noreturn]] void fail() const {
         throw ActionError("cannot write '" + *path_ + "': " + std::strerror(errno));
     }
-    void told_once(void (*write)()) {
-        try {
-            write();
-        } catch (const ActionError&) {
-            failed_ = true;
-            throw;
+    // What was written reaches the destination, or the action stops; after a failure
+    // nothing more is tried.
+    void settle(bool closing) {
+        if (failed_) return;
+        failed_ = true;  // until the write is known to have gone through
+        if (to_standard_output()) {
+            flush_standard_output();
+        } else {
+            if (closing) {
+                file_.close();
+            } else {
+                file_.flush();
+            }
+            if (!file_) fail();
         }
+        failed_ = false;
     }
 
     Destination path_;
