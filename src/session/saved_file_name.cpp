@@ -1,9 +1,9 @@
 #include "session/saved_file_name.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
+
+#include "engine/text/letter_case.h"
 
 namespace cytomarin {
 namespace {
@@ -28,11 +28,7 @@ std::vector<std::string> filter_extensions(std::string_view filter) {
 }
 
 bool ends_in(const std::string& name, const std::string& extension) {
-    return name.size() > extension.size() &&
-           std::equal(extension.rbegin(), extension.rend(), name.rbegin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
+    return name.size() > extension.size() && to_upper(name).ends_with(to_upper(extension));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/setup/foreign_letters.h"
 
-#include <cctype>
+#include "engine/text/letter_case.h"
 
 namespace cytomarin {
 namespace {
@@ -9,10 +9,8 @@ constexpr std::string_view kNucleotideCodes = "ACGTURYSWKMBDHVN";
 constexpr std::size_t kShownLetters = 3;
 
 bool foreign(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x80) return true;
-    return std::isalpha(byte) &&
-           kNucleotideCodes.find(static_cast<char>(std::toupper(byte))) == kNucleotideCodes.npos;
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+    return is_letter(c) && kNucleotideCodes.find(upper_letter(c)) == kNucleotideCodes.npos;
 }
 
 }  // namespace
@@ -26,10 +24,9 @@ ForeignLetters foreign_letters(std::string_view raw_text) {
         line_start = c == '\n' || c == '\r';
         if (header || !foreign(c)) continue;
         ++found.count;
-        // Only ASCII letters are shown: a byte of another alphabet on its own is no letter.
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80) continue;
-        const char shown = static_cast<char>(std::toupper(byte));
+        // Only ASCII letters are shown, as every reader's terminal shows them.
+        if (static_cast<unsigned char>(c) >= 0x80) continue;
+        const char shown = upper_letter(c);
         if (found.first.size() < kShownLetters && found.first.find(shown) == std::string::npos) {
             found.first += shown;
         }
