@@ -14,7 +14,4 @@ struct UserMessage {
     bool operator==(const UserMessage&) const = default;
 };
 
-// The answer to a question.
-enum class Answer { Yes, No, Cancel };
-
 }  // namespace cytomarin

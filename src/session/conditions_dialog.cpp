@@ -1,18 +1,26 @@
 #include "session/conditions_dialog.h"
 
-#include "engine/thermo/conditions_choice.h"
+#include "engine/action_error.h"
+#include "engine/text/number_format.h"
+#include "engine/text/number_parse.h"
+#include "engine/thermo/concentration_defaults.h"
 #include "session/design_window_texts.h"
 
 namespace cytomarin {
 namespace {
 
-// What the form shows for one concentration: no selection, a listed item, or the item
-// that takes a typed value.
-ChosenConcentration chosen(const std::optional<int>& item, int typed_item,
-                           const std::string& typed) {
-    if (!item) return {};
-    if (*item == typed_item) return ChosenConcentration::typed_mm(typed);
-    return ChosenConcentration::listed(*item);
+// A concentration as the form holds it: no selection gives none (the default is set, and
+// a message says so); the item that takes a typed value reads the text, in mM, when "OK"
+// applies it; any other item is its listed value.
+std::optional<double> chosen(const std::optional<int>& item, int typed_item,
+                             const std::string& typed_mm, double listed, double mm_per_unit) {
+    if (!item) return std::nullopt;
+    if (*item != typed_item) return listed;
+    return round_through_text(parse_concentration(typed_mm) / mm_per_unit);
+}
+
+void show(Dialogs& dialogs, const std::optional<UserMessage>& message) {
+    if (message) dialogs.show_message(*message);
 }
 
 }  // namespace
@@ -43,17 +51,27 @@ void ConditionsDialog::open_for(TTmFormula formula) {
 
 void ConditionsDialog::Button1Click() {
     const bool bmr = conditions_.formula == TTmFormula::BoltonMcCarthyRychlik;
-    if (bmr || conditions_.formula == TTmFormula::WetmurSninsky) {
-        salt_group = bmr ? SaltGroup::BoltonMcCarthyRychlik : SaltGroup::WetmurSninsky;
+    const bool reads_salt = bmr || conditions_.formula == TTmFormula::WetmurSninsky;
+    if (reads_salt) salt_group = bmr ? SaltGroup::BoltonMcCarthyRychlik : SaltGroup::WetmurSninsky;
+    // The salt is applied before the primer is read: a primer value that is no number
+    // stops there, the salt set stays and the dialog stays open.
+    try {
+        if (reads_salt) {
+            show(dialogs_, set_salt(conditions_, bmr ? chosen(bmr_salt_item, 1, bmr_salt_text,
+                                                              kBmrBufferSaltMolar, 1000)
+                                                     : chosen(wetmur_salt_item, 1, wetmur_salt_text,
+                                                              kBufferSaltMolar, 1000)));
+        }
+        const double listed_primer =
+            primer_item == 1 ? kLowPrimerMillimolar : kDefaultPrimerMillimolar;
+        show(dialogs_,
+             set_primer(conditions_, chosen(primer_item, 2, primer_text, listed_primer, 1)));
+    } catch (const ActionError& error) {
+        dialogs_.show_message({MessageKind::Error, error.what()});
+        return;
     }
-    const ChosenConcentration salt = bmr ? chosen(bmr_salt_item, 1, bmr_salt_text)
-                                         : chosen(wetmur_salt_item, 1, wetmur_salt_text);
-    const ConditionsConfirmation confirmation =
-        confirm_conditions(conditions_, salt, chosen(primer_item, 2, primer_text));
-    for (const UserMessage& message : confirmation.messages)
-        dialogs_.show_message(message);
-    // A value that is no number stops here: what was set stays, the dialog stays open.
-    if (confirmation.confirmed) visible = false;
+    conditions_.confirmed = true;
+    visible = false;
 }
 
 void ConditionsDialog::Button2Click() {

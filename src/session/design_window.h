@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "engine/action_error.h"
+#include "engine/design/design_request.h"
+#include "engine/design/design_result.h"
 #include "engine/design/design_steps.h"
 #include "engine/run/pair_selection.h"
-#include "engine/run/region_run.h"
 #include "engine/run/reports.h"
-#include "engine/run/result_files.h"
-#include "engine/run/run_kind.h"
 #include "engine/run/run_observer.h"
-#include "engine/setup/batch_records.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_variant.h"
@@ -199,15 +197,16 @@ class DesignWindow {
     void apply_region_set_up(RegionSetUp setup);
     void clear_side_setting(std::string& from, std::string& to);
     void reset_for_clear_and_close();
-    bool run_start(bool busy_at_press, Reports& start);
+    std::optional<TReactionConditions> run_goes_on(bool busy_at_press);
+    DesignRequest run_request(bool option_a) const;
+    DesignResult run_design(bool option_a, const TReactionConditions& started);
+    void run_batch(bool option_a, const TReactionConditions& started);
+    void run_stopped();
     void end_of_run(bool option_a, bool batch);
     void cleaningRE5();
     void reset_common();
     void show_message(MessageKind kind, std::string_view text);
-    std::unique_ptr<BatchRecordReader> batch_records();
     std::unique_ptr<PairCheck> pair_check() const;
-    void run_batch(RunOption option, Reports start,
-                   const std::function<void(const BatchContext&, BatchRecordReader&)>& run);
     void run_on_host(const std::function<void()>& work);
     void restore_after_run();
     void save_shown_report(FileDialogKind kind);

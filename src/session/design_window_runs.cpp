@@ -1,7 +1,7 @@
-// "Start!" and "START!": the two run drivers as the window sees them.
-#include "engine/run/region_run.h"
-#include "engine/run/result_files.h"
-#include "engine/run/step_run.h"
+// "Start!" and "START!": a run asked of the design entry point with the request the
+// window's controls make, and the window's state after it.
+#include "engine/design.h"
+#include "engine/text/text_source.h"
 #include "session/design_window.h"
 #include "session/design_window_texts.h"
 
@@ -36,28 +36,48 @@ std::unique_ptr<PairCheck> DesignWindow::pair_check() const {
     return make_check_(view.specificity_folder, batch_jobs);
 }
 
-std::unique_ptr<BatchRecordReader> DesignWindow::batch_records() {
-    if (batch_stream_) return std::make_unique<BatchRecordReader>(*batch_stream_);
-    return std::make_unique<BatchRecordReader>(view.batch_box);
-}
-
-// The common start of both drivers: the run's first report lines go to `start` (the
-// window's reports for a single run). False when the run cannot go on because the
-// conditions dialog has just been opened and waits for "OK".
-bool DesignWindow::run_start(bool busy_at_press, Reports& start_reports) {
-    if (refuse_input_text()) return false;
+// What a press of either start button decides before anything runs: a text refused, or
+// a formula whose concentrations are still to be given (the conditions form opens; the
+// run's heading stays in the report of a pasted sequence). The conditions the run starts
+// with are returned when it goes on.
+std::optional<TReactionConditions> DesignWindow::run_goes_on(bool busy_at_press) {
+    if (refuse_input_text()) return std::nullopt;
     follow_shown_strand();
     if (busy_at_press) view.still_computing_visible = true;
+    Reports start_reports;
     if (!batch_mode()) append_strand_line(view.strand, start_reports);
     const RunStart start = start_run(variant_, settings, conditions, start_reports);
-    conditions = start.conditions;
-    if (start.form_opens) conditions_dialog.open_for(conditions.formula);
-    if (!start.goes_on) return false;
+    if (!start.goes_on) {
+        conditions = start.conditions;
+        if (start.waits_for_concentrations) conditions_dialog.open_for(conditions.formula);
+        if (!batch_mode()) reports.append(start_reports);
+        return std::nullopt;
+    }
     view.still_computing_visible = true;
     view.help_box_visible = false;
-    for (const UserMessage& message : start.messages)
-        dialogs_.show_message(message);
-    return true;
+    return start.conditions;
+}
+
+// The request of a run that starts now: the window's settings and conditions as they
+// stand (the set-up was confirmed on the way), the typed positions in option A, and the
+// sequence as converted or the records of the batch box.
+DesignRequest DesignWindow::run_request(bool option_a) const {
+    DesignRequest request;
+    request.variant = variant_;
+    request.settings = settings;
+    request.confirmed = ConfirmedSetUp{conditions, std::nullopt};
+    if (option_a) request.regions = view.bounds;
+    if (batch_mode()) {
+        request.results_directory = results_directory_;
+        request.jobs = batch_jobs;
+        request.strands =
+            view.strand == DesignStrand::Top ? StrandChoice::Top : StrandChoice::Bottom;
+        request.keep_records = false;
+    } else {
+        request.confirmed->sequence =
+            ConfirmedSequence{sequences, view.strand, forward_region, reverse_region};
+    }
+    return request;
 }
 
 // The run goes on: the progress window stands in for the main and the design window
@@ -81,6 +101,27 @@ void DesignWindow::restore_after_run() {
     view.window_visible = true;
     view.maximized = true;
     if (host) host->run_ends();
+}
+
+DesignResult DesignWindow::run_design(bool option_a, const TReactionConditions& started) {
+    DesignRequest request = run_request(option_a);
+    conditions = started;
+    const std::unique_ptr<PairCheck> check = pair_check();
+    request.check = check.get();
+    // The batch box's text is read as records even when it holds no header line.
+    StringSource batch_text(view.batch_box);
+    if (batch_mode()) request.records = batch_stream_ ? batch_stream_ : &batch_text;
+    if (batch_mode()) settings.quiet_start = true;
+    MessageRelay relay(*this);
+    DesignResult result;
+    run_on_host([&] { result = design(request, &relay); });
+    return result;
+}
+
+// A run an error stopped: the error was shown; what the run wrote stays.
+void DesignWindow::run_stopped() {
+    view.still_computing_visible = false;
+    view.progress_bar_visible = false;
 }
 
 void DesignWindow::end_of_run(bool option_a, bool batch) {
@@ -108,58 +149,44 @@ void DesignWindow::end_of_run(bool option_a, bool batch) {
 }
 
 // A batch run of either option: quiet from now on, the option's result files in the
-// results directory, the records from the batch box, the window reset afterwards. What
-// waits in the reports goes to the result files: the batch's own start, never an earlier
-// single run's report, which stays on screen unless the files are made.
-void DesignWindow::run_batch(
-    RunOption option, Reports start,
-    const std::function<void(const BatchContext&, BatchRecordReader&)>& run) {
-    settings.quiet_start = true;
-    ResultFiles files(results_directory_, variant_, option);
-    reports = std::move(start);
-    result_files = {files.short_path(), files.long_path()};
-    MessageRelay relay(*this);
-    const std::unique_ptr<PairCheck> check = pair_check();
-    const BatchContext batch{
-        variant_,   settings,
-        conditions, reports,
-        files,      relay,
-        batch_jobs, view.strand == DesignStrand::Top ? StrandChoice::Top : StrandChoice::Bottom,
-        check.get()};
-    run_on_host([&] { run(batch, *batch_records()); });
+// results directory, the window reset afterwards. What waits in the reports goes to the
+// result files: the batch's own start, never an earlier single run's report, which stays
+// on screen unless the files are made.
+void DesignWindow::run_batch(bool option_a, const TReactionConditions& started) {
+    const DesignResult result = run_design(option_a, started);
+    if (!result.result_files.empty()) {
+        reports = result.reports;
+        result_files = result.result_files;
+    }
+    if (result.stopped) {
+        run_stopped();
+        return;
+    }
     cleaningRE5();
-    end_of_run(option == RunOption::RegionSelected, true);
+    end_of_run(option_a, true);
 }
 
 void DesignWindow::BitBtn7Click() {
     guarded([&] {
-        const bool busy_at_press = is_selective(variant_);
-        Reports batch_start;
-        if (!run_start(busy_at_press, batch_mode() ? batch_start : reports)) return;
+        const auto started = run_goes_on(is_selective(variant_));
+        if (!started) return;
         if (batch_mode()) {
             view.progress_bar_visible =
                 variant_ == V::PlantSelective || variant_ == V::MammalNonSelective;
-            run_batch(RunOption::RegionSelected, std::move(batch_start),
-                      [&](const BatchContext& batch, BatchRecordReader& records) {
-                          run_region_batch(batch, records, view.bounds);
-                      });
+            run_batch(true, *started);
             return;
         }
         forward_candidates.clear();
         reverse_candidates.clear();
         primer_pairs = {};
-        RunOutcome outcome;
-        MessageRelay relay(*this);
-        const std::unique_ptr<PairCheck> check = pair_check();
-        run_on_host([&] {
-            const DesignContext context{variant_, settings,    conditions, sequences,
-                                        nullptr,  check.get(), map_strand_};
-            outcome = run_region_single(context, forward_region, reverse_region, view.bounds,
-                                        reports, relay);
-        });
-        reported_pairs = outcome.reported;
-        for (ReportedPair& pair : reported_pairs)
-            pair.strand = map_strand_;
+        const DesignResult result = run_design(true, *started);
+        reports.append(result.reports);
+        if (result.stopped || !result.outcome) {
+            run_stopped();
+            return;
+        }
+        RunOutcome outcome = *result.outcome;
+        reported_pairs = result.records.front().pairs;
         if (outcome.reset) {
             // The design starts again from the modified sequence; its gaps stay.
             put_back_ = {sequences.modified_sequence, sequences.gaps, map_strand_};
@@ -178,25 +205,20 @@ void DesignWindow::BitBtn7Click() {
 
 void DesignWindow::Button5Click() {
     guarded([&] {
-        Reports batch_start;
-        if (!run_start(false, batch_mode() ? batch_start : reports)) return;
+        const auto started = run_goes_on(false);
+        if (!started) return;
         view.option_b_explanation_visible = true;
         if (batch_mode()) {
-            run_batch(RunOption::StepByStep, std::move(batch_start),
-                      [&](const BatchContext& batch, BatchRecordReader& records) {
-                          run_step_batch(batch, records);
-                      });
+            run_batch(false, *started);
             return;
         }
-        MessageRelay relay(*this);
-        const std::unique_ptr<PairCheck> check = pair_check();
-        run_on_host([&] {
-            const DesignContext context{variant_, settings,    conditions, sequences,
-                                        nullptr,  check.get(), map_strand_};
-            reported_pairs = run_step_single(context, reports, relay).reported;
-            for (ReportedPair& pair : reported_pairs)
-                pair.strand = map_strand_;
-        });
+        const DesignResult result = run_design(false, *started);
+        reports.append(result.reports);
+        if (result.stopped || !result.outcome) {
+            run_stopped();
+            return;
+        }
+        reported_pairs = result.records.front().pairs;
         end_of_run(false, false);
     });
 }

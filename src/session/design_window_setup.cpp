@@ -189,22 +189,48 @@ void DesignWindow::RadioButton2Click() {
     });
 }
 
-// The question about Wallace-Ikatura is asked first; the conditions form opens for the
-// formulas that read concentrations.
+// The question about Wallace-Ikatura is asked first: Yes leaves the formula unchosen,
+// Cancel chooses Wetmur-Sninsky, whose form is to start afresh. The conditions form opens
+// for the formulas that read concentrations.
 void DesignWindow::Apply_conditions() {
-    const Answer answer = conditions.formula == TTmFormula::WallaceIkatura
-                              ? dialogs_.ask({MessageKind::Warning, std::string(kWallaceQuestion)})
-                              : Answer::No;
-    const ConditionsSetUp setup = set_up_conditions(conditions.formula, answer);
+    const TTmFormula formula = conditions.formula;
+    if (formula == TTmFormula::WallaceIkatura) {
+        const std::string question =
+            std::string(*formula_caution(formula)) + " Do You want to change this option?";
+        switch (dialogs_.ask({MessageKind::Warning, question})) {
+            case Answer::Yes:
+                conditions = {};
+                return;
+            case Answer::Cancel:
+                conditions = {};
+                conditions.formula = TTmFormula::WetmurSninsky;
+                if (conditions_dialog.visible) {
+                    conditions_dialog.salt_group = SaltGroup::WetmurSninsky;
+                    conditions_dialog.primer_group_visible = true;
+                    conditions_dialog.wetmur_salt_item.reset();
+                    conditions_dialog.primer_item.reset();
+                }
+                return;
+            case Answer::No:
+                conditions = {};
+                conditions.formula = formula;
+                set_default_conditions(conditions);
+                return;
+        }
+    }
+    if (formula == TTmFormula::WetmurSninsky || formula == TTmFormula::BoltonMcCarthyRychlik) {
+        conditions = {};
+        conditions.formula = formula;
+        // Bolton-McCarthy-Rychlik holds its primer at the default; the form hides it.
+        if (formula == TTmFormula::BoltonMcCarthyRychlik) {
+            conditions.primer_millimolar = kDefaultPrimerMillimolar;
+        }
+        conditions_dialog.open_for(formula);
+        return;
+    }
+    const ConditionsSetUp setup = set_up_conditions({formula, {}, {}});
     conditions = setup.conditions;
     show_all(dialogs_, setup.messages);
-    if (setup.form_opens) conditions_dialog.open_for(conditions.formula);
-    if (setup.wallace_cancelled && conditions_dialog.visible) {
-        conditions_dialog.salt_group = SaltGroup::WetmurSninsky;
-        conditions_dialog.primer_group_visible = true;
-        conditions_dialog.wetmur_salt_item.reset();
-        conditions_dialog.primer_item.reset();
-    }
 }
 
 }  // namespace cytomarin

@@ -8,6 +8,9 @@
 
 namespace cytomarin {
 
+// The answer to a question a window asks.
+enum class Answer { Yes, No, Cancel };
+
 enum class FileDialogKind { Open, Save, SavePicture };
 
 // A file dialog as a window asks for it. `filter` lists description and pattern pairs

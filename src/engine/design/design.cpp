@@ -12,8 +12,6 @@
 #include "engine/setup/design_strand.h"
 #include "engine/setup/paste_length_check.h"
 #include "engine/setup/sequence_cleaning.h"
-#include "engine/text/number_format.h"
-#include "engine/thermo/conditions_choice.h"
 
 namespace cytomarin {
 
@@ -79,29 +77,12 @@ class NoFiles : public ResultSink {
     void append_long(std::string_view) override {}
 };
 
-// What the conditions form is given: the concentrations of the request, typed in mM.
-ChosenConcentration typed_or_not_chosen(std::optional<double> millimolar) {
-    if (!millimolar) return {};
-    return ChosenConcentration::typed_mm(format_general(*millimolar));
-}
-
-// The formula's conditions set up, with the question answered and the form filled as
-// the request says.
-TReactionConditions set_up(const DesignConditions& wanted, Shown& shown) {
-    if (wanted.formula == TTmFormula::WallaceIkatura) {
-        shown.show_message({MessageKind::Warning, std::string(kWallaceQuestion)});
-    }
-    ConditionsSetUp setup = set_up_conditions(wanted.formula, wanted.wallace_answer);
+// The formula's conditions set up as the request gives them; a request set up already
+// brings its own.
+TReactionConditions set_up(const DesignRequest& request, Shown& shown) {
+    if (request.confirmed) return request.confirmed->conditions;
+    ConditionsSetUp setup = set_up_conditions(request.conditions);
     shown.show(setup.messages);
-    if (setup.form_opens) {
-        const bool bmr = setup.conditions.formula == TTmFormula::BoltonMcCarthyRychlik;
-        const ChosenConcentration salt = typed_or_not_chosen(
-            wanted.salt_molar ? std::optional<double>(*wanted.salt_molar * 1000) : std::nullopt);
-        // Bolton-McCarthy-Rychlik's form holds the primer at the default.
-        const ChosenConcentration primer =
-            bmr ? ChosenConcentration::listed(0) : typed_or_not_chosen(wanted.primer_millimolar);
-        shown.show(confirm_conditions(setup.conditions, salt, primer).messages);
-    }
     return setup.conditions;
 }
 
@@ -155,7 +136,7 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
             sequences = std::move(pasted.sequences);
             shown.show(pasted.messages);
         }
-        TReactionConditions conditions = set_up(request.conditions, shown);
+        TReactionConditions conditions = set_up(request, shown);
         if (converted && text.size() >= kShortestPaste) {
             regions = cut_search_regions(sequences.converted_sequence, std::move(regions.bounds));
             shown.show(regions.messages);
@@ -178,13 +159,37 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
         sequences = std::move(pasted.sequences);
         shown.show(pasted.messages);
     }
-    TReactionConditions conditions = set_up(request.conditions, shown);
+    TReactionConditions conditions = set_up(request, shown);
     append_strand_line(strand, reports);
     if (!start(request, settings, conditions, reports, shown)) return {};
     shown.show_each_once(false);
     const DesignContext context{variant, settings,      conditions, sequences,
                                 nullptr, request.check, strand};
     return placed(run_step_single(context, reports, shown).reported);
+}
+
+// A pasted sequence a person set up already: its run started at once on the strand it
+// was converted on. The pairs stay where they lie on the converted sequence.
+void design_confirmed(const DesignRequest& request, const ConfirmedSequence& sequence, Shown& shown,
+                      DesignResult& result) {
+    RecordResult& record = result.records.front();
+    record.strands = {sequence.strand};
+    TReactionConditions conditions = set_up(request, shown);
+    append_strand_line(sequence.strand, result.reports);
+    if (!start(request, request.settings, conditions, result.reports, shown)) return;
+    const DesignContext context{request.variant,    request.settings, conditions,
+                                sequence.sequences, nullptr,          request.check,
+                                sequence.strand};
+    RunOutcome outcome =
+        request.regions
+            ? run_region_single(context, sequence.forward_region, sequence.reverse_region,
+                                *request.regions, result.reports, shown)
+            : run_step_single(context, result.reports, shown);
+    record.pairs = std::move(outcome.reported);
+    outcome.reported.clear();
+    for (ReportedPair& pair : record.pairs)
+        pair.strand = sequence.strand;
+    result.outcome = std::move(outcome);
 }
 
 // A pasted sequence on each strand asked for, the top first.
@@ -211,16 +216,17 @@ void design_records(const DesignRequest& request, Shown& shown, DesignResult& re
     // Covering genome targets is option A with each target's flanks as its regions.
     const bool option_a = request.regions || request.cover_target;
     TDesignSettings settings = request.settings;
-    settings.region_option = option_a ? RegionOption::A : RegionOption::B;
+    if (!request.confirmed) settings.region_option = option_a ? RegionOption::A : RegionOption::B;
     settings.quiet_start = true;
     RegionSetUp regions;
-    if (request.regions) {
+    if (request.regions && !request.confirmed) {
         if (region_unset(request.variant, *request.regions)) {
             shown.show_message(unset_region_error());
         }
     }
-    TReactionConditions conditions = set_up(request.conditions, shown);
-    if (request.regions) {
+    TReactionConditions conditions = set_up(request, shown);
+    if (request.regions && request.confirmed) regions.bounds = *request.regions;
+    if (request.regions && !request.confirmed) {
         regions = check_region_numbers(*request.regions);
         shown.show(regions.messages);
         if (shown.failed()) return;
@@ -267,11 +273,14 @@ DesignResult design(const DesignRequest& request, RunObserver* observer) {
     try {
         if (batch) {
             design_records(request, shown, result);
+        } else if (request.confirmed && request.confirmed->sequence) {
+            design_confirmed(request, *request.confirmed->sequence, shown, result);
         } else {
             design_pasted_strands(request, shown, result);
         }
     } catch (const std::exception& error) {
         // An action's error, or anything else that went wrong: the design ends with it.
+        result.stopped = true;
         shown.show_message({MessageKind::Error, error.what()});
     }
     if (!batch) {

@@ -5,29 +5,35 @@
 #include <optional>
 #include <string>
 
+#include "engine/design/design_conditions.h"
 #include "engine/run/pair_check.h"
 #include "engine/setup/batch_records.h"
+#include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_strand.h"
 #include "engine/setup/design_variant.h"
 #include "engine/setup/search_regions.h"
 #include "engine/text/text_source.h"
 #include "engine/thermo/reaction_conditions.h"
-#include "engine/user_message.h"
 
 namespace cytomarin {
 
-// The reaction a design computes its melting temperatures for, with the answers a person
-// would give on the way.
-struct DesignConditions {
-    TTmFormula formula = TTmFormula::None;
-    // Read by Wetmur-Sninsky and Bolton-McCarthy-Rychlik; unset: the buffer's salt, with
-    // a message saying so.
-    std::optional<double> salt_molar;
-    // Read by Wetmur-Sninsky; unset: 0.000 8 mM, with a message saying so.
-    std::optional<double> primer_millimolar;
-    // The answer to the question whether to leave the Wallace-Ikatura formula.
-    Answer wallace_answer = Answer::No;
+// A pasted sequence a person set up in an interactive front end before starting: as it
+// was converted on the strand designed, and option A's regions as they were cut.
+struct ConfirmedSequence {
+    PreparedSequences sequences;
+    DesignStrand strand = DesignStrand::Top;
+    std::string forward_region;
+    std::string reverse_region;  // the other strand, read 5' to 3'
+};
+
+// What a person set up and confirmed in an interactive front end before starting: a
+// design from it starts its run at once and shows only what the start and the run show.
+struct ConfirmedSetUp {
+    // As the confirmations and the conditions form left them.
+    TReactionConditions conditions;
+    // A pasted sequence; none: records.
+    std::optional<ConfirmedSequence> sequence;
 };
 
 // One design: what a person sets, then confirms and starts.
@@ -40,6 +46,8 @@ struct DesignRequest {
     // Option A: the positions of both search regions, as typed (1-based). None: option B,
     // the step-by-step search.
     std::optional<RegionBounds> regions;
+    // Set up already by a person; then `settings` are taken as they stand.
+    std::optional<ConfirmedSetUp> confirmed;
 
     // The input as a box holds it (single-byte code page, line breaks CR LF): one
     // sequence, or records when a line begins with ">".

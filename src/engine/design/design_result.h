@@ -6,6 +6,7 @@
 
 #include "engine/run/record_result.h"
 #include "engine/run/reports.h"
+#include "engine/run/run_outcome.h"
 #include "engine/user_message.h"
 
 namespace cytomarin {
@@ -25,6 +26,11 @@ struct DesignResult {
     // The message that ended the design before its end: a text without bases refused, or
     // an error. Its set-up or run did not complete.
     std::optional<UserMessage> failure;
+    // An error stopped the design where it stood; what it wrote before stays.
+    bool stopped = false;
+    // A pasted sequence: what its last run found besides the pairs (they are its
+    // record's), when the run ended.
+    std::optional<RunOutcome> outcome;
 };
 
 }  // namespace cytomarin

@@ -6,6 +6,7 @@
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
+#include "engine/thermo/concentration_defaults.h"
 
 namespace cytomarin {
 namespace {
@@ -86,8 +87,8 @@ Positions read_reverse(RegionSetUp& setup, bool forward_reversed) {
     return p;
 }
 
-// Sets the buffer salt and the default primer, or opens the form of a formula that
-// reads them (Bolton-McCarthy-Rychlik fixes its primer at the default first).
+// Whether the formula reads concentrations that are to be given (Bolton-McCarthy-Rychlik
+// fixes its primer at the default first).
 bool opens_form(TReactionConditions& conditions) {
     switch (conditions.formula) {
         case TTmFormula::BoltonMcCarthyRychlik:
@@ -211,32 +212,37 @@ RegionSetUp check_region_numbers(RegionBounds bounds) {
     return setup;
 }
 
-ConditionsSetUp set_up_conditions(TTmFormula formula, Answer wallace_answer) {
+std::optional<std::string_view> formula_caution(TTmFormula formula) {
+    if (formula != TTmFormula::WallaceIkatura) return std::nullopt;
+    return "Formula by Wallace and Ikatura is frequently used for hybridization probes. The "
+           "calculated melting temperature of oligos can be different from real temperature!";
+}
+
+ConditionsSetUp set_up_conditions(const DesignConditions& wanted) {
     ConditionsSetUp setup;
-    setup.conditions.formula = formula;
-    if (opens_form(setup.conditions)) {
-        setup.form_opens = true;
+    if (const auto caution = formula_caution(wanted.formula)) {
+        setup.messages.push_back(warning(*caution));
+    }
+    TReactionConditions& conditions = setup.conditions;
+    conditions.formula = wanted.formula;
+    if (opens_form(conditions)) {
+        const auto add = [&](const std::optional<UserMessage>& message) {
+            if (message) setup.messages.push_back(*message);
+        };
+        add(set_salt(conditions, wanted.salt_molar));
+        if (conditions.formula == TTmFormula::WetmurSninsky) {
+            add(set_primer(conditions, wanted.primer_millimolar));
+        }
+        conditions.confirmed = true;
         return setup;
     }
-    if (formula == TTmFormula::WallaceIkatura) {
-        switch (wallace_answer) {
-            case Answer::Yes:
-                setup.conditions.formula = TTmFormula::None;
-                return setup;
-            case Answer::No:
-                set_default_conditions(setup.conditions);
-                return setup;
-            case Answer::Cancel:
-                setup.conditions.formula = TTmFormula::WetmurSninsky;
-                setup.wallace_cancelled = true;
-                return setup;
-        }
-    }
-    if (formula == TTmFormula::None) {
-        setup.messages.push_back({MessageKind::Information, std::string(kNoFormulaNotice)});
-    }
-    set_default_conditions(setup.conditions);
+    if (wanted.formula == TTmFormula::None) setup.messages.push_back(no_formula_notice());
+    set_default_conditions(conditions);
     return setup;
+}
+
+UserMessage no_formula_notice() {
+    return {MessageKind::Information, std::string(kNoFormulaNotice)};
 }
 
 void append_strand_line(DesignStrand strand, Reports& reports) {
@@ -252,10 +258,10 @@ RunStart start_run(TDesignVariant variant, const TDesignSettings& settings,
     if (!conditions.salt_molar && !conditions.primer_millimolar) {
         conditions.confirmed = false;
         if (opens_form(conditions)) {
-            start.form_opens = true;
+            start.waits_for_concentrations = true;
         } else {
             if (conditions.formula == TTmFormula::None && !settings.quiet_start) {
-                start.messages.push_back({MessageKind::Information, std::string(kNoFormulaNotice)});
+                start.messages.push_back(no_formula_notice());
             }
             set_default_conditions(conditions);
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/design/design_conditions.h"
 #include "engine/run/reports.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
@@ -20,11 +21,6 @@ namespace cytomarin {
 // The steps that set a design up and start its run, as functions over values: each
 // returns what it found and the messages it shows, in their order. An interactive front
 // end takes them one action at a time; the design entry point takes them in a row.
-
-inline constexpr std::string_view kWallaceQuestion =
-    "Formula by Wallace and Ikatura is frequently used for hybridization probes. The calculated "
-    "melting temperature of oligos can be different from real temperature! Do You want to "
-    "change this option?";
 
 // A pasted text without a single base gets one warning, and nothing is set up from it.
 std::optional<UserMessage> refusal_of_text_without_bases(std::string_view text);
@@ -63,29 +59,34 @@ struct RegionSetUp {
 RegionSetUp cut_search_regions(std::string_view converted, RegionBounds bounds);
 RegionSetUp check_region_numbers(RegionBounds bounds);
 
-// The reaction conditions a formula sets up. The two formulas that read concentrations
-// open the conditions form (`form_opens`); Wallace-Ikatura asks `kWallaceQuestion` first,
-// answered by `wallace_answer`.
+// What a person who chooses the formula is to be told of it, or nothing.
+std::optional<std::string_view> formula_caution(TTmFormula formula);
+
+// The reaction conditions of a design's formula: the concentrations it reads as given,
+// an unset one at its default with a message saying so (Bolton-McCarthy-Rychlik holds
+// the primer at the default, silently), no formula at all Wetmur-Sninsky's defaults with
+// a notice; the formula's caution first, as a warning.
 struct ConditionsSetUp {
     TReactionConditions conditions;
     std::vector<UserMessage> messages;
-    bool form_opens = false;
-    // Cancel to the question chose Wetmur-Sninsky, whose form is to start afresh.
-    bool wallace_cancelled = false;
 };
-ConditionsSetUp set_up_conditions(TTmFormula formula, Answer wallace_answer);
+ConditionsSetUp set_up_conditions(const DesignConditions& wanted);
+
+// The notice that no formula was chosen, and the defaults it names set.
+UserMessage no_formula_notice();
 
 // A pasted sequence designed on its bottom strand says so in a line of its own before
 // the run's heading; the top strand adds nothing.
 void append_strand_line(DesignStrand strand, Reports& reports);
 
 // A run start: the heading of both reports, the conditions set again when both
-// concentrations are unset (no question this time), and the notice that the run may take
-// a while. The run goes on only with a primer concentration set.
+// concentrations are unset, and the notice that the run may take a while. The run goes on
+// only with a primer concentration set: a formula that reads concentrations waits for
+// them (`waits_for_concentrations`).
 struct RunStart {
     TReactionConditions conditions;
     std::vector<UserMessage> messages;
-    bool form_opens = false;
+    bool waits_for_concentrations = false;
     bool goes_on = false;
 };
 RunStart start_run(TDesignVariant variant, const TDesignSettings& settings,
