@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/action_error.h"
-#include "engine/genome/genome_target.h"
+#include "engine/targets/genome_target.h"
 #include "genome/reference_genome.h"
 #include "genome/target_records.h"
 

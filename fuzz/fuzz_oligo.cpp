@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ActionError&) {
         if (!s1.empty() && !s2.empty() && text.size() <= kDotPlotLongestInput) std::abort();
     }
-    if (reverse_complement_of_text(reverse_complement_of_text(text)) != acgt_only(text) ||
+    if (reverse_complement_of_bases(reverse_complement_of_bases(text)) != acgt_only(text) ||
         just_reverse(just_reverse(text)) != just_complement(just_complement(text))) {
         std::abort();
     }

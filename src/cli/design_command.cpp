@@ -12,7 +12,7 @@
 #include "engine/action_error.h"
 #include "engine/design.h"
 #include "engine/design/design_choices.h"
-#include "engine/genome/genome_target.h"
+#include "engine/targets/genome_target.h"
 #include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
 #include "front/record_writers.h"

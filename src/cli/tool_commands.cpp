@@ -99,7 +99,7 @@ void add_tool_commands(CLI::App& app, bool act) {
     add_action(ends_command, ends, act, run_ends);
 
     add_text_tool(app, act, "revcomp", "Reverse complement of the A, C, G and T of a text",
-                  reverse_complement_of_text, LeftOut::Told);
+                  reverse_complement_of_bases, LeftOut::Told);
     add_text_tool(app, act, "reverse", "A text backwards, upper-cased, every character kept",
                   just_reverse);
     add_text_tool(app, act, "complement", "A text upper-cased with A-T and C-G swapped",

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "engine/action_error.h"
-#include "engine/genome/fasta_layout.h"
+#include "engine/targets/fasta_layout.h"
 
 namespace cytomarin {
 namespace {

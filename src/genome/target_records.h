@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/genome/genome_target.h"
 #include "engine/setup/batch_records.h"
+#include "engine/targets/genome_target.h"
 #include "genome/reference_genome.h"
 
 namespace cytomarin {

@@ -2,8 +2,8 @@
 
 #include "engine/action_error.h"
 #include "engine/design/design_choices.h"
-#include "engine/genome/genome_target.h"
 #include "engine/setup/search_regions.h"
+#include "engine/targets/genome_target.h"
 #include "engine/text/code_page.h"
 #include "engine/text/text_source.h"
 #include "front/map_outputs.h"

@@ -38,7 +38,7 @@ void DesignWindow::paste_conversion(bool hide_input_box) {
     const bool put_back = raw == put_back_.text;
     if (!put_back || view.strand == put_back_.strand) {
         const bool on_bottom = put_back && put_back_.strand == DesignStrand::Bottom;
-        map_text_ = on_bottom ? reverse_complement_text(raw) : raw;
+        map_text_ = on_bottom ? reverse_complement_in_layout(raw) : raw;
         map_gaps_.reset();
         if (put_back) {
             map_gaps_ = on_bottom ? mirrored_gaps(put_back_.gaps, raw.size()) : put_back_.gaps;
@@ -54,8 +54,8 @@ std::vector<UserMessage> DesignWindow::convert_on_shown_strand() {
     std::optional<std::vector<std::size_t>> gaps = map_gaps_;
     if (gaps && on_bottom) gaps = mirrored_gaps(*gaps, map_text_.size());
     PastedSequence pasted =
-        convert_pasted_text(on_bottom ? reverse_complement_text(map_text_) : map_text_, variant_,
-                            gaps ? &*gaps : nullptr);
+        convert_pasted_text(on_bottom ? reverse_complement_in_layout(map_text_) : map_text_,
+                            variant_, gaps ? &*gaps : nullptr);
     map_strand_ = view.strand;
     sequences = std::move(pasted.sequences);
     view.original_box = sequences.cleaned_sequence;

@@ -21,7 +21,7 @@ ReverseComplementWindow::ReverseComplementWindow() : ToolWindow("TRC_Form", "RC_
 
 void ReverseComplementWindow::reverse_complement() {
     left_out_note = cytomarin::left_out_note(input);
-    output.add(reverse_complement_of_text(input));
+    output.add(reverse_complement_of_bases(input));
     output.text = trimmed(output.text);
 }
 

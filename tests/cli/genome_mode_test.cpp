@@ -14,8 +14,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/genome/genome_target.h"
 #include "engine/setup/bisulfite_conversion.h"
+#include "engine/targets/genome_target.h"
 #include "genome/reference_genome.h"
 #include "genome/target_records.h"
 #include "run_cli.h"

@@ -184,7 +184,7 @@ TEST(DesignWindowState, AfterATextWasPutBackTheOtherStrandIsTheOriginalTexts) {
     w.window.view.strand = DesignStrand::Bottom;
     w.window.BitBtn1Click();
     const PreparedSequences expected =
-        prepare_sequences(reverse_complement_text(text), V::PlantSelective, text.size());
+        prepare_sequences(reverse_complement_in_layout(text), V::PlantSelective, text.size());
     EXPECT_EQ(w.window.sequences, expected);
     w.window.BitBtn7Click();
     EXPECT_NE(w.window.reports.short_report.find("BOTTOM STRAND"), std::string::npos);

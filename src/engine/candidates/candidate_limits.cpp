@@ -40,9 +40,9 @@ constexpr std::array<LimitsRow, 4> kLimits = {{
 }  // namespace
 
 const CandidateLimits& candidate_limits(TDesignVariant variant, SearchStrictness strictness,
-                                        Strand strand) {
+                                        PrimerSide strand) {
     const LimitsRow& row = kLimits[static_cast<std::size_t>(variant)];
-    const bool forward = strand == Strand::Forward;
+    const bool forward = strand == PrimerSide::Forward;
     if (strictness == SearchStrictness::Strict) {
         return forward ? row.strict_forward : row.strict_reverse;
     }

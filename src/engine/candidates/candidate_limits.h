@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/candidates/candidate_site.h"
+#include "engine/candidates/primer_side.h"
 #include "engine/candidates/search_strictness.h"
 #include "engine/setup/design_variant.h"
 #include "engine/structure/hairpin_3end.h"
@@ -19,7 +20,7 @@ struct CandidateLimits {
 };
 
 const CandidateLimits& candidate_limits(TDesignVariant variant, SearchStrictness strictness,
-                                        Strand strand);
+                                        PrimerSide strand);
 
 bool gap_within(const CandidateLimits& limits, TDesignVariant variant, double tm_gap);
 bool end3_within(const CandidateLimits& limits, int end3_count);

@@ -5,17 +5,18 @@
 #include "engine/candidates/candidate_limits.h"
 #include "engine/candidates/context_rules.h"
 #include "engine/candidates/end3_rules.h"
+#include "engine/candidates/primer_side.h"
 #include "engine/candidates/runs_filter.h"
-#include "engine/candidates/strand.h"
 #include "engine/candidates/tm_gap.h"
 #include "engine/setup/sequence_cleaning.h"
+#include "engine/structure/complement.h"
 #include "engine/structure/pairing_filters.h"
 
 namespace cytomarin {
 namespace {
 
 struct SearchRules {
-    Strand strand;
+    PrimerSide strand;
     SearchStrictness strictness;
     const DesignContext& context;
     const CandidateLimits& limits;
@@ -26,7 +27,7 @@ struct SearchRules {
 std::string_view runs_input(std::string_view line, const CandidateSite& site,
                             const SearchRules& rules) {
     // The strict forward search of the plant non-selective variant judges the primer.
-    if (rules.strand == Strand::Forward && rules.strictness == SearchStrictness::Strict &&
+    if (rules.strand == PrimerSide::Forward && rules.strictness == SearchStrictness::Strict &&
         rules.context.variant == TDesignVariant::PlantNonSelective) {
         return line;
     }
@@ -39,7 +40,7 @@ std::string_view runs_input(std::string_view line, const CandidateSite& site,
 HairpinCounts hairpin_counts(std::string_view line, const CandidateSite& site,
                              const SearchRules& rules) {
     const bool selective = is_selective(rules.context.variant);
-    if (rules.strand == Strand::Forward) {
+    if (rules.strand == PrimerSide::Forward) {
         return Hairpin_3end_counts(selective ? site.site_modified : line);
     }
     // The folds reach ten letters back from the 3' end: only those are complemented.
@@ -52,7 +53,7 @@ HairpinCounts hairpin_counts(std::string_view line, const CandidateSite& site,
 int end3_count(const CandidateSite& site, std::size_t length, const SearchRules& rules) {
     const DesignContext& context = rules.context;
     if (context.index) {
-        if (rules.strand == Strand::Reverse) {
+        if (rules.strand == PrimerSide::Reverse) {
             return context.index->cleaned_cytosines.end3_rev(site.site_start, context.variant);
         }
         const CytosineClasses& classes = is_selective(context.variant)
@@ -60,7 +61,7 @@ int end3_count(const CandidateSite& site, std::size_t length, const SearchRules&
                                              : context.index->modified_cytosines;
         return classes.end3_forw(site.site_start, length, context.variant);
     }
-    if (rules.strand == Strand::Forward) {
+    if (rules.strand == PrimerSide::Forward) {
         return End3_forw(site.site_start, length, context.sequences, context.variant);
     }
     // The count reads the first five positions and two beyond them.
@@ -115,7 +116,7 @@ std::vector<Stretch> candidate_stretches(std::size_t region_length, std::size_t 
     return stretches;
 }
 
-CandidateStream::CandidateStream(std::string region, Strand strand, SearchStrictness strictness,
+CandidateStream::CandidateStream(std::string region, PrimerSide strand, SearchStrictness strictness,
                                  const DesignContext& context)
     : region_(std::move(region)),
       strand_(strand),
@@ -126,7 +127,7 @@ CandidateStream::CandidateStream(std::string region, Strand strand, SearchStrict
           static_cast<std::size_t>(
               candidate_limits(context.variant, strictness, strand).shortest_length),
           static_cast<std::size_t>(longest_primer_length(context.settings.length_choice)))),
-      region_at_(strand == Strand::Forward
+      region_at_(strand == PrimerSide::Forward
                      ? context.sequences.converted_sequence.find(region_)
                      : context.sequences.converted_sequence.find(Rev_compl(region_))),
       pairing_limit_(context.settings.pairing_limit),
@@ -143,7 +144,7 @@ std::optional<std::string> CandidateStream::next() {
         // at the end of the stretch of the converted sequence.
         std::size_t known_at = std::string_view::npos;
         if (region_at_ != std::string_view::npos) {
-            known_at = strand_ == Strand::Forward
+            known_at = strand_ == PrimerSide::Forward
                            ? region_at_ + stretch.start
                            : region_at_ + region_.size() - stretch.start - stretch.length;
         }
@@ -166,7 +167,7 @@ std::optional<std::string> CandidateStream::next() {
     return std::nullopt;
 }
 
-std::vector<std::string> search_candidates(std::string_view region, Strand strand,
+std::vector<std::string> search_candidates(std::string_view region, PrimerSide strand,
                                            SearchStrictness strictness,
                                            const DesignContext& context) {
     CandidateStream stream(std::string(region), strand, strictness, context);
@@ -177,19 +178,19 @@ std::vector<std::string> search_candidates(std::string_view region, Strand stran
 }
 
 std::vector<std::string> Forw_group1(std::string_view region, const DesignContext& context) {
-    return search_candidates(region, Strand::Forward, SearchStrictness::Strict, context);
+    return search_candidates(region, PrimerSide::Forward, SearchStrictness::Strict, context);
 }
 
 std::vector<std::string> Forw_group2(std::string_view region, const DesignContext& context) {
-    return search_candidates(region, Strand::Forward, SearchStrictness::LessStrict, context);
+    return search_candidates(region, PrimerSide::Forward, SearchStrictness::LessStrict, context);
 }
 
 std::vector<std::string> Reverse_group1(std::string_view region, const DesignContext& context) {
-    return search_candidates(region, Strand::Reverse, SearchStrictness::Strict, context);
+    return search_candidates(region, PrimerSide::Reverse, SearchStrictness::Strict, context);
 }
 
 std::vector<std::string> Reverse_group2(std::string_view region, const DesignContext& context) {
-    return search_candidates(region, Strand::Reverse, SearchStrictness::LessStrict, context);
+    return search_candidates(region, PrimerSide::Reverse, SearchStrictness::LessStrict, context);
 }
 
 }  // namespace cytomarin

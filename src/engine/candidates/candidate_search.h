@@ -7,6 +7,7 @@
 
 #include "engine/candidates/candidate_site.h"
 #include "engine/candidates/design_context.h"
+#include "engine/candidates/primer_side.h"
 #include "engine/candidates/search_strictness.h"
 #include "engine/structure/pairing_filters.h"
 #include "engine/thermo/melting_temperature.h"
@@ -30,7 +31,7 @@ std::vector<Stretch> candidate_stretches(std::size_t region_length, std::size_t 
 // needs only the first few pairs stops early, with the same results.
 class CandidateStream {
   public:
-    CandidateStream(std::string region, Strand strand, SearchStrictness strictness,
+    CandidateStream(std::string region, PrimerSide strand, SearchStrictness strictness,
                     const DesignContext& context);
 
     // The next accepted candidate, or nothing when the region is exhausted.
@@ -38,7 +39,7 @@ class CandidateStream {
 
   private:
     std::string region_;
-    Strand strand_;
+    PrimerSide strand_;
     SearchStrictness strictness_;
     const DesignContext& context_;
     std::vector<Stretch> stretches_;
@@ -56,7 +57,7 @@ class CandidateStream {
 // runs, context, 3' end, hairpins and Tm gap; the accepted ones follow in that order, the
 // self-complementary ones removed. A reverse region is written as the reverse primers
 // read; their sites are looked up on the given strand.
-std::vector<std::string> search_candidates(std::string_view region, Strand strand,
+std::vector<std::string> search_candidates(std::string_view region, PrimerSide strand,
                                            SearchStrictness strictness,
                                            const DesignContext& context);
 

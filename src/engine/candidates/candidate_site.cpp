@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/candidates/strand.h"
+#include "engine/candidates/primer_side.h"
+#include "engine/structure/complement.h"
 
 namespace cytomarin {
 
 std::string_view site_context(std::string_view cleaned_sequence, std::size_t site_start,
-                              std::size_t length, Strand strand, TDesignVariant variant) {
+                              std::size_t length, PrimerSide strand, TDesignVariant variant) {
     const std::size_t extra = static_cast<std::size_t>(variant_constants(variant).context_bases);
     std::size_t from = site_start - 1;  // 0-based
-    if (strand == Strand::Reverse) from = from >= extra ? from - extra : 0;
+    if (strand == PrimerSide::Reverse) from = from >= extra ? from - extra : 0;
     if (from > cleaned_sequence.size()) return {};
     return cleaned_sequence.substr(from, length + extra);
 }
@@ -26,12 +27,12 @@ namespace {
 
 // A site whose context reaches past an end of a stretch of a genome reads the genome's
 // bases there instead of shifting into the stretch.
-void reach_into_surroundings(CandidateSite& site, std::size_t length, Strand strand,
+void reach_into_surroundings(CandidateSite& site, std::size_t length, PrimerSide strand,
                              const PreparedSequences& sequences, TDesignVariant variant) {
     const std::size_t extra = static_cast<std::size_t>(variant_constants(variant).context_bases);
     const std::string_view cleaned = sequences.cleaned_sequence;
     const std::size_t at = site.site_start - 1;
-    if (strand == Strand::Forward) {
+    if (strand == PrimerSide::Forward) {
         const std::size_t end = at + length + extra;
         if (end <= cleaned.size()) return;
         site.context_after = std::string_view(sequences.surroundings.after)
@@ -46,19 +47,20 @@ void reach_into_surroundings(CandidateSite& site, std::size_t length, Strand str
 
 }  // namespace
 
-std::size_t first_site(std::string_view line, Strand strand, std::string_view converted,
+std::size_t first_site(std::string_view line, PrimerSide strand, std::string_view converted,
                        const SiteIndex* index, std::size_t known_at) {
     if (index && known_at != std::string_view::npos) {
-        return strand == Strand::Forward ? index->first_forward(line, known_at)
-                                         : index->first_reverse(line, known_at);
+        return strand == PrimerSide::Forward ? index->first_forward(line, known_at)
+                                             : index->first_reverse(line, known_at);
     }
     if (index) {
-        return strand == Strand::Forward ? index->first_forward(line) : index->first_reverse(line);
+        return strand == PrimerSide::Forward ? index->first_forward(line)
+                                             : index->first_reverse(line);
     }
-    return strand == Strand::Forward ? converted.find(line) : converted.find(Rev_compl(line));
+    return strand == PrimerSide::Forward ? converted.find(line) : converted.find(Rev_compl(line));
 }
 
-std::optional<CandidateSite> locate_candidate(std::string_view line, Strand strand,
+std::optional<CandidateSite> locate_candidate(std::string_view line, PrimerSide strand,
                                               const PreparedSequences& sequences,
                                               TDesignVariant variant, const SiteIndex* index,
                                               std::size_t known_at) {
@@ -78,7 +80,8 @@ std::optional<CandidateSite> locate_candidate(std::string_view line, Strand stra
     return site;
 }
 
-std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context) {
+std::size_t site_position(std::string_view primer, PrimerSide strand,
+                          const DesignContext& context) {
     const std::size_t at = first_site(primer, strand, context.sequences.converted_sequence,
                                       context.index ? &context.index->sites : nullptr);
     return at == std::string_view::npos ? 0 : at + 1;

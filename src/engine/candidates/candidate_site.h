@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/candidates/design_context.h"
+#include "engine/candidates/primer_side.h"
 #include "engine/candidates/site_index.h"
-#include "engine/candidates/strand.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_variant.h"
 
@@ -36,7 +36,7 @@ struct CandidateSite {
 
 // Nothing when the line does not occur (it was not cut from these sequences). An index
 // of the converted sequence, where there is one, saves the scan.
-std::optional<CandidateSite> locate_candidate(std::string_view line, Strand strand,
+std::optional<CandidateSite> locate_candidate(std::string_view line, PrimerSide strand,
                                               const PreparedSequences& sequences,
                                               TDesignVariant variant,
                                               const SiteIndex* index = nullptr,
@@ -45,16 +45,16 @@ std::optional<CandidateSite> locate_candidate(std::string_view line, Strand stra
 // 0-based position of the first occurrence of a primer's site (the line itself, or its
 // reverse complement) in the converted sequence, or npos. `known_at`, when given, is a
 // place where the site is known to occur.
-std::size_t first_site(std::string_view line, Strand strand, std::string_view converted,
+std::size_t first_site(std::string_view line, PrimerSide strand, std::string_view converted,
                        const SiteIndex* index, std::size_t known_at = std::string_view::npos);
 
 // 1-based position of a primer's site in the converted sequence; 0 when it does not occur.
-std::size_t site_position(std::string_view primer, Strand strand, const DesignContext& context);
+std::size_t site_position(std::string_view primer, PrimerSide strand, const DesignContext& context);
 
 // The context stretch of a site of `length` letters starting at `site_start`. Before the
 // sequence start there is nothing to read, and then the stretch is the first
 // length + context bases of the sequence.
 std::string_view site_context(std::string_view cleaned_sequence, std::size_t site_start,
-                              std::size_t length, Strand strand, TDesignVariant variant);
+                              std::size_t length, PrimerSide strand, TDesignVariant variant);
 
 }  // namespace cytomarin

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "engine/candidates/strand.h"
+#include "engine/structure/complement.h"
 
 namespace cytomarin {
 namespace {

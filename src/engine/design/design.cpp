@@ -117,7 +117,7 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
     RegionSetUp regions;
     shown.show(check.messages);
     const std::string text =
-        strand == DesignStrand::Top ? check.text : reverse_complement_text(check.text);
+        strand == DesignStrand::Top ? check.text : reverse_complement_in_layout(check.text);
     const auto placed = [&](std::vector<ReportedPair> pairs) {
         const std::vector<std::size_t> kept = kept_offsets(check.text);
         for (ReportedPair& pair : pairs) {

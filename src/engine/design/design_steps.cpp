@@ -1,9 +1,9 @@
 #include "engine/design/design_steps.h"
 
-#include "engine/candidates/strand.h"
 #include "engine/run/region_run.h"
 #include "engine/setup/foreign_letters.h"
 #include "engine/setup/sequence_cleaning.h"
+#include "engine/structure/complement.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
 #include "engine/thermo/concentration_defaults.h"

@@ -99,8 +99,9 @@ void primer_arrow(Panel& panel, double y, std::size_t from, std::size_t to, bool
 // One strand's panel; returns its height.
 double draw_strand(std::string& svg, double top, const MapSubject& subject, DesignStrand strand,
                    const std::vector<ReportedPair>& all_pairs) {
-    const std::string turned = strand == DesignStrand::Top ? std::string(subject.text)
-                                                           : reverse_complement_text(subject.text);
+    const std::string turned = strand == DesignStrand::Top
+                                   ? std::string(subject.text)
+                                   : reverse_complement_in_layout(subject.text);
     const CleanedText cleaned = clean_with_gaps(turned);
     const std::string& bases = cleaned.sequence;
     const std::size_t n = bases.size();

@@ -10,7 +10,7 @@ namespace {
 // The record as the bottom strand reads it: its reverse complement, the flanks traded.
 BatchRecord on_bottom_strand(const BatchRecord& record) {
     return {record.header,
-            reverse_complement_text(record.body),
+            reverse_complement_in_layout(record.body),
             DesignStrand::Bottom,
             record.origin,
             record.cover ? std::optional<CoverTarget>(record.cover->mirrored()) : std::nullopt,

@@ -27,11 +27,11 @@ constexpr SideTexts kReverseTexts = {
 
 // The less strict searches announce themselves before they test anything; which reports
 // carry the notice, and how many line ends follow it, differs by variant and side.
-void append_less_strict_notice(std::string_view notice, Strand strand, V variant,
+void append_less_strict_notice(std::string_view notice, PrimerSide strand, V variant,
                                Reports& reports) {
     const std::string line = std::string(kLineEnd) + std::string(notice) + std::string(kLineEnd);
     reports.short_report += line;
-    if (strand == Strand::Forward) {
+    if (strand == PrimerSide::Forward) {
         if (!is_selective(variant)) reports.long_report += line;
         return;
     }
@@ -41,8 +41,9 @@ void append_less_strict_notice(std::string_view notice, Strand strand, V variant
 
 }  // namespace
 
-SideCandidates::SideCandidates(std::string_view region, Strand strand, const DesignContext& context,
-                               Reports& reports, RunObserver* observer)
+SideCandidates::SideCandidates(std::string_view region, PrimerSide strand,
+                               const DesignContext& context, Reports& reports,
+                               RunObserver* observer)
     : region_(to_upper(region)),
       strand_(strand),
       context_(context),
@@ -56,7 +57,7 @@ void SideCandidates::decide() {
         found_.push_back(std::move(*first));
         return;
     }
-    const SideTexts& texts = strand_ == Strand::Forward ? kForwardTexts : kReverseTexts;
+    const SideTexts& texts = strand_ == PrimerSide::Forward ? kForwardTexts : kReverseTexts;
     if (observer_ && !context_.settings.quiet_start) {
         observer_->show_message({MessageKind::Plain, std::string(texts.strict_failed)});
     }
@@ -95,7 +96,7 @@ const std::vector<std::string>& SideCandidates::all() {
     return found_;
 }
 
-std::vector<std::string> find_side_candidates(std::string_view region, Strand strand,
+std::vector<std::string> find_side_candidates(std::string_view region, PrimerSide strand,
                                               const DesignContext& context, Reports& reports,
                                               RunObserver* observer) {
     SideCandidates side(region, strand, context, reports, observer);

@@ -7,7 +7,7 @@
 
 #include "engine/candidates/candidate_search.h"
 #include "engine/candidates/design_context.h"
-#include "engine/candidates/strand.h"
+#include "engine/candidates/primer_side.h"
 #include "engine/run/reports.h"
 #include "engine/run/run_observer.h"
 
@@ -19,7 +19,7 @@ namespace cytomarin {
 // Candidates are searched only as far as they are asked for.
 class SideCandidates {
   public:
-    SideCandidates(std::string_view region, Strand strand, const DesignContext& context,
+    SideCandidates(std::string_view region, PrimerSide strand, const DesignContext& context,
                    Reports& reports, RunObserver* observer);
 
     // Decides which search serves, writing its lines; true when neither finds anything.
@@ -33,7 +33,7 @@ class SideCandidates {
     void decide();
 
     std::string region_;
-    Strand strand_;
+    PrimerSide strand_;
     const DesignContext& context_;
     Reports& reports_;
     RunObserver* observer_;
@@ -43,7 +43,7 @@ class SideCandidates {
 };
 
 // The whole candidate list of a side, as a run that needs all of them asks for it.
-std::vector<std::string> find_side_candidates(std::string_view region, Strand strand,
+std::vector<std::string> find_side_candidates(std::string_view region, PrimerSide strand,
                                               const DesignContext& context, Reports& reports,
                                               RunObserver* observer);
 

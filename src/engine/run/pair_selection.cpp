@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/candidates/candidate_site.h"
-#include "engine/candidates/strand.h"
+#include "engine/candidates/primer_side.h"
 #include "engine/candidates/tm_gap.h"
 #include "engine/run/pair_check.h"
 #include "engine/run/report_pair.h"
@@ -32,8 +32,8 @@ class PairJudge {
     explicit PairJudge(const DesignContext& context) : context_(context) {}
 
     bool makes_pair(std::size_t i, const std::string& f, std::size_t j, const std::string& r) {
-        Facts& forward = facts(forward_, i, f, Strand::Forward);
-        Facts& reverse = facts(reverse_, j, r, Strand::Reverse);
+        Facts& forward = facts(forward_, i, f, PrimerSide::Forward);
+        Facts& reverse = facts(reverse_, j, r, PrimerSide::Reverse);
         const auto amplicon =
             static_cast<long>(*reverse.position + r.size()) - static_cast<long>(*forward.position);
         if (amplicon < kShortestAmplicon || amplicon > kLongestAmplicon) return false;
@@ -62,7 +62,7 @@ class PairJudge {
     };
 
     Facts& facts(std::vector<Facts>& all, std::size_t index, const std::string& primer,
-                 Strand strand) {
+                 PrimerSide strand) {
         if (index >= all.size()) all.resize(index + 1);
         Facts& f = all[index];
         if (!f.position) f.position = site_position(primer, strand, context_);
@@ -198,8 +198,8 @@ PrimerPairs take_checked(const NextPair& source, std::size_t wanted, const Desig
 struct SidesAndPairs {
     SidesAndPairs(const DesignContext& context, std::string_view forward_region,
                   std::string_view reverse_region, Reports& reports)
-        : forward(forward_region, Strand::Forward, context, reports, nullptr),
-          reverse(reverse_region, Strand::Reverse, context, reports, nullptr),
+        : forward(forward_region, PrimerSide::Forward, context, reports, nullptr),
+          reverse(reverse_region, PrimerSide::Reverse, context, reports, nullptr),
           stream(forward, reverse, context) {
         // Both sides are decided, the forward one first, whatever the other finds.
         const bool forward_found = !forward.empty();

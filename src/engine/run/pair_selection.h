@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/candidates/design_context.h"
-#include "engine/candidates/strand.h"
 #include "engine/run/candidate_sides.h"
 
 namespace cytomarin {

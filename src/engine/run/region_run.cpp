@@ -55,8 +55,10 @@ struct Design {
 Design design_pairs(const DesignContext& context, std::string_view forward_region,
                     std::string_view reverse_region, Reports& reports, RunObserver* observer) {
     Design d;
-    d.forward = find_side_candidates(forward_region, Strand::Forward, context, reports, observer);
-    d.reverse = find_side_candidates(reverse_region, Strand::Reverse, context, reports, observer);
+    d.forward =
+        find_side_candidates(forward_region, PrimerSide::Forward, context, reports, observer);
+    d.reverse =
+        find_side_candidates(reverse_region, PrimerSide::Reverse, context, reports, observer);
     if (d.both_sides()) {
         d.pairs = Tmelt_btw_f_r(d.forward, d.reverse, context);
         d.pair_count = d.pairs.size();

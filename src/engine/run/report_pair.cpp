@@ -4,8 +4,9 @@
 #include <array>
 
 #include "engine/candidates/candidate_site.h"
-#include "engine/candidates/strand.h"
+#include "engine/candidates/primer_side.h"
 #include "engine/structure/align_grid.h"
+#include "engine/structure/complement.h"
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
 #include "engine/text/number_format.h"
@@ -156,9 +157,9 @@ std::string last_letters(const std::string& s, std::size_t n) {
 
 PairPlacement place_pair(const TPrimerPair& pair, const DesignContext& context) {
     PairPlacement p{};
-    p.forward_from = site_position(pair.forward, Strand::Forward, context);
+    p.forward_from = site_position(pair.forward, PrimerSide::Forward, context);
     p.forward_to = p.forward_from + pair.forward.size();
-    p.reverse_from = site_position(pair.reverse, Strand::Reverse, context);
+    p.reverse_from = site_position(pair.reverse, PrimerSide::Reverse, context);
     p.reverse_to = p.reverse_from + pair.reverse.size();
     p.amplicon = static_cast<long>(p.reverse_to) - static_cast<long>(p.forward_from);
     return p;

@@ -33,7 +33,7 @@ char strand_sign(DesignStrand strand) {
     return strand == DesignStrand::Top ? '+' : '-';
 }
 
-std::string reverse_complement_text(std::string_view text) {
+std::string reverse_complement_in_layout(std::string_view text) {
     std::string reversed(text.rbegin(), text.rend());
     for (std::size_t i = 0; i < reversed.size(); ++i) {
         if (reversed[i] == '\n' && i + 1 < reversed.size() && reversed[i + 1] == '\r') {

@@ -20,6 +20,6 @@ char strand_sign(DesignStrand strand);
 
 // The text read backwards with every base complemented in its case (ambiguity codes too,
 // so that they stay letters); any other character stays, and CR LF line breaks stay CR LF.
-std::string reverse_complement_text(std::string_view text);
+std::string reverse_complement_in_layout(std::string_view text);
 
 }  // namespace cytomarin

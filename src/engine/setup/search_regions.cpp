@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/candidates/strand.h"
+#include "engine/structure/complement.h"
 
 namespace cytomarin {
 

@@ -5,7 +5,7 @@
 namespace cytomarin {
 
 Surroundings Surroundings::on_other_strand() const {
-    return {reverse_complement_text(after), reverse_complement_text(before)};
+    return {reverse_complement_in_layout(after), reverse_complement_in_layout(before)};
 }
 
 }  // namespace cytomarin

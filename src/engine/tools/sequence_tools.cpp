@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/candidates/strand.h"
 #include "engine/structure/base_pairing.h"
+#include "engine/structure/complement.h"
 #include "engine/text/letter_case.h"
 
 namespace cytomarin {
@@ -29,7 +29,7 @@ std::string left_out_note(std::string_view text) {
                : std::to_string(left_out) + " letters other than A, C, G and T were left out.";
 }
 
-std::string reverse_complement_of_text(std::string_view text) {
+std::string reverse_complement_of_bases(std::string_view text) {
     return Rev_compl(acgt_only(text));
 }
 

@@ -17,7 +17,7 @@ std::string acgt_only(std::string_view text);
 std::string left_out_note(std::string_view text);
 
 // The reverse complement of the A, C, G and T of the text.
-std::string reverse_complement_of_text(std::string_view text);
+std::string reverse_complement_of_bases(std::string_view text);
 
 // The whole text backwards, every character kept (blanks, digits and line breaks too).
 std::string just_reverse(std::string_view text);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/action_error.h"
-#include "engine/candidates/strand.h"
+#include "engine/structure/complement.h"
 
 namespace cytomarin {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "../test_support.h"
-#include "engine/candidates/strand.h"
+#include "engine/structure/complement.h"
 
 namespace cytomarin {
 namespace {

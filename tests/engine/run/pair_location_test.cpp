@@ -25,14 +25,14 @@ TEST(MethylationSites, CountEachContextWithAllItsBasesInside) {
 }
 
 TEST(ReverseComplementText, KeepsLayoutAndLineBreaks) {
-    EXPECT_EQ(reverse_complement_text("ACgt\r\nNRy 12"), "21 rYN\r\nacGT");
+    EXPECT_EQ(reverse_complement_in_layout("ACgt\r\nNRy 12"), "21 rYN\r\nacGT");
     // U is removed on the top strand, so it must stay a removed letter on the bottom one.
-    EXPECT_EQ(reverse_complement_text("AUuC"), "GuUT");
-    EXPECT_EQ(reverse_complement_text(""), "");
+    EXPECT_EQ(reverse_complement_in_layout("AUuC"), "GuUT");
+    EXPECT_EQ(reverse_complement_in_layout(""), "");
     // The kept bases of a text's reverse complement are the reverse complement of its kept
     // bases, so positions mirror.
     const std::string text = "AC NN\r\nGGTx12ta";
-    const std::string rc = reverse_complement_text(text);
+    const std::string rc = reverse_complement_in_layout(text);
     EXPECT_EQ(Clean_sequence(rc), "TAACCGT");
     EXPECT_EQ(Clean_sequence(text), "ACGGTTA");
 }

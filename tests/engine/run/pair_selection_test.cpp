@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../test_support.h"
-#include "engine/candidates/strand.h"
+#include "engine/candidates/primer_side.h"
 #include "engine/run/candidate_sides.h"
 #include "engine/setup/search_regions.h"
+#include "engine/structure/complement.h"
 
 namespace cytomarin {
 namespace {
@@ -169,9 +170,9 @@ TEST(PairSelection, FirstPairsFoundLazilyAreThoseOfTheWholePairing) {
 
             Reports whole_reports;
             const auto f =
-                find_side_candidates(forward, Strand::Forward, context, whole_reports, nullptr);
+                find_side_candidates(forward, PrimerSide::Forward, context, whole_reports, nullptr);
             const auto r =
-                find_side_candidates(reverse, Strand::Reverse, context, whole_reports, nullptr);
+                find_side_candidates(reverse, PrimerSide::Reverse, context, whole_reports, nullptr);
             PrimerPairs whole;
             if (!f.empty() && !r.empty()) {
                 whole = first_kept_pairs(Tmelt_btw_f_r(f, r, context), 5, context);

@@ -4,7 +4,7 @@
 
 #include "../test_support.h"
 
-#include "engine/candidates/strand.h"
+#include "engine/structure/complement.h"
 
 namespace cytomarin {
 namespace {

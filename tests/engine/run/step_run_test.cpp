@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/candidates/strand.h"
 #include "engine/run/region_run.h"
+#include "engine/structure/complement.h"
 #include "run_fixtures.h"
 
 namespace cytomarin {

@@ -91,7 +91,7 @@ TEST(CleanSequence, GapsMirrorOnTheOtherStrand) {
         const CleanedText top = clean_with_gaps(c.raw);
         const std::vector<std::size_t> mirrored = mirrored_gaps(top.gaps, top.sequence.size());
         EXPECT_EQ(mirrored, c.mirrored) << c.raw;
-        EXPECT_EQ(mirrored, clean_with_gaps(reverse_complement_text(c.raw)).gaps) << c.raw;
+        EXPECT_EQ(mirrored, clean_with_gaps(reverse_complement_in_layout(c.raw)).gaps) << c.raw;
     }
 }
 

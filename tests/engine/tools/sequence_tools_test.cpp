@@ -17,8 +17,8 @@ TEST(SequenceTools, Transformations) {
         std::string_view result;
     };
     const Case kCases[] = {
-        {"reverse complement", reverse_complement_of_text, "acg 12\r\nttA", "TAACGT"},
-        {"reverse complement of nothing", reverse_complement_of_text, "12 nn", ""},
+        {"reverse complement", reverse_complement_of_bases, "acg 12\r\nttA", "TAACGT"},
+        {"reverse complement of nothing", reverse_complement_of_bases, "12 nn", ""},
         {"just reverse", just_reverse, "ac g", "G CA"},
         {"just reverse keeps line breaks", just_reverse, "ac\r\ng", "G\n\rCA"},
         {"just complement", just_complement, "ACGTN-b", "TGCAN-B"},
@@ -33,7 +33,7 @@ TEST(SequenceTools, ReverseComplementTwiceGivesTheBases) {
     std::mt19937 rng(7);
     for (int i = 0; i < 100; ++i) {
         const std::string text = testing::random_text(rng, "ACGTacgtN 1\r\n", 60);
-        EXPECT_EQ(reverse_complement_of_text(reverse_complement_of_text(text)), acgt_only(text));
+        EXPECT_EQ(reverse_complement_of_bases(reverse_complement_of_bases(text)), acgt_only(text));
         EXPECT_EQ(just_reverse(just_reverse(text)), just_complement(just_complement(text)));
     }
 }

@@ -1,4 +1,4 @@
-#include "engine/genome/genome_target.h"
+#include "engine/targets/genome_target.h"
 
 #include <charconv>
 

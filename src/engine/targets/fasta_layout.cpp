@@ -1,4 +1,4 @@
-#include "engine/genome/fasta_layout.h"
+#include "engine/targets/fasta_layout.h"
 
 namespace cytomarin {
 

@@ -1,4 +1,5 @@
-#include "engine/candidates/strand.h"
+#include "engine/structure/complement.h"
+#include "engine/candidates/primer_side.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace cytomarin {
 namespace {
 
-TEST(Strand, ComplementAndReverseComplement) {
+TEST(PrimerSide, ComplementAndReverseComplement) {
     EXPECT_EQ(Rev_compl("ACGTT"), "AACGT");
     EXPECT_EQ(Compl("ACGTT"), "TGCAA");
     EXPECT_EQ(Rev_compl(""), "");

@@ -1,4 +1,4 @@
-#include "engine/candidates/strand.h"
+#include "engine/structure/complement.h"
 
 #include <algorithm>
 

@@ -6,9 +6,6 @@
 
 namespace cytomarin {
 
-// The strand a primer reads: the one the input was written on, or the other.
-enum class Strand { Forward, Reverse };
-
 // The complement of each base (A-T, C-G); any other character stays as it is.
 char complement_base(char base);
 
