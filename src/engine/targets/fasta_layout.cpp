@@ -1,6 +1,25 @@
 #include "engine/targets/fasta_layout.h"
 
+#include <algorithm>
+
 namespace cytomarin {
+namespace {
+
+// An index counts the visible characters of a line as its bases and the others as line
+// layout: a blank, control or non-ASCII byte before a letter puts every position after it
+// in the wrong place, and a line of such bytes alone holds no base to count by.
+bool hidden_character(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte >= 0x7f;
+}
+
+std::string byte_text(char c) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xf];
+}
+
+}  // namespace
 
 void FastaLayoutCheck::start_sequence(std::string_view header) {
     // The name is what an index knows it by: the header's first word.
@@ -21,6 +40,15 @@ void FastaLayoutCheck::add_line(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.starts_with('>')) {
         start_sequence(line);
+        return;
+    }
+    // Trailing ones are layout the index reads alike on every line.
+    const auto hidden = std::find_if(line.begin(), line.end(), hidden_character);
+    const bool letters_after = std::find_if_not(hidden, line.end(), hidden_character) != line.end();
+    if (hidden != line.end() && (letters_after || hidden == line.begin())) {
+        fault_ = "sequence '" + name_ + "' has a character that is no visible letter on line " +
+                 std::to_string(line_number_) + " (byte " + byte_text(*hidden) +
+                 "); a FASTA reference holds letters only in its sequence lines";
         return;
     }
     if (++lines_ == 1) {
