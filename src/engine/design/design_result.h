@@ -28,8 +28,8 @@ struct DesignResult {
     std::optional<UserMessage> failure;
     // An error stopped the design where it stood; what it wrote before stays.
     bool stopped = false;
-    // A pasted sequence: what its last run found besides the pairs (they are its
-    // record's), when the run ended.
+    // A pasted sequence set up already by a person: what its run found besides the pairs
+    // (they are its record's), when the run ended.
     std::optional<RunOutcome> outcome;
 };
 
