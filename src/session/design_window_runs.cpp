@@ -110,8 +110,10 @@ DesignResult DesignWindow::run_design(bool option_a, const TReactionConditions& 
     request.check = check.get();
     // The batch box's text is read as records even when it holds no header line.
     StringSource batch_text(view.batch_box);
-    if (batch_mode()) request.records = batch_stream_ ? batch_stream_ : &batch_text;
-    if (batch_mode()) settings.quiet_start = true;
+    if (batch_mode()) {
+        request.records = batch_stream_ ? batch_stream_ : &batch_text;
+        settings.quiet_start = true;
+    }
     MessageRelay relay(*this);
     DesignResult result;
     run_on_host([&] { result = design(request, &relay); });

@@ -194,15 +194,15 @@ void DesignWindow::RadioButton2Click() {
 // for the formulas that read concentrations.
 void DesignWindow::Apply_conditions() {
     const TTmFormula formula = conditions.formula;
+    // Every answer starts the conditions afresh.
+    conditions = {};
     if (formula == TTmFormula::WallaceIkatura) {
         const std::string question =
             std::string(*formula_caution(formula)) + " Do You want to change this option?";
         switch (dialogs_.ask({MessageKind::Warning, question})) {
             case Answer::Yes:
-                conditions = {};
                 return;
             case Answer::Cancel:
-                conditions = {};
                 conditions.formula = TTmFormula::WetmurSninsky;
                 if (conditions_dialog.visible) {
                     conditions_dialog.salt_group = SaltGroup::WetmurSninsky;
@@ -212,14 +212,12 @@ void DesignWindow::Apply_conditions() {
                 }
                 return;
             case Answer::No:
-                conditions = {};
                 conditions.formula = formula;
                 set_default_conditions(conditions);
                 return;
         }
     }
     if (formula == TTmFormula::WetmurSninsky || formula == TTmFormula::BoltonMcCarthyRychlik) {
-        conditions = {};
         conditions.formula = formula;
         // Bolton-McCarthy-Rychlik holds its primer at the default; the form hides it.
         if (formula == TTmFormula::BoltonMcCarthyRychlik) {

@@ -225,11 +225,15 @@ void design_records(const DesignRequest& request, Shown& shown, DesignResult& re
         }
     }
     TReactionConditions conditions = set_up(request, shown);
-    if (request.regions && request.confirmed) regions.bounds = *request.regions;
-    if (request.regions && !request.confirmed) {
-        regions = check_region_numbers(*request.regions);
-        shown.show(regions.messages);
-        if (shown.failed()) return;
+    if (request.regions) {
+        // A person confirmed the numbers already; a program's are checked now.
+        if (request.confirmed) {
+            regions.bounds = *request.regions;
+        } else {
+            regions = check_region_numbers(*request.regions);
+            shown.show(regions.messages);
+            if (shown.failed()) return;
+        }
     }
     if (!start(request, settings, conditions, result.reports, shown)) return;
 
