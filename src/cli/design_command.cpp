@@ -156,7 +156,7 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_flag("--filters-off", o->filters_off,
                      "no runs, hairpin and complementarity filters");
     design->add_option("--pairing-limit", o->pairing_limit, "pairing-ratio limit, as typed")
-        ->capture_default_str();
+        ->default_str(format_general(kDefaultPairingLimit));
     design->add_option("--forward", o->forward, "option A: forward region FROM:TO");
     design->add_option("--reverse", o->reverse, "option A: reverse region FROM:TO");
     design->add_flag("--step", o->step, "option B: the step-by-step search");

@@ -73,7 +73,7 @@ DesignRequest design_request(const DesignOptions& options) {
     request.settings.length_choice =
         kMaxLengthChoices.find(std::to_string(options.max_length)).value_or(LengthChoice::None);
     request.settings.filters_off = options.filters_off;
-    request.settings.pairing_limit = options.pairing_limit;
+    if (options.pairing_limit) request.settings.pairing_limit = *options.pairing_limit;
     request.settings.quiet_start = options.quiet;
     request.conditions.formula = *kFormulaChoices.find(options.formula);
     request.conditions.salt_molar = parse_optional_concentration(options.salt_molar);

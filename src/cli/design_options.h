@@ -18,7 +18,7 @@ struct DesignOptions {
     std::string primer_millimolar;
     int max_length = 0;
     bool filters_off = false;
-    std::string pairing_limit{kDefaultPairingLimit};
+    std::optional<std::string> pairing_limit;  // as typed; none: the default
     std::string forward;
     std::string reverse;
     bool step = false;

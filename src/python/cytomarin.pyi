@@ -75,7 +75,7 @@ def design(
     primer: Optional[float] = None,
     max_length: Optional[Literal[30, 35, 40]] = None,
     filters_off: bool = False,
-    pairing_limit: str = "45",
+    pairing_limit: Union[float, str] = 45.0,
     results_dir: Optional[str] = None,
     jobs: int = 1,
     strand: Strand = "top",

@@ -3,6 +3,9 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <string>
+#include <variant>
+
 #include "engine/action_error.h"
 #include "engine/design.h"
 #include "engine/design/design_choices.h"
@@ -21,6 +24,12 @@ namespace {
 
 // The defaults of the check against a converted genome.
 const SpecificityRules kDefaultRules;
+
+// A limit given as a number is taken as it is; one given as text is read as a box's.
+TypedDecimal typed_limit(const std::variant<double, std::string>& limit) {
+    if (const auto* number = std::get_if<double>(&limit)) return TypedDecimal::given(*number);
+    return std::get<std::string>(limit);
+}
 
 struct Conversion {
     std::string cleaned;
@@ -64,7 +73,7 @@ PYBIND11_MODULE(cytomarin, m) {
            std::optional<std::pair<long, long>> forward,
            std::optional<std::pair<long, long>> reverse, bool step, const std::string& formula,
            std::optional<double> salt, std::optional<double> primer, std::optional<int> max_length,
-           bool filters_off, const std::string& pairing_limit,
+           bool filters_off, const std::variant<double, std::string>& pairing_limit,
            std::optional<std::string> results_dir, std::size_t jobs, const std::string& strand,
            std::optional<std::string> specificity, int mismatches, std::size_t max_product,
            std::size_t max_products, std::optional<std::string> genome,
@@ -80,7 +89,7 @@ PYBIND11_MODULE(cytomarin, m) {
                                             primer,
                                             max_length,
                                             filters_off,
-                                            pairing_limit,
+                                            typed_limit(pairing_limit),
                                             std::move(results_dir),
                                             jobs,
                                             strand,
@@ -110,9 +119,8 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("formula") = std::string(kFormulaChoices.default_name()),
         py::arg("salt") = py::none(), py::arg("primer") = py::none(),
         py::arg("max_length") = py::none(), py::arg("filters_off") = false,
-        py::arg("pairing_limit") = std::string(kDefaultPairingLimit),
-        py::arg("results_dir") = py::none(), py::arg("jobs") = 1,
-        py::arg("strand") = std::string(kStrandChoices.default_name()),
+        py::arg("pairing_limit") = kDefaultPairingLimit, py::arg("results_dir") = py::none(),
+        py::arg("jobs") = 1, py::arg("strand") = std::string(kStrandChoices.default_name()),
         py::arg("specificity") = py::none(), py::arg("mismatches") = kDefaultRules.mismatches,
         py::arg("max_product") = kDefaultRules.max_product,
         py::arg("max_products") = kDefaultRules.max_products, py::arg("genome") = py::none(),

@@ -70,8 +70,8 @@ PyRecord python_record(const RecordResult& record, TDesignVariant variant) {
 
 RegionBounds region_bounds(const std::pair<long, long>& forward,
                            const std::pair<long, long>& reverse) {
-    return {std::to_string(forward.first), std::to_string(forward.second),
-            std::to_string(reverse.first), std::to_string(reverse.second)};
+    return {TypedInteger::given(forward.first), TypedInteger::given(forward.second),
+            TypedInteger::given(reverse.first), TypedInteger::given(reverse.second)};
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct DesignArguments {
     std::optional<double> primer;
     std::optional<int> max_length;
     bool filters_off = false;
-    std::string pairing_limit;
+    TypedDecimal pairing_limit;
     std::optional<std::string> results_dir;
     std::size_t jobs = 1;
     std::string strand;

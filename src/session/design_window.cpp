@@ -105,7 +105,7 @@ void DesignWindow::choose_option_a() {
 
 // Either side's "Clear setting" empties its positions, both regions and what was found in
 // them, and asks for the conditions again.
-void DesignWindow::clear_side_setting(std::string& from, std::string& to) {
+void DesignWindow::clear_side_setting(TypedInteger& from, TypedInteger& to) {
     from.clear();
     to.clear();
     forward_region.clear();
@@ -189,7 +189,7 @@ void DesignWindow::reset_common() {
     map_gaps_.reset();
     view.tested_pairs.clear();
     settings.length_choice = LengthChoice::None;
-    settings.pairing_limit = std::string(kDefaultPairingLimit);
+    settings.pairing_limit = TypedDecimal::given(kDefaultPairingLimit);
     settings.region_option = RegionOption::None;
     view.option_b_picture_visible = false;
     view.start_visible = false;

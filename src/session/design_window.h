@@ -195,7 +195,7 @@ class DesignWindow {
     void follow_shown_strand();
     void delete_blank_input_lines();
     void apply_region_set_up(RegionSetUp setup);
-    void clear_side_setting(std::string& from, std::string& to);
+    void clear_side_setting(TypedInteger& from, TypedInteger& to);
     void reset_for_clear_and_close();
     std::optional<TReactionConditions> run_goes_on(bool busy_at_press);
     DesignRequest run_request(bool option_a) const;

@@ -112,7 +112,8 @@ void DesignWindowWidget::act(void (DesignWindow::*handler)()) {
     changed_();
 }
 
-void DesignWindowWidget::bind_field(QLineEdit* field, std::string& store) {
+template <typename Store>
+void DesignWindowWidget::bind_field(QLineEdit* field, Store& store) {
     connect(field, &QLineEdit::textEdited, this,
             [&store](const QString& text) { store = to_box_text(text); });
 }
@@ -338,8 +339,8 @@ QWidget* DesignWindowWidget::build_region_column() {
     auto* a = new QGridLayout(option_a_controls_);
     a->setContentsMargins(0, 0, 0, 0);
     const auto side = [&](int row, const char* prefix, std::string_view caption, QLineEdit*& from,
-                          QLineEdit*& to, QPlainTextEdit*& region, std::string& from_store,
-                          std::string& to_store) {
+                          QLineEdit*& to, QPlainTextEdit*& region, TypedInteger& from_store,
+                          TypedInteger& to_store) {
         a->addWidget(label((std::string(prefix) + "_caption").c_str(), caption), row, 0, 1, 4);
         from = named<QLineEdit>((std::string(prefix) + "_from").c_str());
         to = named<QLineEdit>((std::string(prefix) + "_to").c_str());
@@ -532,16 +533,16 @@ void DesignWindowWidget::refresh() {
     specificity_->setText(folder.empty() ? q(dc::kSpecificity)
                                          : q(dc::kSpecificityAgainst) + QFileInfo(path).fileName());
     specificity_->setToolTip(path);
-    show_text(pairing_limit_, model_.settings.pairing_limit);
+    show_text(pairing_limit_, model_.settings.pairing_limit.text());
 
     region_frame_->setVisible(v.region_frame_visible);
     option_a_->setChecked(model_.settings.region_option == RegionOption::A);
     option_b_->setChecked(model_.settings.region_option == RegionOption::B);
     option_a_controls_->setVisible(v.option_a_controls_visible);
-    show_text(forward_from_, v.bounds.forward_from);
-    show_text(forward_to_, v.bounds.forward_to);
-    show_text(reverse_from_, v.bounds.reverse_from);
-    show_text(reverse_to_, v.bounds.reverse_to);
+    show_text(forward_from_, v.bounds.forward_from.text());
+    show_text(forward_to_, v.bounds.forward_to.text());
+    show_text(reverse_from_, v.bounds.reverse_from.text());
+    show_text(reverse_to_, v.bounds.reverse_to.text());
     forward_region_->setVisible(v.region_boxes_visible);
     reverse_region_->setVisible(v.region_boxes_visible);
     show_text(forward_region_, model_.forward_region);

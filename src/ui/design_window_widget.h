@@ -46,7 +46,9 @@ class DesignWindowWidget : public QMainWindow {
     QWidget* build_output_area();
     // Forwards a person's action to the model, then lets every window catch up.
     void act(void (DesignWindow::*handler)());
-    void bind_field(QLineEdit* field, std::string& store);
+    // The field's text goes to `store` as it is typed (a text or a typed number).
+    template <typename Store>
+    void bind_field(QLineEdit* field, Store& store);
 
     DesignWindow& model_;
     std::function<void()> changed_;

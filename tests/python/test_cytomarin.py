@@ -85,6 +85,18 @@ def test_a_pasted_sequence_reports_what_the_command_line_prints(tmp_path):
             "combinations. Please, have a patience.") in result.messages
 
 
+def test_the_pairing_limit_is_a_number_or_a_text_read_where_a_ratio_is_compared():
+    text = (DATA / "plant_like_1.txt").read_text()
+    pairs = cytomarin.design(text, step=True).pairs
+    assert pairs
+    for limit in (45, 45.0, "45"):
+        assert cytomarin.design(text, step=True, pairing_limit=limit).pairs == pairs
+    with pytest.raises(ValueError, match="'45,5' is not a valid floating point value"):
+        cytomarin.design(text, step=True, pairing_limit="45,5")
+    # With the filters off no ratio is compared, so the text is never read.
+    cytomarin.design(text, step=True, pairing_limit="45,5", filters_off=True)
+
+
 def test_records_come_back_one_result_each_with_their_report():
     text = ">one\n" + (DATA / "plant_like_1.txt").read_text() + "\n>two\nACGT\n"
     first, second = cytomarin.design(text, step=True)

@@ -350,7 +350,7 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         EXPECT_FALSE(d.view.window_visible);
         EXPECT_FALSE(d.batch_mode());
         EXPECT_FALSE(d.settings.filters_off);
-        EXPECT_EQ(d.settings.pairing_limit, "45");
+        EXPECT_EQ(d.settings.pairing_limit.text(), "45");
         // The primer concentration and the confirmation stay; formula and salt go.
         EXPECT_EQ(d.conditions,
                   (TReactionConditions{TTmFormula::None, std::nullopt, 0.0008, true}));
@@ -362,7 +362,7 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         EXPECT_FALSE(d.view.window_visible);
         EXPECT_TRUE(d.batch_mode());  // the batch box is left as it was
         EXPECT_TRUE(d.settings.filters_off);
-        EXPECT_EQ(d.settings.pairing_limit, "45");
+        EXPECT_EQ(d.settings.pairing_limit.text(), "45");
         EXPECT_EQ(d.view.bounds.forward_to, "200");
         EXPECT_EQ(d.settings.region_option, RegionOption::None);
     }

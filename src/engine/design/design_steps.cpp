@@ -5,7 +5,6 @@
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/complement.h"
 #include "engine/text/number_format.h"
-#include "engine/text/number_parse.h"
 #include "engine/thermo/concentration_defaults.h"
 
 namespace cytomarin {
@@ -66,8 +65,7 @@ void clear_reverse(RegionSetUp& setup, bool region_too) {
 
 // A reversed pair of positions is announced and its boxes emptied.
 Positions read_forward(RegionSetUp& setup) {
-    const Positions p{parse_integer(setup.bounds.forward_from),
-                      parse_integer(setup.bounds.forward_to)};
+    const Positions p{setup.bounds.forward_from.value(), setup.bounds.forward_to.value()};
     if (p.reversed()) {
         setup.messages.push_back(warning(kForwardOrder));
         clear_forward(setup, false);
@@ -77,8 +75,7 @@ Positions read_forward(RegionSetUp& setup) {
 
 // A reverse pair in order is emptied silently when the forward pair was reversed.
 Positions read_reverse(RegionSetUp& setup, bool forward_reversed) {
-    const Positions p{parse_integer(setup.bounds.reverse_from),
-                      parse_integer(setup.bounds.reverse_to)};
+    const Positions p{setup.bounds.reverse_from.value(), setup.bounds.reverse_to.value()};
     if (p.reversed()) {
         setup.messages.push_back(warning(kReverseOrder));
         clear_reverse(setup, false);
@@ -142,14 +139,13 @@ std::optional<UserMessage> foreign_text_warning(std::string_view text) {
 // for the mammal selective variant only.
 bool region_unset(V variant, const RegionBounds& bounds) {
     const bool empty_means_unset = variant == V::PlantSelective || variant == V::MammalSelective;
-    return any_box(bounds, [&](const std::string& box) {
-        return empty_means_unset ? box.empty() : box == " ";
-    });
+    return any_box(
+        bounds, [&](const TypedInteger& box) { return box.holds(empty_means_unset ? "" : " "); });
 }
 
 bool region_blocks_conversion(V variant, const RegionBounds& bounds) {
-    return any_box(bounds, [&](const std::string& box) {
-        return variant == V::MammalSelective ? box.empty() : box == " ";
+    return any_box(bounds, [&](const TypedInteger& box) {
+        return box.holds(variant == V::MammalSelective ? "" : " ");
     });
 }
 

@@ -11,7 +11,6 @@
 #include "engine/setup/batch_records.h"
 #include "engine/setup/search_regions.h"
 #include "engine/setup/sequence_cleaning.h"
-#include "engine/text/number_parse.h"
 
 namespace cytomarin {
 namespace {
@@ -99,7 +98,8 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
             observer.show_message({MessageKind::Plain, std::string(kNotSuitableMessage)});
         }
         reports.short_report += "We are sorry but the selected  part of input sequence from " +
-                                bounds.forward_from + ". nucleotide to " + bounds.reverse_to +
+                                bounds.forward_from.text() + ". nucleotide to " +
+                                bounds.reverse_to.text() +
                                 ". nucleotide is not suitable for primer design.";
         outcome.reset = true;
         return outcome;
@@ -143,11 +143,9 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
         // A genome target designed to be covered brings its own regions: its flanks.
         const RegionBounds& b = record.cover ? covering_bounds(*record.cover) : bounds;
         const std::string forward_region =
-            cut_region(sequences.converted_sequence, parse_integer(b.forward_from),
-                       parse_integer(b.forward_to));
-        const std::string reverse_region =
-            cut_reverse_region(sequences.converted_sequence, parse_integer(b.reverse_from),
-                               parse_integer(b.reverse_to));
+            cut_region(sequences.converted_sequence, b.forward_from.value(), b.forward_to.value());
+        const std::string reverse_region = cut_reverse_region(
+            sequences.converted_sequence, b.reverse_from.value(), b.reverse_to.value());
         // Without conditions nothing of the record is searched or written.
         if (!searches_allowed(conditions)) {
             output.pieces.push_back({std::move(r), false});

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/typed_number.h"
+
 namespace cytomarin {
 
 // The longest primer a search may accept: 30, 35 or 40 bases, or no choice made.
@@ -15,15 +17,16 @@ int longest_primer_length(LengthChoice choice);
 // step-by-step search (B).
 enum class RegionOption { None, A, B };
 
-inline constexpr std::string_view kDefaultPairingLimit = "45";
+inline constexpr double kDefaultPairingLimit = 45;
 
 // The choices a user makes for a design. The Tm formula is held by the reaction
 // conditions, not here.
 struct TDesignSettings {
     LengthChoice length_choice = LengthChoice::None;
     bool filters_off = false;
-    // Read as typed (no comma-to-point change) when a pairing ratio is compared.
-    std::string pairing_limit{kDefaultPairingLimit};
+    // Read when a pairing ratio is first compared; typed text as typed (no comma-to-point
+    // change).
+    TypedDecimal pairing_limit = TypedDecimal::given(kDefaultPairingLimit);
     bool quiet_start = false;
     RegionOption region_option = RegionOption::None;
 

@@ -19,9 +19,12 @@ std::string cut_reverse_region(std::string_view sequence, long from, long to) {
 }
 
 RegionBounds covering_bounds(const CoverTarget& cover) {
+    const auto at = [](std::size_t position) {
+        return TypedInteger::given(static_cast<long>(position));
+    };
     const std::size_t reverse_from = cover.left_flank + cover.target + 1;
-    return {"1", std::to_string(cover.left_flank + 1), std::to_string(reverse_from),
-            std::to_string(reverse_from + cover.right_flank)};
+    return {at(1), at(cover.left_flank + 1), at(reverse_from),
+            at(reverse_from + cover.right_flank)};
 }
 
 }  // namespace cytomarin

@@ -3,14 +3,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/typed_number.h"
+
 namespace cytomarin {
 
-// The four position boxes of option A, as typed.
+// The four positions of option A (1-based): each region from its first position to the
+// one after its last, as typed in boxes or given as numbers.
 struct RegionBounds {
-    std::string forward_from;
-    std::string forward_to;
-    std::string reverse_from;
-    std::string reverse_to;
+    TypedInteger forward_from;
+    TypedInteger forward_to;
+    TypedInteger reverse_from;
+    TypedInteger reverse_to;
 
     bool operator==(const RegionBounds&) const = default;
 };

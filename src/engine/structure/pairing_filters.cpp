@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/structure/dot_plot.h"
-#include "engine/text/number_parse.h"
 
 namespace cytomarin {
 
@@ -12,7 +11,7 @@ namespace cytomarin {
 
 double PairingLimit::value() {
     if (!read_) {
-        value_ = parse_decimal(typed_);
+        value_ = limit_.value();
         read_ = true;
     }
     return value_;
@@ -23,17 +22,17 @@ bool self_complementary(std::string_view line, double pairing_limit) {
     return pairing_ratio_value(line, backwards) > pairing_limit;
 }
 
-void filter2(std::vector<std::string>& lines, std::string_view pairing_limit) {
+void filter2(std::vector<std::string>& lines, const TypedDecimal& pairing_limit) {
     if (lines.empty()) return;
-    const double limit = parse_decimal(pairing_limit);
+    const double limit = pairing_limit.value();
     std::erase_if(lines, [&](const std::string& line) { return self_complementary(line, limit); });
 }
 
 void filter(std::vector<std::string>& first, std::vector<std::string>& second,
-            std::string_view pairing_limit) {
+            const TypedDecimal& pairing_limit) {
     const std::size_t pairs = std::min(first.size(), second.size());
     if (pairs == 0) return;
-    const double limit = parse_decimal(pairing_limit);
+    const double limit = pairing_limit.value();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs; ++i) {
         if (pairing_ratio_value(first[i], second[i]) > limit) continue;
