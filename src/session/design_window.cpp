@@ -20,9 +20,9 @@ constexpr std::string_view kGoodbye = "Have a nice day. We will be happy if You 
 
 DesignWindow::DesignWindow(TDesignVariant variant, Dialogs& dialogs,
                            std::filesystem::path results_directory, PairCheckFactory make_check)
-    : conditions_dialog(variant, conditions, dialogs),
-      variant_(variant),
+    : variant_(variant),
       dialogs_(dialogs),
+      conditions_form_(variant, conditions_, dialogs),
       results_directory_(std::move(results_directory)),
       make_check_(std::move(make_check)) {
     // The mammal selective window shows its empty original-sequence box from the start.
@@ -93,7 +93,7 @@ void DesignWindow::explain_filters_off() {
 }
 
 void DesignWindow::choose_option_a() {
-    settings.region_option = RegionOption::A;
+    view.settings.region_option = RegionOption::A;
     view.region_frame_visible = false;
     view.option_a_controls_visible = true;
     view.region_boxes_visible = !batch_mode();
@@ -108,12 +108,12 @@ void DesignWindow::choose_option_a() {
 void DesignWindow::clear_side_setting(TypedInteger& from, TypedInteger& to) {
     from.clear();
     to.clear();
-    forward_region.clear();
-    reverse_region.clear();
-    forward_candidates.clear();
-    reverse_candidates.clear();
-    primer_pairs = {};
-    conditions.confirmed = false;
+    forward_region_.clear();
+    reverse_region_.clear();
+    forward_candidates_.clear();
+    reverse_candidates_.clear();
+    primer_pairs_ = {};
+    conditions_.confirmed = false;
 }
 
 void DesignWindow::clear_forward_setting() {
@@ -150,7 +150,7 @@ std::string DesignWindow::map_svg() const {
     subject.variant = variant_;
     subject.text = map_text_;
     subject.strands = {map_strand_};
-    subject.pairs = &reported_pairs;
+    subject.pairs = &reported_pairs_;
     return amplicon_map_svg(subject);
 }
 
@@ -167,7 +167,7 @@ void DesignWindow::load_batch_text(std::string text) {
     view.length_button_visible = false;
     view.original_box_visible = false;
     view.region_boxes_visible = false;
-    settings.quiet_start = true;
+    view.settings.quiet_start = true;
 }
 
 // What the three resets share: sequences, stores, reports and most controls emptied.
@@ -178,28 +178,28 @@ void DesignWindow::reset_common() {
     view.modified_box.clear();
     view.modified_box_visible = false;
     view.modified_caption_visible = false;
-    conversion_done = false;
-    sequences = {};
+    conversion_done_ = false;
+    sequences_ = {};
     put_back_ = {};
-    reports = {};
+    reports_ = {};
     view.report_box_visible = false;
     view.details_box_visible = false;
     view.map_box_visible = false;
     map_text_.clear();
     map_gaps_.reset();
     view.tested_pairs.clear();
-    settings.length_choice = LengthChoice::None;
-    settings.pairing_limit = TypedDecimal::given(kDefaultPairingLimit);
-    settings.region_option = RegionOption::None;
+    view.settings.length_choice = LengthChoice::None;
+    view.settings.pairing_limit = TypedDecimal::given(kDefaultPairingLimit);
+    view.settings.region_option = RegionOption::None;
     view.option_b_picture_visible = false;
     view.start_visible = false;
     view.step_start_visible = false;
     view.still_computing_visible = false;
-    conditions.formula = TTmFormula::None;
-    conditions.salt_molar.reset();
-    forward_candidates.clear();
-    reverse_candidates.clear();
-    primer_pairs = {};
+    conditions_.formula = TTmFormula::None;
+    conditions_.salt_molar.reset();
+    forward_candidates_.clear();
+    reverse_candidates_.clear();
+    primer_pairs_ = {};
 }
 
 // What "Clear_sequence" and "Close" both reset beyond the common part: back to paste
@@ -213,24 +213,24 @@ void DesignWindow::reset_for_clear_and_close() {
     view.original_box_visible = false;
     view.original_caption_visible = false;
     view.tested_pairs_visible = false;
-    settings.quiet_start = false;
-    settings.filters_off = false;
+    view.settings.quiet_start = false;
+    view.settings.filters_off = false;
     view.region_frame_visible = true;
     view.option_a_controls_visible = false;
     view.region_boxes_visible = false;
     view.bounds = {};
     view.strand = DesignStrand::Top;
-    forward_region.clear();
-    reverse_region.clear();
+    forward_region_.clear();
+    reverse_region_.clear();
     view.confirm_button_visible = false;
     view.option_b_explanation_visible = false;
     view.progress_bar_visible = false;
     view.results_button_visible = false;
-    conditions_dialog.reset();
+    conditions_form_.reset();
 }
 
 void DesignWindow::Clear_sequence() {
-    if (host) host->close_progress_window();
+    if (host_) host_->close_progress_window();
     reset_for_clear_and_close();
     view.example_buttons_visible = false;
     view.example_in_front = false;
@@ -238,19 +238,19 @@ void DesignWindow::Clear_sequence() {
     view.detail_buttons_visible = false;
     view.length_button_visible = true;
     view.clear_setting_buttons_visible = false;
-    conditions.confirmed = false;
-    conditions.primer_millimolar.reset();
+    conditions_.confirmed = false;
+    conditions_.primer_millimolar.reset();
 }
 
 // "Close" keeps the primer concentration and the confirmation, and the mammal windows
 // their detail buttons.
 void DesignWindow::Close() {
-    if (host) host->close_progress_window();
+    if (host_) host_->close_progress_window();
     show_message(MessageKind::Plain, kGoodbye);
     reset_for_clear_and_close();
     if (is_plant(variant_)) view.detail_buttons_visible = false;
     view.window_visible = false;
-    if (host) host->design_window_closed();
+    if (host_) host_->design_window_closed();
 }
 
 void DesignWindow::menu_close() {
@@ -269,15 +269,15 @@ void DesignWindow::cleaningRE5() {
     view.input_box_visible = true;
     view.modified_box.clear();
     view.original_box.clear();
-    sequences = {};
+    sequences_ = {};
     // The text put back into the input box is cleaned and converted at the next
     // confirmation, not taken for the emptied sequences.
-    conversion_done = false;
-    forward_region.clear();
-    reverse_region.clear();
-    forward_candidates.clear();
-    reverse_candidates.clear();
-    primer_pairs = {};
+    conversion_done_ = false;
+    forward_region_.clear();
+    reverse_region_.clear();
+    forward_candidates_.clear();
+    reverse_candidates_.clear();
+    primer_pairs_ = {};
     view.tested_pairs.clear();
     view.report_box_visible = false;
     view.modified_box_visible = false;

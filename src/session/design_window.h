@@ -47,6 +47,10 @@ struct DesignWindowView {
     bool example_buttons_visible = false;  // "load example", "Close example"
     bool example_in_front = false;
 
+    // The choices of the option controls: the longest primer, the filters, the pairing
+    // limit's box, quiet start and the region option.
+    TDesignSettings settings;
+
     // The converted strand designed on: the text as given, or its reverse complement.
     DesignStrand strand = DesignStrand::Top;
     // The folder of a converted genome (made by cytomarin-cli index) that every pair is
@@ -109,30 +113,35 @@ class DesignWindow {
     std::string_view caption() const { return variant_captions(variant_).window_caption; }
     const std::filesystem::path& results_directory() const { return results_directory_; }
 
+    // What the window shows and a person types and chooses in it; a widget shows it and
+    // writes its boxes and choices back. Everything else the window keeps to itself.
     DesignWindowView view;
-    TDesignSettings settings;
-    TReactionConditions conditions;
-    ConditionsDialog conditions_dialog;
 
-    // The stores the routines hand results through.
-    bool conversion_done = false;
-    PreparedSequences sequences;
-    std::string forward_region;
-    std::string reverse_region;
-    std::vector<std::string> forward_candidates;
-    std::vector<std::string> reverse_candidates;
-    PrimerPairs primer_pairs;
-    Reports reports;
-    // The pairs the last run on the input box reported.
-    std::vector<ReportedPair> reported_pairs;
-    // The result files the last batch run created (short, then long).
-    std::vector<std::filesystem::path> result_files;
+    // The conditions a run starts with: the formula chosen and the concentrations the
+    // conditions form applied.
+    const TReactionConditions& conditions() const { return conditions_; }
+    void choose_formula(TTmFormula formula) { conditions_.formula = formula; }
+    // The window's conditions form, a window of its own.
+    ConditionsDialog& conditions_form() { return conditions_form_; }
+    const ConditionsDialog& conditions_form() const { return conditions_form_; }
+
+    // What the last set-up and run left: the sequence as converted, option A's regions,
+    // the reports and the pairs shown, and the result files of a batch run (short, then
+    // long).
+    bool conversion_done() const { return conversion_done_; }
+    const PreparedSequences& sequences() const { return sequences_; }
+    const std::string& forward_region() const { return forward_region_; }
+    const std::string& reverse_region() const { return reverse_region_; }
+    const PrimerPairs& primer_pairs() const { return primer_pairs_; }
+    const Reports& reports() const { return reports_; }
+    const std::vector<ReportedPair>& reported_pairs() const { return reported_pairs_; }
+    const std::vector<std::filesystem::path>& result_files() const { return result_files_; }
 
     bool batch_mode() const { return view.batch_box_visible; }
 
-    // The main window and the progress window, when there are any; must outlive the
-    // window.
-    DesignWindowHost* host = nullptr;
+    // The main window and the progress window that follow the runs; `host` must outlive
+    // the window.
+    void attach_host(DesignWindowHost& host) { host_ = &host; }
 
     // Controls.
     void length_of_pasted_sequence();
@@ -174,13 +183,13 @@ class DesignWindow {
     // from `source` (box text: single-byte, CR LF), which must outlive them.
     void load_batch_stream(TextSource& source);
     // Batch records designed at once; the result files are the same for any number.
-    std::size_t batch_jobs = 1;
+    void set_batch_jobs(std::size_t jobs) { batch_jobs_ = jobs; }
 
     // Run by the confirmations.
     void Apply_conditions();
 
-    // Set when a run observer wants to follow the batch records.
-    RunObserver* progress = nullptr;
+    // A run observer that follows the batch records; it must outlive the window.
+    void follow_records_with(RunObserver& progress) { progress_ = &progress; }
 
   private:
     class MessageRelay;
@@ -214,6 +223,22 @@ class DesignWindow {
 
     TDesignVariant variant_;
     Dialogs& dialogs_;
+    TReactionConditions conditions_;
+    ConditionsDialog conditions_form_;
+    // The stores the routines hand results through.
+    bool conversion_done_ = false;
+    PreparedSequences sequences_;
+    std::string forward_region_;
+    std::string reverse_region_;
+    std::vector<std::string> forward_candidates_;
+    std::vector<std::string> reverse_candidates_;
+    PrimerPairs primer_pairs_;
+    Reports reports_;
+    std::vector<ReportedPair> reported_pairs_;
+    std::vector<std::filesystem::path> result_files_;
+    DesignWindowHost* host_ = nullptr;
+    RunObserver* progress_ = nullptr;
+    std::size_t batch_jobs_ = 1;
     std::filesystem::path results_directory_;
     PairCheckFactory make_check_;
     TextSource* batch_stream_ = nullptr;

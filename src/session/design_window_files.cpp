@@ -79,8 +79,8 @@ void DesignWindow::save_shown_report(FileDialogKind kind) {
             show_message(MessageKind::Error, error.what());
         }
     };
-    if (view.report_box_visible) save(reports.short_report);
-    if (view.details_box_visible) save(reports.long_report);
+    if (view.report_box_visible) save(reports_.short_report);
+    if (view.details_box_visible) save(reports_.long_report);
 }
 
 void DesignWindow::save_output() {

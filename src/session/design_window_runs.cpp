@@ -20,10 +20,10 @@ class DesignWindow::MessageRelay : public RunObserver {
         window_.dialogs_.show_message(message);
     }
     void record_done(std::size_t count) override {
-        if (window_.progress) window_.progress->record_done(count);
+        if (window_.progress_) window_.progress_->record_done(count);
     }
     void record_designed(const RecordResult& record) override {
-        if (window_.progress) window_.progress->record_designed(record);
+        if (window_.progress_) window_.progress_->record_designed(record);
     }
 
   private:
@@ -33,7 +33,7 @@ class DesignWindow::MessageRelay : public RunObserver {
 std::unique_ptr<PairCheck> DesignWindow::pair_check() const {
     if (view.specificity_folder.empty()) return nullptr;
     if (!make_check_) throw ActionError("this program cannot check pairs against a genome");
-    return make_check_(view.specificity_folder, batch_jobs);
+    return make_check_(view.specificity_folder, batch_jobs_);
 }
 
 // What a press of either start button decides before anything runs: a text refused, or
@@ -46,11 +46,11 @@ std::optional<TReactionConditions> DesignWindow::run_goes_on(bool busy_at_press)
     if (busy_at_press) view.still_computing_visible = true;
     Reports start_reports;
     if (!batch_mode()) append_strand_line(view.strand, start_reports);
-    const RunStart start = start_run(variant_, settings, conditions, start_reports);
+    const RunStart start = start_run(variant_, view.settings, conditions_, start_reports);
     if (!start.goes_on) {
-        conditions = start.conditions;
-        if (start.waits_for_concentrations) conditions_dialog.open_for(conditions.formula);
-        if (!batch_mode()) reports.append(start_reports);
+        conditions_ = start.conditions;
+        if (start.waits_for_concentrations) conditions_form_.open_for(conditions_.formula);
+        if (!batch_mode()) reports_.append(start_reports);
         return std::nullopt;
     }
     view.still_computing_visible = true;
@@ -64,18 +64,18 @@ std::optional<TReactionConditions> DesignWindow::run_goes_on(bool busy_at_press)
 DesignRequest DesignWindow::run_request(bool option_a) const {
     DesignRequest request;
     request.variant = variant_;
-    request.settings = settings;
-    request.confirmed = ConfirmedSetUp{conditions, std::nullopt};
+    request.settings = view.settings;
+    request.confirmed = ConfirmedSetUp{conditions_, std::nullopt};
     if (option_a) request.regions = view.bounds;
     if (batch_mode()) {
         request.results_directory = results_directory_;
-        request.jobs = batch_jobs;
+        request.jobs = batch_jobs_;
         request.strands =
             view.strand == DesignStrand::Top ? StrandChoice::Top : StrandChoice::Bottom;
         request.keep_records = false;
     } else {
         request.confirmed->sequence =
-            ConfirmedSequence{sequences, view.strand, forward_region, reverse_region};
+            ConfirmedSequence{sequences_, view.strand, forward_region_, reverse_region_};
     }
     return request;
 }
@@ -85,11 +85,11 @@ DesignRequest DesignWindow::run_request(bool option_a) const {
 // but this window's stores.
 void DesignWindow::run_on_host(const std::function<void()>& work) {
     running_ = true;
-    if (host) host->run_begins();
+    if (host_) host_->run_begins();
     if (design_window_texts(variant_).timer_interval_ms > 0) timer_tick();
     view.window_visible = false;
-    if (host) {
-        host->execute(work);
+    if (host_) {
+        host_->execute(work);
     } else {
         work();
     }
@@ -100,19 +100,19 @@ void DesignWindow::restore_after_run() {
     running_ = false;
     view.window_visible = true;
     view.maximized = true;
-    if (host) host->run_ends();
+    if (host_) host_->run_ends();
 }
 
 DesignResult DesignWindow::run_design(bool option_a, const TReactionConditions& started) {
     DesignRequest request = run_request(option_a);
-    conditions = started;
+    conditions_ = started;
     const std::unique_ptr<PairCheck> check = pair_check();
     request.check = check.get();
     // The batch box's text is read as records even when it holds no header line.
     StringSource batch_text(view.batch_box);
     if (batch_mode()) {
         request.records = batch_stream_ ? batch_stream_ : &batch_text;
-        settings.quiet_start = true;
+        view.settings.quiet_start = true;
     }
     MessageRelay relay(*this);
     DesignResult result;
@@ -129,7 +129,7 @@ void DesignWindow::run_stopped() {
 void DesignWindow::end_of_run(bool option_a, bool batch) {
     view.still_computing_visible = false;
     view.progress_bar_visible = false;
-    if (!reports.short_report.empty()) {
+    if (!reports_.short_report.empty()) {
         view.report_box_visible = true;
         view.details_box_visible = false;
         view.detail_buttons_visible = true;
@@ -157,8 +157,8 @@ void DesignWindow::end_of_run(bool option_a, bool batch) {
 void DesignWindow::run_batch(bool option_a, const TReactionConditions& started) {
     const DesignResult result = run_design(option_a, started);
     if (!result.result_files.empty()) {
-        reports = result.reports;
-        result_files = result.result_files;
+        reports_ = result.reports;
+        result_files_ = result.result_files;
     }
     if (result.stopped) {
         run_stopped();
@@ -178,26 +178,26 @@ void DesignWindow::BitBtn7Click() {
             run_batch(true, *started);
             return;
         }
-        forward_candidates.clear();
-        reverse_candidates.clear();
-        primer_pairs = {};
+        forward_candidates_.clear();
+        reverse_candidates_.clear();
+        primer_pairs_ = {};
         const DesignResult result = run_design(true, *started);
-        reports.append(result.reports);
+        reports_.append(result.reports);
         if (result.stopped || !result.outcome) {
             run_stopped();
             return;
         }
         RunOutcome outcome = *result.outcome;
-        reported_pairs = result.records.front().pairs;
+        reported_pairs_ = result.records.front().pairs;
         if (outcome.reset) {
             // The design starts again from the modified sequence; its gaps stay.
-            put_back_ = {sequences.modified_sequence, sequences.gaps, map_strand_};
+            put_back_ = {sequences_.modified_sequence, sequences_.gaps, map_strand_};
             cleaningRE5();
             view.input_box = put_back_.text;
         } else {
-            forward_candidates = std::move(outcome.forward_candidates);
-            reverse_candidates = std::move(outcome.reverse_candidates);
-            primer_pairs = std::move(outcome.primer_pairs);
+            forward_candidates_ = std::move(outcome.forward_candidates);
+            reverse_candidates_ = std::move(outcome.reverse_candidates);
+            primer_pairs_ = std::move(outcome.primer_pairs);
             view.tested_pairs =
                 outcome.pair_count ? std::to_string(*outcome.pair_count) : std::string();
         }
@@ -215,12 +215,12 @@ void DesignWindow::Button5Click() {
             return;
         }
         const DesignResult result = run_design(false, *started);
-        reports.append(result.reports);
+        reports_.append(result.reports);
         if (result.stopped || !result.outcome) {
             run_stopped();
             return;
         }
-        reported_pairs = result.records.front().pairs;
+        reported_pairs_ = result.records.front().pairs;
         end_of_run(false, false);
     });
 }

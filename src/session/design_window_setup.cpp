@@ -23,14 +23,14 @@ bool DesignWindow::input_too_short() {
     for (const auto& message : check.messages)
         dialogs_.show_message(message);
     if (check.too_short) {
-        forward_region.clear();
-        reverse_region.clear();
+        forward_region_.clear();
+        reverse_region_.clear();
     }
     return check.too_short;
 }
 
 void DesignWindow::paste_conversion(bool hide_input_box) {
-    if (conversion_done) return;
+    if (conversion_done_) return;
     const std::string raw = view.input_box;
     // A text put back after a run is the modified sequence of the strand that run
     // designed, with the gaps of the sequence it came from. On that strand the design
@@ -46,7 +46,7 @@ void DesignWindow::paste_conversion(bool hide_input_box) {
     }
     show_all(dialogs_, convert_on_shown_strand());
     if (hide_input_box) view.input_box_visible = false;
-    conversion_done = true;
+    conversion_done_ = true;
 }
 
 std::vector<UserMessage> DesignWindow::convert_on_shown_strand() {
@@ -57,11 +57,11 @@ std::vector<UserMessage> DesignWindow::convert_on_shown_strand() {
         convert_pasted_text(on_bottom ? reverse_complement_in_layout(map_text_) : map_text_,
                             variant_, gaps ? &*gaps : nullptr);
     map_strand_ = view.strand;
-    sequences = std::move(pasted.sequences);
-    view.original_box = sequences.cleaned_sequence;
-    view.modified_box = sequences.modified_sequence;
+    sequences_ = std::move(pasted.sequences);
+    view.original_box = sequences_.cleaned_sequence;
+    view.modified_box = sequences_.modified_sequence;
     view.modified_box_visible = true;
-    view.input_box = sequences.converted_sequence;
+    view.input_box = sequences_.converted_sequence;
     return std::move(pasted.messages);
 }
 
@@ -69,18 +69,18 @@ std::vector<UserMessage> DesignWindow::convert_on_shown_strand() {
 // the run designs the strand it shows then. The regions keep their positions, counted on
 // that strand; the messages were those of the same text's conversion and cut already.
 void DesignWindow::follow_shown_strand() {
-    if (batch_mode() || !conversion_done || view.strand == map_strand_) return;
+    if (batch_mode() || !conversion_done_ || view.strand == map_strand_) return;
     convert_on_shown_strand();
     // What the last run found belongs to the other strand.
-    reported_pairs.clear();
-    forward_candidates.clear();
-    reverse_candidates.clear();
-    primer_pairs = {};
+    reported_pairs_.clear();
+    forward_candidates_.clear();
+    reverse_candidates_.clear();
+    primer_pairs_ = {};
     view.tested_pairs.clear();
-    if (!forward_region.empty() || !reverse_region.empty()) {
-        RegionSetUp setup = cut_search_regions(sequences.converted_sequence, view.bounds);
-        forward_region = std::move(setup.forward_region);
-        reverse_region = std::move(setup.reverse_region);
+    if (!forward_region_.empty() || !reverse_region_.empty()) {
+        RegionSetUp setup = cut_search_regions(sequences_.converted_sequence, view.bounds);
+        forward_region_ = std::move(setup.forward_region);
+        reverse_region_ = std::move(setup.reverse_region);
     }
 }
 
@@ -104,8 +104,8 @@ void DesignWindow::delete_blank_input_lines() {
 // The regions and the boxes as the position checks leave them.
 void DesignWindow::apply_region_set_up(RegionSetUp setup) {
     view.bounds = std::move(setup.bounds);
-    forward_region = std::move(setup.forward_region);
-    reverse_region = std::move(setup.reverse_region);
+    forward_region_ = std::move(setup.forward_region);
+    reverse_region_ = std::move(setup.reverse_region);
     show_all(dialogs_, setup.messages);
 }
 
@@ -139,8 +139,8 @@ void DesignWindow::BitBtn1Click() {
             paste_conversion(true);
         }
         Apply_conditions();
-        forward_region.clear();
-        reverse_region.clear();
+        forward_region_.clear();
+        reverse_region_.clear();
         if (!batch_mode()) {
             delete_blank_input_lines();
             view.original_box_visible = true;
@@ -148,7 +148,7 @@ void DesignWindow::BitBtn1Click() {
             view.modified_caption_visible = true;
             if (check_length >= kShortestPaste) {
                 apply_region_set_up(
-                    cut_search_regions(sequences.converted_sequence, std::move(view.bounds)));
+                    cut_search_regions(sequences_.converted_sequence, std::move(view.bounds)));
             }
         } else {
             apply_region_set_up(check_region_numbers(std::move(view.bounds)));
@@ -159,14 +159,14 @@ void DesignWindow::BitBtn1Click() {
 void DesignWindow::RadioButton2Click() {
     guarded([&] {
         if (refuse_input_text()) {
-            settings.region_option = RegionOption::None;
+            view.settings.region_option = RegionOption::None;
             return;
         }
-        settings.region_option = RegionOption::B;
+        view.settings.region_option = RegionOption::B;
         bool long_enough = false;
         if (!batch_mode()) {
             long_enough = !input_too_short();
-            if (!long_enough) settings.region_option = RegionOption::None;
+            if (!long_enough) view.settings.region_option = RegionOption::None;
         }
         if (batch_mode() || long_enough) {
             view.region_frame_visible = false;
@@ -175,8 +175,8 @@ void DesignWindow::RadioButton2Click() {
             if (!batch_mode()) paste_conversion(false);
         }
         Apply_conditions();
-        forward_region.clear();
-        reverse_region.clear();
+        forward_region_.clear();
+        reverse_region_.clear();
         if (!batch_mode()) {
             delete_blank_input_lines();
             view.modified_box_visible = true;
@@ -193,9 +193,9 @@ void DesignWindow::RadioButton2Click() {
 // Cancel chooses Wetmur-Sninsky, whose form is to start afresh. The conditions form opens
 // for the formulas that read concentrations.
 void DesignWindow::Apply_conditions() {
-    const TTmFormula formula = conditions.formula;
+    const TTmFormula formula = conditions_.formula;
     // Every answer starts the conditions afresh.
-    conditions = {};
+    conditions_ = {};
     if (formula == TTmFormula::WallaceIkatura) {
         const std::string question =
             std::string(*formula_caution(formula)) + " Do You want to change this option?";
@@ -203,31 +203,31 @@ void DesignWindow::Apply_conditions() {
             case Answer::Yes:
                 return;
             case Answer::Cancel:
-                conditions.formula = TTmFormula::WetmurSninsky;
-                if (conditions_dialog.visible) {
-                    conditions_dialog.salt_group = SaltGroup::WetmurSninsky;
-                    conditions_dialog.primer_group_visible = true;
-                    conditions_dialog.wetmur_salt_item.reset();
-                    conditions_dialog.primer_item.reset();
+                conditions_.formula = TTmFormula::WetmurSninsky;
+                if (conditions_form_.visible) {
+                    conditions_form_.salt_group = SaltGroup::WetmurSninsky;
+                    conditions_form_.primer_group_visible = true;
+                    conditions_form_.wetmur_salt_item.reset();
+                    conditions_form_.primer_item.reset();
                 }
                 return;
             case Answer::No:
-                conditions.formula = formula;
-                set_default_conditions(conditions);
+                conditions_.formula = formula;
+                set_default_conditions(conditions_);
                 return;
         }
     }
     if (formula == TTmFormula::WetmurSninsky || formula == TTmFormula::BoltonMcCarthyRychlik) {
-        conditions.formula = formula;
+        conditions_.formula = formula;
         // Bolton-McCarthy-Rychlik holds its primer at the default; the form hides it.
         if (formula == TTmFormula::BoltonMcCarthyRychlik) {
-            conditions.primer_millimolar = kDefaultPrimerMillimolar;
+            conditions_.primer_millimolar = kDefaultPrimerMillimolar;
         }
-        conditions_dialog.open_for(formula);
+        conditions_form_.open_for(formula);
         return;
     }
     const ConditionsSetUp setup = set_up_conditions({formula, {}, {}});
-    conditions = setup.conditions;
+    conditions_ = setup.conditions;
     show_all(dialogs_, setup.messages);
 }
 

@@ -40,7 +40,7 @@ Desktop::Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Exec
       base_count(dialogs),
       executor_(std::move(executor)) {
     for (auto& window : designs_)
-        window->host = this;
+        window->attach_host(*this);
 }
 
 DesignWindow& Desktop::design(TDesignVariant variant) {

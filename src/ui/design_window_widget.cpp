@@ -237,7 +237,7 @@ QWidget* DesignWindowWidget::build_settings_row() {
         temperature_layout->addWidget(item);
     }
     connect(temperature_, &QButtonGroup::idClicked, this,
-            [this](int id) { model_.conditions.formula = static_cast<TTmFormula>(id); });
+            [this](int id) { model_.choose_formula(static_cast<TTmFormula>(id)); });
 
     QGroupBox* length = radio_group("length_group", captions.length_group_caption, length_);
     auto* length_layout = new QVBoxLayout(length);
@@ -248,8 +248,9 @@ QWidget* DesignWindowWidget::build_settings_row() {
         length_layout->addWidget(item);
     }
     length_layout->addStretch(1);
-    connect(length_, &QButtonGroup::idClicked, this,
-            [this](int id) { model_.settings.length_choice = static_cast<LengthChoice>(id + 1); });
+    connect(length_, &QButtonGroup::idClicked, this, [this](int id) {
+        model_.view.settings.length_choice = static_cast<LengthChoice>(id + 1);
+    });
     layout->addWidget(temperature);
     layout->addWidget(length);
 
@@ -257,7 +258,7 @@ QWidget* DesignWindowWidget::build_settings_row() {
     auto* filters = new QHBoxLayout;
     filters_off_ = named<QCheckBox>("filters_off", q(dc::kFiltersOff));
     connect(filters_off_, &QAbstractButton::clicked, this,
-            [this](bool on) { model_.settings.filters_off = on; });
+            [this](bool on) { model_.view.settings.filters_off = on; });
     auto* explain = named<QPushButton>("filters_help_button", QStringLiteral("?"));
     explain->setFixedWidth(28);
     connect(explain, &QPushButton::clicked, this,
@@ -280,7 +281,7 @@ QWidget* DesignWindowWidget::build_settings_row() {
     checks->addLayout(filters);
     quiet_start_ = named<QCheckBox>("quiet_start", q(dc::kQuietStart));
     connect(quiet_start_, &QAbstractButton::clicked, this,
-            [this](bool on) { model_.settings.quiet_start = on; });
+            [this](bool on) { model_.view.settings.quiet_start = on; });
     checks->addWidget(quiet_start_);
     // The other converted strand offers other primer sites; a run designs the strand the
     // box shows when it starts.
@@ -294,7 +295,7 @@ QWidget* DesignWindowWidget::build_settings_row() {
     auto* limit_layout = new QHBoxLayout(limit_frame);
     pairing_limit_ = named<QLineEdit>("pairing_limit");
     pairing_limit_->setMaximumWidth(80);
-    bind_field(pairing_limit_, model_.settings.pairing_limit);
+    bind_field(pairing_limit_, model_.view.settings.pairing_limit);
     limit_layout->addWidget(pairing_limit_);
     limit_layout->addStretch(1);
     checks->addWidget(limit_frame);
@@ -516,15 +517,15 @@ void DesignWindowWidget::refresh() {
     show_text(original_box_, v.original_box);
 
     show_choice(temperature_,
-                model_.conditions.formula == TTmFormula::None
+                model_.conditions().formula == TTmFormula::None
                     ? std::nullopt
-                    : std::optional<int>(static_cast<int>(model_.conditions.formula)));
+                    : std::optional<int>(static_cast<int>(model_.conditions().formula)));
     show_choice(length_,
-                model_.settings.length_choice == LengthChoice::None
+                model_.view.settings.length_choice == LengthChoice::None
                     ? std::nullopt
-                    : std::optional<int>(static_cast<int>(model_.settings.length_choice) - 1));
-    filters_off_->setChecked(model_.settings.filters_off);
-    quiet_start_->setChecked(model_.settings.quiet_start);
+                    : std::optional<int>(static_cast<int>(model_.view.settings.length_choice) - 1));
+    filters_off_->setChecked(model_.view.settings.filters_off);
+    quiet_start_->setChecked(model_.view.settings.quiet_start);
     bottom_strand_->setChecked(model_.view.strand == DesignStrand::Bottom);
     const std::string& folder = model_.view.specificity_folder;
     specificity_->setChecked(!folder.empty());
@@ -533,11 +534,11 @@ void DesignWindowWidget::refresh() {
     specificity_->setText(folder.empty() ? q(dc::kSpecificity)
                                          : q(dc::kSpecificityAgainst) + QFileInfo(path).fileName());
     specificity_->setToolTip(path);
-    show_text(pairing_limit_, model_.settings.pairing_limit.text());
+    show_text(pairing_limit_, model_.view.settings.pairing_limit.text());
 
     region_frame_->setVisible(v.region_frame_visible);
-    option_a_->setChecked(model_.settings.region_option == RegionOption::A);
-    option_b_->setChecked(model_.settings.region_option == RegionOption::B);
+    option_a_->setChecked(model_.view.settings.region_option == RegionOption::A);
+    option_b_->setChecked(model_.view.settings.region_option == RegionOption::B);
     option_a_controls_->setVisible(v.option_a_controls_visible);
     show_text(forward_from_, v.bounds.forward_from.text());
     show_text(forward_to_, v.bounds.forward_to.text());
@@ -545,8 +546,8 @@ void DesignWindowWidget::refresh() {
     show_text(reverse_to_, v.bounds.reverse_to.text());
     forward_region_->setVisible(v.region_boxes_visible);
     reverse_region_->setVisible(v.region_boxes_visible);
-    show_text(forward_region_, model_.forward_region);
-    show_text(reverse_region_, model_.reverse_region);
+    show_text(forward_region_, model_.forward_region());
+    show_text(reverse_region_, model_.reverse_region());
     clear_forward_->setVisible(v.clear_setting_buttons_visible);
     clear_reverse_->setVisible(v.clear_setting_buttons_visible);
     confirm_->setVisible(v.confirm_button_visible);
@@ -565,8 +566,8 @@ void DesignWindowWidget::refresh() {
                                    : front_output == OutputAreaBox::Map
                                        ? static_cast<QWidget*>(map_view_)
                                        : output_area_empty_);
-    show_text(report_box_, model_.reports.short_report);
-    show_text(details_box_, model_.reports.long_report);
+    show_text(report_box_, model_.reports().short_report);
+    show_text(details_box_, model_.reports().long_report);
     show_text(help_box_, v.help_box);
     show_details_->setVisible(v.detail_buttons_visible);
     close_details_->setVisible(v.detail_buttons_visible);

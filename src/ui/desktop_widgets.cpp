@@ -48,7 +48,7 @@ DesktopWidgets::DesktopWidgets(Dialogs& dialogs, std::filesystem::path results_d
                 made = designs_[index_of(variant)] = new DesignWindowWidget(model, changed);
             } else if (name == c.conditions_name) {
                 made = dialogs_[index_of(variant)] = new ConditionsDialogWidget(
-                    model.conditions_dialog, c.conditions_name, is_plant(variant), changed);
+                    model.conditions_form(), c.conditions_name, is_plant(variant), changed);
             }
         }
         for (std::size_t t = 0; !made && t < kToolCount; ++t) {

@@ -57,7 +57,7 @@ TEST(DesignWindowFiles, ExampleViewAndLoad) {
         EXPECT_EQ(input_area_front(v), InputAreaBox::Batch);
         EXPECT_FALSE(v.example_box_visible);
         EXPECT_FALSE(v.example_buttons_visible);
-        EXPECT_TRUE(w.window.settings.quiet_start);
+        EXPECT_TRUE(w.window.view.settings.quiet_start);
         EXPECT_FALSE(v.length_button_visible);
         EXPECT_FALSE(v.original_box_visible);
         std::size_t headers = 0;
@@ -123,7 +123,7 @@ TEST(DesignWindowFiles, OpenAndLoadFromFile) {
     w.window.load_from_file();
     EXPECT_TRUE(w.window.batch_mode());
     EXPECT_EQ(w.window.view.batch_box, "acgt\r\n5\xb4\r\n");
-    EXPECT_TRUE(w.window.settings.quiet_start);
+    EXPECT_TRUE(w.window.view.settings.quiet_start);
     // Only this window hides the caption "Original sequence" too.
     EXPECT_FALSE(w.window.view.original_caption_visible);
 }
@@ -145,7 +145,7 @@ TEST(DesignWindowFiles, SaveOutputPerVariant) {
         EXPECT_EQ(w.dialogs.file_requests[0].kind, FileDialogKind::Save);
         EXPECT_EQ(w.dialogs.file_requests[0].filter, design_window_texts(variant).save_filter);
         const std::string saved = read_text_file(file);
-        const std::string& short_report = w.window.reports.short_report;
+        const std::string& short_report = w.window.reports().short_report;
         if (variant == V::PlantNonSelective) {
             EXPECT_EQ(saved, short_report);
         } else {
@@ -162,7 +162,7 @@ TEST(DesignWindowFiles, SaveOutputPerVariant) {
         w.window.save_as_picture();
         EXPECT_EQ(w.dialogs.file_requests.back().kind, FileDialogKind::SavePicture);
         const std::string long_saved = read_text_file(file);
-        const std::string& long_report = w.window.reports.long_report;
+        const std::string& long_report = w.window.reports().long_report;
         // The last line of the long report, written as it stands.
         const std::string trimmed =
             long_report.substr(0, long_report.find_last_not_of("\r\n ") + 1);
@@ -223,7 +223,7 @@ TEST(DesignWindowFiles, BatchRunShowsTheResultsButton) {
     EXPECT_EQ(v.results_caption, "Results are saved in location: " + (w.dir / "results").string() +
                                      "\r\nIt is recommended to change the names of files with "
                                      "results.");
-    for (const auto& file : w.window.result_files)
+    for (const auto& file : w.window.result_files())
         EXPECT_GT(fs::file_size(file), 1000u);
 }
 
@@ -233,7 +233,7 @@ TEST(DesignWindowFiles, ABatchAfterASingleRunWritesOnlyTheBatch) {
     const auto batch_files = [](Window& w) {
         w.run_example_batch();
         std::vector<std::string> texts;
-        for (const auto& file : w.window.result_files)
+        for (const auto& file : w.window.result_files())
             texts.push_back(read_text_file(file));
         return texts;
     };
@@ -247,11 +247,11 @@ TEST(DesignWindowFiles, ABatchAfterASingleRunWritesOnlyTheBatch) {
     // A batch whose files cannot be made leaves the single run's report on screen.
     Window failing(V::PlantSelective, "batch_fails_after_single");
     failing.run();
-    const Reports shown = failing.window.reports;
+    const Reports shown = failing.window.reports();
     std::ofstream(failing.dir / "results") << "a file where the folder should be";
     failing.run_example_batch();
     EXPECT_EQ(failing.dialogs.shown.back().kind, MessageKind::Error);
-    EXPECT_EQ(failing.window.reports, shown);
+    EXPECT_EQ(failing.window.reports(), shown);
 }
 
 TEST(DesignWindowFiles, HelpLiesOverTheOutputUntilARunStarts) {

@@ -143,7 +143,7 @@ TEST(DesignWindowMessages, EveryMessageInItsOrder) {
          V::PlantSelective,
          [&](Window& w) {
              w.paste(sequence_600(), good);
-             w.window.conditions.formula = TTmFormula::WallaceIkatura;
+             w.window.choose_formula(TTmFormula::WallaceIkatura);
              w.dialogs.answers = {Answer::No};
              w.window.BitBtn1Click();
          },
@@ -152,28 +152,28 @@ TEST(DesignWindowMessages, EveryMessageInItsOrder) {
          V::PlantSelective,
          [&](Window& w) {
              w.paste(sequence_600(), good);
-             w.window.conditions.formula = TTmFormula::WetmurSninsky;
+             w.window.choose_formula(TTmFormula::WetmurSninsky);
              w.window.BitBtn1Click();
-             w.window.conditions_dialog.Button1Click();
+             w.window.conditions_form().Button1Click();
          },
          {{K::Plain, kNoSalt}, {K::Plain, kNoPrimer}}},
         {"Bolton-McCarthy-Rychlik salt message has no final point",
          V::MammalSelective,
          [&](Window& w) {
              w.paste(sequence_600(), good);
-             w.window.conditions.formula = TTmFormula::BoltonMcCarthyRychlik;
+             w.window.choose_formula(TTmFormula::BoltonMcCarthyRychlik);
              w.window.BitBtn1Click();
-             w.window.conditions_dialog.Button1Click();
+             w.window.conditions_form().Button1Click();
          },
          {{K::Plain, kNoSalt.substr(0, kNoSalt.size() - 1)}}},
         {"a typed value that is no number",
          V::PlantSelective,
          [&](Window& w) {
-             w.window.conditions.formula = TTmFormula::WetmurSninsky;
-             w.window.conditions_dialog.primer_item = 2;
-             w.window.conditions_dialog.primer_text = "abc";
-             w.window.conditions_dialog.wetmur_salt_item = 0;
-             w.window.conditions_dialog.Button1Click();
+             w.window.choose_formula(TTmFormula::WetmurSninsky);
+             w.window.conditions_form().primer_item = 2;
+             w.window.conditions_form().primer_text = "abc";
+             w.window.conditions_form().wetmur_salt_item = 0;
+             w.window.conditions_form().Button1Click();
          },
          {{K::Error, "'abc' is not a valid floating point value"}}},
         {"run start, then the searches' notices",
@@ -198,7 +198,7 @@ TEST(DesignWindowMessages, EveryMessageInItsOrder) {
          V::PlantSelective,
          [&](Window& w) {
              w.paste(sequence_600(), good);
-             w.window.settings.quiet_start = true;
+             w.window.view.settings.quiet_start = true;
              w.window.BitBtn1Click();
              w.window.BitBtn7Click();
          },
@@ -207,8 +207,8 @@ TEST(DesignWindowMessages, EveryMessageInItsOrder) {
          V::PlantSelective,
          [&](Window& w) {
              w.paste(sequence_600(), good);
-             w.window.settings.quiet_start = true;
-             w.window.settings.pairing_limit = "45,5";
+             w.window.view.settings.quiet_start = true;
+             w.window.view.settings.pairing_limit = "45,5";
              w.window.BitBtn1Click();
              w.window.BitBtn7Click();
          },

@@ -131,9 +131,9 @@ struct WindowRun {
 
     explicit WindowRun(const Case& c)
         : window(c.variant, dialogs, ::testing::TempDir() + "runner_window") {
-        window.progress = &records;
+        window.follow_records_with(records);
         window.view.strand = c.strand;
-        window.conditions.formula = c.formula;
+        window.choose_formula(c.formula);
         if (c.batch) {
             window.load_batch_text(c.text);
         } else {
@@ -147,7 +147,7 @@ struct WindowRun {
             window.RadioButton2Click();
         }
         if (c.form) {
-            ConditionsDialog& form = window.conditions_dialog;
+            ConditionsDialog& form = window.conditions_form();
             if (c.formula == TTmFormula::BoltonMcCarthyRychlik) {
                 form.bmr_salt_item = 1;
                 form.bmr_salt_text = c.form->salt_mm;
@@ -194,13 +194,13 @@ TEST(DesignWindowRunner, ShowsAndFindsWhatTheEntryPointDoes) {
             pairs_found += record.pairs.size();
         if (c.batch) {
             EXPECT_EQ(pairs_of(run.records.designed), pairs_of(result.records));
-            EXPECT_EQ(file_texts(run.window.result_files), file_texts(result.result_files));
-            EXPECT_EQ(run.window.reports, result.reports);
+            EXPECT_EQ(file_texts(run.window.result_files()), file_texts(result.result_files));
+            EXPECT_EQ(run.window.reports(), result.reports);
         } else {
             RecordResult shown;
-            shown.pairs = run.window.reported_pairs;
+            shown.pairs = run.window.reported_pairs();
             EXPECT_EQ(pairs_of({shown}), pairs_of(result.records));
-            EXPECT_EQ(run.window.reports, result.reports);
+            EXPECT_EQ(run.window.reports(), result.reports);
         }
     }
     // Agreement on nothing would prove nothing.

@@ -37,14 +37,14 @@ TEST(DesignWindowSpecificity, PairsShowTheirProductsAndAFolderWithoutAGenomeIsAn
     window.view.bounds = {"1", "200", "350", "600"};
     window.BitBtn1Click();
     window.BitBtn7Click();
-    const std::string& report = window.reports.short_report;
+    const std::string& report = window.reports().short_report;
     EXPECT_NE(report.find("Products in the converted genome: 1\r\n"), std::string::npos) << report;
     std::size_t lines = 0;
     for (auto at = report.find("Products in the converted genome: "); at != std::string::npos;
          at = report.find("Products in the converted genome: ", at + 1))
         ++lines;
-    EXPECT_EQ(lines, window.reported_pairs.size());
-    EXPECT_FALSE(window.reported_pairs.empty());
+    EXPECT_EQ(lines, window.reported_pairs().size());
+    EXPECT_FALSE(window.reported_pairs().empty());
 
     // A folder that holds no converted genome stops the run with its message.
     dialogs.shown.clear();

@@ -35,28 +35,28 @@ TEST(DesignWindowState, ConfirmingConvertsOnceAndCutsBothRegions) {
     Window w;
     w.confirm({"1", "31", "300", "350"});
     const DesignWindow& d = w.window;
-    EXPECT_TRUE(d.conversion_done);
-    EXPECT_EQ(d.view.input_box, d.sequences.converted_sequence);
+    EXPECT_TRUE(d.conversion_done());
+    EXPECT_EQ(d.view.input_box, d.sequences().converted_sequence);
     EXPECT_FALSE(d.view.input_box_visible);
-    EXPECT_EQ(d.view.modified_box, d.sequences.modified_sequence);
-    EXPECT_EQ(d.view.original_box, d.sequences.cleaned_sequence);
-    EXPECT_EQ(d.forward_region, d.sequences.converted_sequence.substr(0, 30));
-    EXPECT_EQ(d.reverse_region.size(), 50u);
-    EXPECT_EQ(d.reverse_region.find('G'), std::string::npos);
-    EXPECT_TRUE(d.conditions.confirmed);
+    EXPECT_EQ(d.view.modified_box, d.sequences().modified_sequence);
+    EXPECT_EQ(d.view.original_box, d.sequences().cleaned_sequence);
+    EXPECT_EQ(d.forward_region(), d.sequences().converted_sequence.substr(0, 30));
+    EXPECT_EQ(d.reverse_region().size(), 50u);
+    EXPECT_EQ(d.reverse_region().find('G'), std::string::npos);
+    EXPECT_TRUE(d.conditions().confirmed);
 
     // A second confirmation re-cuts from the converted sequence without converting again.
     w.window.view.bounds = {"0", "40", "300", "350"};
     w.window.BitBtn1Click();
-    EXPECT_EQ(w.window.forward_region, w.window.sequences.converted_sequence.substr(0, 40));
-    EXPECT_EQ(w.window.view.original_box, w.window.sequences.cleaned_sequence);
+    EXPECT_EQ(w.window.forward_region(), w.window.sequences().converted_sequence.substr(0, 40));
+    EXPECT_EQ(w.window.view.original_box, w.window.sequences().cleaned_sequence);
 }
 
 TEST(DesignWindowState, AFailedSideLeavesBothRegionsEmpty) {
     Window w;
     w.confirm({"100", "50", "300", "350"});
-    EXPECT_EQ(w.window.forward_region, "");
-    EXPECT_EQ(w.window.reverse_region, "");
+    EXPECT_EQ(w.window.forward_region(), "");
+    EXPECT_EQ(w.window.reverse_region(), "");
     EXPECT_EQ(w.window.view.bounds, (RegionBounds{"", "", "", ""}));
 }
 
@@ -71,7 +71,7 @@ TEST(DesignWindowState, RunsShowTheirResults) {
     EXPECT_TRUE(v.tested_pairs_visible);
     EXPECT_FALSE(v.tested_pairs.empty());
     EXPECT_FALSE(v.still_computing_visible);
-    EXPECT_FALSE(w.window.primer_pairs.empty());
+    EXPECT_FALSE(w.window.primer_pairs().empty());
     w.window.show_details();
     EXPECT_TRUE(v.details_box_visible);
     EXPECT_FALSE(v.report_box_visible);
@@ -123,7 +123,7 @@ TEST(DesignWindowState, TheStrandShownWhenARunStartsIsTheStrandDesigned) {
                 }
                 if (ticked == Ticked::AfterARun) run();
                 if (ticked != Ticked::BeforeSetUp) window.view.strand = DesignStrand::Bottom;
-                const std::string report_before = window.reports.short_report;
+                const std::string report_before = window.reports().short_report;
                 run();
 
                 DesignRequest request;
@@ -134,15 +134,15 @@ TEST(DesignWindowState, TheStrandShownWhenARunStartsIsTheStrandDesigned) {
                 const DesignResult result = design(request);
                 const std::vector<ReportedPair>& pairs = result.records.front().pairs;
                 EXPECT_FALSE(pairs.empty());
-                EXPECT_EQ(shown(window.reported_pairs), shown(pairs));
+                EXPECT_EQ(shown(window.reported_pairs()), shown(pairs));
                 EXPECT_TRUE(result.reports.short_report.starts_with("BOTTOM STRAND"));
                 if (ticked == Ticked::AfterARun) {
                     // The second run's report follows the first one's.
-                    EXPECT_EQ(window.reports.short_report,
+                    EXPECT_EQ(window.reports().short_report,
                               report_before + result.reports.short_report);
                 } else {
                     EXPECT_EQ(w.dialogs.shown, result.messages);
-                    EXPECT_EQ(window.reports, result.reports);
+                    EXPECT_EQ(window.reports(), result.reports);
                 }
                 const std::string map = window.map_svg();
                 EXPECT_NE(map.find("Bottom strand (reverse complement)"), std::string::npos);
@@ -159,11 +159,11 @@ TEST(DesignWindowState, ARunWithoutCandidatesPutsTheModifiedSequenceBack) {
     w.window.choose_option_a();
     w.window.view.bounds = {"1", "200", "350", "600"};
     w.window.BitBtn1Click();
-    const std::string modified = w.window.sequences.modified_sequence;
+    const std::string modified = w.window.sequences().modified_sequence;
     w.window.BitBtn7Click();
     EXPECT_EQ(w.window.view.input_box, modified);
     EXPECT_TRUE(w.window.view.input_box_visible);
-    EXPECT_EQ(w.window.forward_region, "");
+    EXPECT_EQ(w.window.forward_region(), "");
     EXPECT_TRUE(w.window.view.report_box_visible);  // the short report holds text
 }
 
@@ -185,9 +185,9 @@ TEST(DesignWindowState, AfterATextWasPutBackTheOtherStrandIsTheOriginalTexts) {
     w.window.BitBtn1Click();
     const PreparedSequences expected =
         prepare_sequences(reverse_complement_in_layout(text), V::PlantSelective, text.size());
-    EXPECT_EQ(w.window.sequences, expected);
+    EXPECT_EQ(w.window.sequences(), expected);
     w.window.BitBtn7Click();
-    EXPECT_NE(w.window.reports.short_report.find("BOTTOM STRAND"), std::string::npos);
+    EXPECT_NE(w.window.reports().short_report.find("BOTTOM STRAND"), std::string::npos);
     EXPECT_NE(w.window.map_svg().find("Bottom strand (reverse complement)"), std::string::npos);
 }
 
@@ -199,22 +199,22 @@ TEST(DesignWindowState, TheTextPutBackKeepsItsGaps) {
     w.window.choose_option_a();
     w.window.view.bounds = {"1", "200", "350", "600"};
     w.window.BitBtn1Click();
-    const std::vector<std::size_t> gaps = w.window.sequences.gaps;
+    const std::vector<std::size_t> gaps = w.window.sequences().gaps;
     ASSERT_EQ(gaps.size(), 1u);
     w.window.BitBtn7Click();
-    ASSERT_EQ(w.window.sequences.gaps, std::vector<std::size_t>{});
+    ASSERT_EQ(w.window.sequences().gaps, std::vector<std::size_t>{});
     // The removed letters are gone from the text put back (no warning of them again), their
     // gap is not.
     const std::size_t shown = w.dialogs.shown.size();
     w.window.BitBtn1Click();
-    EXPECT_EQ(w.window.sequences.gaps, gaps);
+    EXPECT_EQ(w.window.sequences().gaps, gaps);
     for (std::size_t i = shown; i < w.dialogs.shown.size(); ++i)
         EXPECT_EQ(w.dialogs.shown[i].text.find("were removed"), std::string::npos);
     // Once the text is edited it is a new text, cleaned as it stands.
     w.window.Clear_sequence();
     w.window.view.input_box = bases;
     w.window.BitBtn1Click();
-    EXPECT_EQ(w.window.sequences.gaps, std::vector<std::size_t>{});
+    EXPECT_EQ(w.window.sequences().gaps, std::vector<std::size_t>{});
 }
 
 TEST(DesignWindowState, ATextWithoutBasesStaysAsItWas) {
@@ -227,9 +227,9 @@ TEST(DesignWindowState, ATextWithoutBasesStaysAsItWas) {
     w.window.BitBtn7Click();
     EXPECT_EQ(w.window.view.input_box, text);
     EXPECT_EQ(w.window.view.bounds, (RegionBounds{"1", "200", "350", "600"}));
-    EXPECT_EQ(w.window.reports, Reports{});
+    EXPECT_EQ(w.window.reports(), Reports{});
     w.window.RadioButton2Click();
-    EXPECT_EQ(w.window.settings.region_option, RegionOption::None);
+    EXPECT_EQ(w.window.view.settings.region_option, RegionOption::None);
     EXPECT_FALSE(w.window.view.step_start_visible);
 }
 
@@ -253,7 +253,7 @@ TEST(DesignWindowState, WordsAreDesignedOnOnlyWhenThePersonSaysSo) {
         if (!goes_on) continue;
         const std::size_t asked = w.dialogs.shown.size();
         w.window.Button5Click();
-        EXPECT_FALSE(w.window.reports.short_report.empty());
+        EXPECT_FALSE(w.window.reports().short_report.empty());
         EXPECT_EQ(std::count(w.dialogs.shown.begin() + static_cast<long>(asked),
                              w.dialogs.shown.end(), UserMessage{MessageKind::Warning, question}),
                   0);
@@ -269,66 +269,74 @@ TEST(DesignWindowState, ConditionsThroughTheWallaceQuestion) {
     {
         // Yes: no formula; the run start applies the defaults and runs.
         Window w;
-        w.window.conditions.formula = TTmFormula::WallaceIkatura;
+        w.window.choose_formula(TTmFormula::WallaceIkatura);
         w.dialogs.answers = {Answer::Yes};
         w.confirm({"1", "200", "350", "600"});
-        EXPECT_EQ(w.window.conditions.formula, TTmFormula::None);
-        EXPECT_FALSE(w.window.conditions.confirmed);
+        EXPECT_EQ(w.window.conditions().formula, TTmFormula::None);
+        EXPECT_FALSE(w.window.conditions().confirmed);
         w.window.BitBtn7Click();
-        EXPECT_EQ(w.window.conditions,
+        EXPECT_EQ(w.window.conditions(),
                   (TReactionConditions{TTmFormula::None, 0.1868, 0.0008, true}));
     }
     {
         // Cancel: Wetmur-Sninsky with nothing confirmed; the run start opens the dialog
         // and does not run, beyond the heading.
         Window w;
-        w.window.conditions.formula = TTmFormula::WallaceIkatura;
+        w.window.choose_formula(TTmFormula::WallaceIkatura);
         w.dialogs.answers = {Answer::Cancel};
         w.confirm({"1", "200", "350", "600"});
-        EXPECT_EQ(w.window.conditions.formula, TTmFormula::WetmurSninsky);
+        EXPECT_EQ(w.window.conditions().formula, TTmFormula::WetmurSninsky);
         w.window.BitBtn7Click();
-        EXPECT_TRUE(w.window.conditions_dialog.visible);
-        EXPECT_EQ(w.window.reports.short_report,
+        EXPECT_TRUE(w.window.conditions_form().visible);
+        EXPECT_EQ(w.window.reports().short_report,
                   "CG, CNG, CNN METHYLATION, SELECTIVE VARIANT\r\n\r\n");
         // "OK" with typed values, then the run goes on.
-        w.window.conditions_dialog.wetmur_salt_item = 1;
-        w.window.conditions_dialog.wetmur_salt_text = "186,8";
-        w.window.conditions_dialog.primer_item = 2;
-        w.window.conditions_dialog.primer_text = "0,5";
-        w.window.conditions_dialog.Button1Click();
-        EXPECT_EQ(w.window.conditions.salt_molar, 0.1868);
-        EXPECT_EQ(w.window.conditions.primer_millimolar, 0.5);
-        EXPECT_FALSE(w.window.conditions_dialog.visible);
+        w.window.conditions_form().wetmur_salt_item = 1;
+        w.window.conditions_form().wetmur_salt_text = "186,8";
+        w.window.conditions_form().primer_item = 2;
+        w.window.conditions_form().primer_text = "0,5";
+        w.window.conditions_form().Button1Click();
+        EXPECT_EQ(w.window.conditions().salt_molar, 0.1868);
+        EXPECT_EQ(w.window.conditions().primer_millimolar, 0.5);
+        EXPECT_FALSE(w.window.conditions_form().visible);
     }
 }
 
 TEST(DesignWindowState, BoltonMcCarthyRychlikFixesThePrimer) {
     Window w(V::MammalNonSelective);
-    w.window.conditions.formula = TTmFormula::BoltonMcCarthyRychlik;
+    w.window.choose_formula(TTmFormula::BoltonMcCarthyRychlik);
     w.confirm({"1", "200", "350", "600"});
-    const ConditionsDialog& dialog = w.window.conditions_dialog;
+    const ConditionsDialog& dialog = w.window.conditions_form();
     EXPECT_TRUE(dialog.visible);
     EXPECT_EQ(dialog.salt_group, SaltGroup::BoltonMcCarthyRychlik);
     EXPECT_FALSE(dialog.primer_group_visible);
     EXPECT_EQ(dialog.primer_item, 0);
-    EXPECT_EQ(w.window.conditions.primer_millimolar, 0.0008);
-    w.window.conditions_dialog.Button1Click();
-    EXPECT_EQ(w.window.conditions.salt_molar, 0.05);
-    w.window.conditions_dialog.Button2Click();  // "Clear"
-    EXPECT_FALSE(w.window.conditions.salt_molar.has_value());
-    EXPECT_FALSE(w.window.conditions.primer_millimolar.has_value());
-    EXPECT_TRUE(w.window.conditions.confirmed);  // "Clear" leaves it
+    EXPECT_EQ(w.window.conditions().primer_millimolar, 0.0008);
+    w.window.conditions_form().Button1Click();
+    EXPECT_EQ(w.window.conditions().salt_molar, 0.05);
+    w.window.conditions_form().Button2Click();  // "Clear"
+    EXPECT_FALSE(w.window.conditions().salt_molar.has_value());
+    EXPECT_FALSE(w.window.conditions().primer_millimolar.has_value());
+    EXPECT_TRUE(w.window.conditions().confirmed);  // "Clear" leaves it
 }
 
 TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
     const auto used = [] {
         auto w = std::make_unique<Window>(V::MammalSelective);
         w->window.load_batch_text(">a\r\nACGT\r\n");
-        w->window.settings.filters_off = true;
-        w->window.settings.pairing_limit = "30";
+        w->window.view.settings.filters_off = true;
+        w->window.view.settings.pairing_limit = "30";
         w->window.choose_option_a();
         w->window.view.bounds = {"1", "200", "350", "600"};
-        w->window.conditions = {TTmFormula::WallaceIkatura, 0.1868, 0.0008, true};
+        // Conditions confirmed in the form, then another formula chosen.
+        w->window.choose_formula(TTmFormula::WetmurSninsky);
+        ConditionsDialog& form = w->window.conditions_form();
+        form.wetmur_salt_item = 0;
+        form.primer_item = 0;
+        form.Button1Click();
+        w->window.choose_formula(TTmFormula::WallaceIkatura);
+        EXPECT_EQ(w->window.conditions(),
+                  (TReactionConditions{TTmFormula::WallaceIkatura, 0.1868, 0.0008, true}));
         return w;
     };
     {
@@ -338,8 +346,8 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         EXPECT_FALSE(d.batch_mode());
         EXPECT_TRUE(d.view.input_box_visible);
         EXPECT_TRUE(d.view.length_button_visible);
-        EXPECT_EQ(d.settings, TDesignSettings{});
-        EXPECT_EQ(d.conditions, TReactionConditions{});
+        EXPECT_EQ(d.view.settings, TDesignSettings{});
+        EXPECT_EQ(d.conditions(), TReactionConditions{});
         EXPECT_EQ(d.view.bounds, RegionBounds{});
         EXPECT_TRUE(d.view.region_frame_visible);
     }
@@ -349,10 +357,10 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         const DesignWindow& d = w->window;
         EXPECT_FALSE(d.view.window_visible);
         EXPECT_FALSE(d.batch_mode());
-        EXPECT_FALSE(d.settings.filters_off);
-        EXPECT_EQ(d.settings.pairing_limit.text(), "45");
+        EXPECT_FALSE(d.view.settings.filters_off);
+        EXPECT_EQ(d.view.settings.pairing_limit.text(), "45");
         // The primer concentration and the confirmation stay; formula and salt go.
-        EXPECT_EQ(d.conditions,
+        EXPECT_EQ(d.conditions(),
                   (TReactionConditions{TTmFormula::None, std::nullopt, 0.0008, true}));
     }
     {
@@ -361,10 +369,10 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         const DesignWindow& d = w->window;
         EXPECT_FALSE(d.view.window_visible);
         EXPECT_TRUE(d.batch_mode());  // the batch box is left as it was
-        EXPECT_TRUE(d.settings.filters_off);
-        EXPECT_EQ(d.settings.pairing_limit.text(), "45");
+        EXPECT_TRUE(d.view.settings.filters_off);
+        EXPECT_EQ(d.view.settings.pairing_limit.text(), "45");
         EXPECT_EQ(d.view.bounds.forward_to, "200");
-        EXPECT_EQ(d.settings.region_option, RegionOption::None);
+        EXPECT_EQ(d.view.settings.region_option, RegionOption::None);
     }
 }
 

@@ -108,10 +108,10 @@ TEST(GoldenReports, EveryVariantOptionAndMode) {
                         variant, step ? RunOption::StepByStep : RunOption::RegionSelected);
                     expect_golden(name + "_short.txt", read_file(results / files.short_file));
                     expect_golden(name + "_long.txt", read_file(results / files.long_file));
-                    EXPECT_EQ(window.reports, Reports{});
+                    EXPECT_EQ(window.reports(), Reports{});
                 } else {
-                    expect_golden(name + "_short.txt", window.reports.short_report);
-                    expect_golden(name + "_long.txt", window.reports.long_report);
+                    expect_golden(name + "_short.txt", window.reports().short_report);
+                    expect_golden(name + "_long.txt", window.reports().long_report);
                 }
             }
         }

@@ -97,7 +97,7 @@ TEST(MainWindow, ClearInputEmptiesInputBoxesOnly) {
         p.desktop.design(variant).view.input_box = "ACGT";
     DesignWindow& mammal = p.desktop.design(V::MammalNonSelective);
     mammal.load_batch_text(">a\r\nACGT\r\n");
-    mammal.settings.filters_off = true;
+    mammal.view.settings.filters_off = true;
 
     p.main.clear_input();
 
@@ -112,7 +112,7 @@ TEST(MainWindow, ClearInputEmptiesInputBoxesOnly) {
     EXPECT_EQ(p.shown(), std::vector<V>{V::PlantSelective});
     EXPECT_EQ(mammal.view.batch_box, ">a\r\nACGT\r\n");
     EXPECT_TRUE(mammal.batch_mode());
-    EXPECT_TRUE(mammal.settings.filters_off);
+    EXPECT_TRUE(mammal.view.settings.filters_off);
 }
 
 TEST(MainWindow, HelpTexts) {
@@ -276,7 +276,7 @@ TEST(Desktop, RunsAndCloseReachTheMainWindow) {
         w.choose_option_a();
         w.view.bounds = {"1", "200", "350", "600"};
         w.BitBtn1Click();
-        w.settings.pairing_limit = std::string(c.pairing_limit);
+        w.view.settings.pairing_limit = std::string(c.pairing_limit);
         dialogs.shown.clear();
         w.BitBtn7Click();
 

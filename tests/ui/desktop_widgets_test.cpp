@@ -246,7 +246,7 @@ class DesktopWidgetsTest : public QObject {
         QVERIFY(w->isVisible());
         QVERIFY(p.main()->isVisible());
         QCOMPARE(front(w, "output_area"), QStringLiteral("report_box"));
-        QCOMPARE(to_box_text(text_of(w, "report_box")), model.reports.short_report);
+        QCOMPARE(to_box_text(text_of(w, "report_box")), model.reports().short_report);
         QVERIFY(text_of(w, "report_box").contains("CYTOMARIN - Primer Design1") ||
                 text_of(w, "report_box").contains("There is no primer pair"));
         QVERIFY(shown(w, "tested_pairs"));
@@ -257,7 +257,7 @@ class DesktopWidgetsTest : public QObject {
 
         click(w, "show_details_button");
         QCOMPARE(front(w, "output_area"), QStringLiteral("details_box"));
-        QCOMPARE(to_box_text(text_of(w, "details_box")), model.reports.long_report);
+        QCOMPARE(to_box_text(text_of(w, "details_box")), model.reports().long_report);
         click(w, "close_details_button");
         QCOMPARE(front(w, "output_area"), QStringLiteral("report_box"));
         const QString caption = variant == V::PlantSelective ? "Show details" : "show details";
@@ -337,7 +337,7 @@ class DesktopWidgetsTest : public QObject {
         QVERIFY(shown(w, "original_caption"));
         QVERIFY(shown(w, "original_box"));
         QCOMPARE(to_box_text(text_of(w, "original_box")),
-                 p.widgets.desktop().design(variant).sequences.cleaned_sequence);
+                 p.widgets.desktop().design(variant).sequences().cleaned_sequence);
         QVERIFY(shown(w, "Button5"));
         QVERIFY(!shown(w, "BitBtn7"));
         click(w, "Button5");
@@ -441,7 +441,7 @@ class DesktopWidgetsTest : public QObject {
                     .startsWith("Results are saved in location: " +
                                 QString::fromStdString((p.dir / "results").string()) + "\n"));
         QCOMPARE(front(w, "output_area"), QString());
-        for (const auto& file : p.widgets.desktop().design(variant).result_files)
+        for (const auto& file : p.widgets.desktop().design(variant).result_files())
             QVERIFY(fs::file_size(file) > 0);
         p.dialogs.shown.clear();
         click(w, "results_button");
@@ -541,7 +541,7 @@ class DesktopWidgetsTest : public QObject {
         p.dialogs.files = {file};
         trigger(w, "save_output");
         const std::string saved = read_text_file(file);
-        const std::string& report = p.widgets.desktop().design(variant).reports.short_report;
+        const std::string& report = p.widgets.desktop().design(variant).reports().short_report;
         if (variant == V::PlantNonSelective) {
             QCOMPARE(saved, report);
         } else {
@@ -571,7 +571,7 @@ class DesktopWidgetsTest : public QObject {
         type(dialog, "bmr_salt_group_text", "50");
         click(dialog, "Button1");
         QVERIFY(!dialog->isVisible());
-        const auto& conditions = p.widgets.desktop().design(V::MammalSelective).conditions;
+        const auto& conditions = p.widgets.desktop().design(V::MammalSelective).conditions();
         QVERIFY(conditions.confirmed);
         QCOMPARE(*conditions.salt_molar, 0.05);
     }
