@@ -26,6 +26,34 @@ namespace {
 
 using namespace front;
 
+// "bases added on both sides of each target (bases)".
+std::string described(const NumberChoice& choice) {
+    return std::string(choice.meaning) +
+           (choice.unit.empty() ? "" : " (" + std::string(choice.unit) + ")");
+}
+
+// The option of a number in the choices table: its name, meaning, default and bounds.
+template <typename Value>
+CLI::Option* add_number(CLI::App& app, const NumberChoice& choice, Value& value) {
+    value = static_cast<Value>(choice.default_value);
+    CLI::Validator bounds =
+        CLI::Range(static_cast<Value>(choice.least), static_cast<Value>(choice.most));
+    if (choice.most == kUnbounded) {
+        const std::string least = format_general(choice.least);
+        bounds = CLI::Validator(
+            [=](const std::string& text) {
+                double number = 0;
+                const bool read = CLI::detail::lexical_cast(text, number);
+                return read && number >= choice.least ? std::string()
+                                                      : "'" + text + "' is below " + least;
+            },
+            "at least " + least);
+    }
+    return app.add_option(option_name(choice), value, described(choice))
+        ->check(bounds)
+        ->capture_default_str();
+}
+
 void print_report(const std::string& report) {
     std::cout << cp1252_to_utf8(with_lf_line_breaks(report));
     flush_standard_output();
@@ -42,9 +70,19 @@ RecordWriters record_writers(const DesignOptions& options) {
     if (!options.tsv.empty()) writers.add(rows_writer(options.tsv, RowFormat::Tsv));
     if (!options.json.empty()) writers.add(rows_writer(options.json, RowFormat::Json));
     if (!options.bed.empty()) writers.add(bed_writer(options.bed));
-    if (options.format == "tsv") writers.add(rows_writer(kStandardOutput, RowFormat::Tsv));
-    if (options.format == "json") writers.add(rows_writer(kStandardOutput, RowFormat::Json));
-    if (options.format == "bed") writers.add(bed_writer(kStandardOutput));
+    switch (*kFormatChoices.find(options.format)) {
+        case OutputFormat::Tsv:
+            writers.add(rows_writer(kStandardOutput, RowFormat::Tsv));
+            break;
+        case OutputFormat::Json:
+            writers.add(rows_writer(kStandardOutput, RowFormat::Json));
+            break;
+        case OutputFormat::Bed:
+            writers.add(bed_writer(kStandardOutput));
+            break;
+        case OutputFormat::Text:  // printed once the run has ended
+            break;
+    }
     return writers;
 }
 
@@ -125,7 +163,7 @@ int run_design(const DesignOptions& options) {
 
     if (!request.batch()) outputs->record(result.records.front());
     outputs->end(!result.failure);
-    if (options.format == "text") {
+    if (kFormatChoices.find(options.format) == OutputFormat::Text) {
         for (const auto& file : result.result_files)
             std::cout << file.string() << "\n";
         print_report(options.long_report ? result.reports.long_report
@@ -155,8 +193,10 @@ void add_design_command(CLI::App& app, bool act) {
         ->check(CLI::IsMember(kMaxLengthChoices.names()));
     design->add_flag("--filters-off", o->filters_off,
                      "no runs, hairpin and complementarity filters");
-    design->add_option("--pairing-limit", o->pairing_limit, "pairing-ratio limit, as typed")
-        ->default_str(format_general(kDefaultPairingLimit));
+    design
+        ->add_option(option_name(kPairingLimitChoice), o->pairing_limit,
+                     described(kPairingLimitChoice) + ", read as typed")
+        ->default_str(format_general(kPairingLimitChoice.default_value));
     design->add_option("--forward", o->forward, "option A: forward region FROM:TO");
     design->add_option("--reverse", o->reverse, "option A: reverse region FROM:TO");
     design->add_flag("--step", o->step, "option B: the step-by-step search");
@@ -165,7 +205,7 @@ void add_design_command(CLI::App& app, bool act) {
         ->add_option("--format", o->format,
                      "text (the report), tsv or json (one row or object per reported pair), "
                      "bed (three BED6 lines per pair)")
-        ->check(CLI::IsMember({"text", "tsv", "json", "bed"}))
+        ->check(CLI::IsMember(kFormatChoices.names()))
         ->capture_default_str();
     design
         ->add_option("--strand", o->strand,
@@ -177,8 +217,7 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_option("--region", o->regions, "a target CHR:FROM-TO (1-based), repeatable");
     design->add_option("--regions", o->regions_file,
                        "targets from a BED file (0-based, end exclusive; 4th column: name)");
-    design->add_option("--flank", o->flank, "bases added on both sides of each target")
-        ->capture_default_str();
+    add_number(*design, kFlankChoice, o->flank);
     design->add_flag("--cover-target", o->cover_target,
                      "option A per target: the flanks are the regions, so every amplicon "
                      "covers the target");
@@ -186,24 +225,9 @@ void add_design_command(CLI::App& app, bool act) {
         "--specificity", o->specificity,
         "check each pair against the converted genome that 'cytomarin-cli index' prepared in "
         "this folder");
-    design
-        ->add_option("--mismatches", o->mismatches,
-                     "mismatches in a binding site, none among the primer's last three bases")
-        ->check(CLI::Range(0, kMostMismatches))
-        ->capture_default_str()
-        ->needs(specificity);
-    design
-        ->add_option("--max-product", o->max_product,
-                     "the longest product counted, both primer sites included")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str()
-        ->needs(specificity);
-    design
-        ->add_option("--max-products", o->max_products,
-                     "products a pair may make, its own amplicon included")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str()
-        ->needs(specificity);
+    add_number(*design, kMismatchesChoice, o->mismatches)->needs(specificity);
+    add_number(*design, kMaxProductChoice, o->max_product)->needs(specificity);
+    add_number(*design, kMaxProductsChoice, o->max_products)->needs(specificity);
     design->add_option("--map", o->map_dir,
                        "write an amplicon map per record to this folder (NNNN.svg)");
     design->add_option("--html", o->html,

@@ -48,7 +48,7 @@ void validate(const DesignOptions& options) {
     DesignRequest choices;
     choices.variant = *kVariantChoices.find(options.variant);
     choices.conditions.formula = *kFormulaChoices.find(options.formula);
-    if (const auto fault = request_fault(choices)) usage_error(*fault);
+    if (const auto faults = check(choices); !faults.empty()) usage_error(faults.front());
     if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
     const bool targets = !options.regions.empty() || !options.regions_file.empty();
     if (options.genome_mode()) {

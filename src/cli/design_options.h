@@ -34,7 +34,7 @@ struct DesignOptions {
     std::string genome;
     std::vector<std::string> regions;
     std::string regions_file;
-    std::size_t flank = 0;
+    std::size_t flank = 0;  // the defaults of numbers are the choices table's
     bool cover_target = false;
     std::string amplicons;
     // The check against a converted genome.

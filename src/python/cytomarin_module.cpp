@@ -22,8 +22,12 @@ using namespace cytomarin::python;
 
 namespace {
 
-// The defaults of the check against a converted genome.
-const SpecificityRules kDefaultRules;
+// A keyword of a number in the choices table, with its default. The table's names are
+// literals, so they outlive the module.
+template <typename Value>
+py::arg_v number_keyword(const NumberChoice& choice) {
+    return py::arg(choice.name.data()) = static_cast<Value>(choice.default_value);
+}
 
 // A limit given as a number is taken as it is; one given as text is read as a box's.
 TypedDecimal typed_limit(const std::variant<double, std::string>& limit) {
@@ -119,13 +123,13 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("formula") = std::string(kFormulaChoices.default_name()),
         py::arg("salt") = py::none(), py::arg("primer") = py::none(),
         py::arg("max_length") = py::none(), py::arg("filters_off") = false,
-        py::arg("pairing_limit") = kDefaultPairingLimit, py::arg("results_dir") = py::none(),
+        number_keyword<double>(kPairingLimitChoice), py::arg("results_dir") = py::none(),
         py::arg("jobs") = 1, py::arg("strand") = std::string(kStrandChoices.default_name()),
-        py::arg("specificity") = py::none(), py::arg("mismatches") = kDefaultRules.mismatches,
-        py::arg("max_product") = kDefaultRules.max_product,
-        py::arg("max_products") = kDefaultRules.max_products, py::arg("genome") = py::none(),
+        py::arg("specificity") = py::none(), number_keyword<int>(kMismatchesChoice),
+        number_keyword<std::size_t>(kMaxProductChoice),
+        number_keyword<std::size_t>(kMaxProductsChoice), py::arg("genome") = py::none(),
         py::arg("regions") = std::vector<std::string>{}, py::arg("regions_file") = py::none(),
-        py::arg("flank") = 0, py::arg("cover_target") = false,
+        number_keyword<std::size_t>(kFlankChoice), py::arg("cover_target") = false,
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 

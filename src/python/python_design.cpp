@@ -168,7 +168,7 @@ DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& ge
     if (arguments.results_dir) request.results_directory = *arguments.results_dir;
     request.jobs = std::max<std::size_t>(1, arguments.jobs);
     request.strands = named(kStrandChoices, arguments.strand);
-    if (const auto fault = request_fault(request)) throw py::value_error(*fault);
+    if (const auto faults = check(request); !faults.empty()) throw py::value_error(faults.front());
     return request;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/action_error.h"
+#include "engine/design/design_choices.h"
 #include "engine/design/design_steps.h"
 #include "engine/run/region_run.h"
 #include "engine/run/result_files.h"
@@ -275,6 +276,9 @@ DesignResult design(const DesignRequest& request, RunObserver* observer) {
     Shown shown(result, observer, request.keep_records || !batch);
     if (!batch) result.records.emplace_back();
     try {
+        // Front ends refuse such requests in their own words; one that comes through anyway
+        // stops here rather than designing something no one asked for.
+        if (const auto faults = check(request); !faults.empty()) throw ActionError(faults.front());
         if (batch) {
             design_records(request, shown, result);
         } else if (request.confirmed && request.confirmed->sequence) {

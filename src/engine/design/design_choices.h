@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_strand.h"
 #include "engine/setup/design_variant.h"
+#include "engine/specificity/specificity_rules.h"
 #include "engine/thermo/reaction_conditions.h"
 
 namespace cytomarin {
@@ -78,11 +80,74 @@ inline constexpr ChoiceTable<LengthChoice, 3> kMaxLengthChoices{
     {{{"30", LengthChoice::Max30}, {"35", LengthChoice::Max35}, {"40", LengthChoice::Max40}}},
     LengthChoice::None};
 
+// What a run prints on standard output: the report, or the rows or BED lines of its pairs.
+enum class OutputFormat { Text, Tsv, Json, Bed };
+
+inline constexpr ChoiceTable<OutputFormat, 4> kFormatChoices{"format",
+                                                             {{{"text", OutputFormat::Text},
+                                                               {"tsv", OutputFormat::Tsv},
+                                                               {"json", OutputFormat::Json},
+                                                               {"bed", OutputFormat::Bed}}},
+                                                             OutputFormat::Text};
+
+// A number a design takes: its name as Python writes it (the command line's option is
+// "--" and the name with dashes), its default, its bounds, its unit and what it applies
+// to. Front ends build their options, defaults, validators and help from these.
+inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
+struct NumberChoice {
+    std::string_view name;
+    double default_value;
+    double least;
+    double most;
+    std::string_view unit;  // empty: a count
+    std::string_view applies_to;
+    std::string_view meaning;
+};
+
+inline constexpr std::string_view kSpecificityCheck = "the check against a converted genome";
+
+inline constexpr NumberChoice kMismatchesChoice{
+    "mismatches",
+    SpecificityRules{}.mismatches,
+    0,
+    kMostMismatches,
+    "",
+    kSpecificityCheck,
+    "mismatches in a binding site, none among the primer's last three bases"};
+inline constexpr NumberChoice kMaxProductChoice{
+    "max_product",
+    static_cast<double>(SpecificityRules{}.max_product),
+    1,
+    kUnbounded,
+    "bases",
+    kSpecificityCheck,
+    "the longest product counted, both primer sites included"};
+inline constexpr NumberChoice kMaxProductsChoice{
+    "max_products",    static_cast<double>(SpecificityRules{}.max_products), 1, kUnbounded, "",
+    kSpecificityCheck, "products a pair may make, its own amplicon included"};
+inline constexpr NumberChoice kFlankChoice{
+    "flank", 0, 0, kUnbounded, "bases", "genome mode", "added on both sides of each target"};
+inline constexpr NumberChoice kPairingLimitChoice{
+    "pairing_limit",
+    kDefaultPairingLimit,
+    0,
+    100,
+    "%",
+    "the filters",
+    "the pairing ratio above which a primer or a pair is turned down"};
+
+inline constexpr std::array kNumberChoices{&kMismatchesChoice, &kMaxProductChoice,
+                                           &kMaxProductsChoice, &kFlankChoice,
+                                           &kPairingLimitChoice};
+
+// "max_product" as the command line writes it: "--max-product".
+std::string option_name(const NumberChoice& choice);
+
 // "a, b or c", for help texts and messages.
 std::string listed(const std::vector<std::string>& names);
 
-// What is wrong with a request whatever front end made it: the first fault, in words, or
-// nothing.
-std::optional<std::string> request_fault(const DesignRequest& request);
+// What is wrong with a request whatever front end made it, in words; none: nothing.
+std::vector<std::string> check(const DesignRequest& request);
 
 }  // namespace cytomarin

@@ -1,5 +1,7 @@
 #include "engine/design/design_choices.h"
 
+#include "engine/design.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -41,10 +43,33 @@ TEST(DesignChoices, ChanHenJacIsForPlantsOnly) {
         DesignRequest request;
         request.variant = variant;
         request.conditions.formula = TTmFormula::ChanHenJac;
-        EXPECT_EQ(request_fault(request).has_value(), !is_plant(variant));
+        EXPECT_EQ(check(request).empty(), is_plant(variant));
         request.conditions.formula = TTmFormula::WetmurSninsky;
-        EXPECT_EQ(request_fault(request), std::nullopt);
+        EXPECT_EQ(check(request), std::vector<std::string>{});
     }
+}
+
+TEST(DesignChoices, ARequestThatCannotBeDesignedIsRefusedBeforeAnything) {
+    DesignRequest request;
+    request.cover_target = true;  // without genome targets
+    request.text = "ACGT";
+    EXPECT_EQ(check(request),
+              std::vector<std::string>{"covering a target needs genome targets and no regions "
+                                       "of its own"});
+    const DesignResult result = design(request);
+    EXPECT_TRUE(result.stopped);
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages.front().kind, MessageKind::Error);
+    EXPECT_EQ(result.reports, Reports{});
+}
+
+TEST(DesignChoices, NumbersHaveTheirDefaultInsideTheirBounds) {
+    for (const NumberChoice* choice : kNumberChoices) {
+        EXPECT_LE(choice->least, choice->default_value) << choice->name;
+        EXPECT_LE(choice->default_value, choice->most) << choice->name;
+        EXPECT_FALSE(choice->meaning.empty()) << choice->name;
+    }
+    EXPECT_EQ(option_name(kMaxProductsChoice), "--max-products");
 }
 
 }  // namespace
