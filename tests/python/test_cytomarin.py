@@ -210,6 +210,37 @@ def test_genome_mode_arguments_that_do_not_go_together(keywords, message):
         cytomarin.design(**keywords)
 
 
+def defaults(signature):
+    """name: default of every parameter that has one, as written, commas inside brackets
+    kept."""
+    parameters, depth, current = [], 0, ""
+    for c in signature[signature.index("(") + 1:]:
+        depth += (c == "[") - (c == "]")
+        if c in ",)" and depth == 0:
+            parameters.append(current)
+            current = ""
+            if c == ")":
+                break
+        else:
+            current += c
+    found = (p.split(":", 1)[0].strip() + "=" + p.split(" = ", 1)[1].strip()
+             for p in parameters if " = " in p)
+    return dict(item.replace('"', "").replace("'", "").split("=", 1) for item in found)
+
+
+def test_the_module_takes_the_choices_and_defaults_the_command_line_lists():
+    choices = json.loads(subprocess.run([CLI, "choices"], capture_output=True, check=True,
+                                        text=True).stdout)
+    assert cytomarin.variants == choices["variant"]["values"]
+    assert cytomarin.formulas == choices["formula"]["values"]
+    assert cytomarin.strands == choices["strand"]["values"]
+    module = defaults(cytomarin.design.__doc__.splitlines()[0])
+    for name in ("variant", "formula", "strand"):
+        assert module[name] == choices[name]["default"], name
+    for name in ("mismatches", "max_product", "max_products", "flank", "pairing_limit"):
+        assert float(module[name]) == choices[name]["default"], name
+
+
 def test_the_stubs_name_the_choices_and_defaults_the_module_takes():
     stub = (Path(cytomarin.__file__).parent / "cytomarin.pyi").read_text()
 
@@ -220,22 +251,6 @@ def test_the_stubs_name_the_choices_and_defaults_the_module_takes():
     assert literal("Variant") == cytomarin.variants
     assert literal("Formula") == cytomarin.formulas
     assert literal("Strand") == cytomarin.strands
-
-    def defaults(signature):
-        """name: default of every parameter that has one, commas inside brackets kept."""
-        parameters, depth, current = [], 0, ""
-        for c in signature[signature.index("(") + 1:]:
-            depth += (c == "[") - (c == "]")
-            if c in ",)" and depth == 0:
-                parameters.append(current)
-                current = ""
-                if c == ")":
-                    break
-            else:
-                current += c
-        found = (p.split(":", 1)[0].strip() + "=" + p.split(" = ", 1)[1].strip()
-                 for p in parameters if " = " in p)
-        return dict(item.replace('"', "").replace("'", "").split("=", 1) for item in found)
 
     module = defaults(cytomarin.design.__doc__.splitlines()[0])
     stubbed = defaults(stub[stub.index("def design("):stub.index(") -> Union") + 1])

@@ -54,6 +54,17 @@ def single_run(folder, *outputs):
         cwd=folder, capture_output=True, text=True, check=True).stdout
 
 
+def test_a_choice_the_command_line_does_not_know_stops_before_any_job(tmp_path):
+    make_panel(tmp_path, targets=1)
+    with open(tmp_path / "config.yaml", "a") as config:
+        config.write("variants: [plant]\n")
+    process = snakemake(tmp_path)
+    _, err = process.communicate(timeout=120)
+    assert process.returncode != 0
+    assert "variants: 'plant' is not a variant; one of plant-selective, " in err
+    assert not (tmp_path / "panel").exists()
+
+
 def test_the_gathered_panel_is_one_design_over_every_target(tmp_path):
     make_panel(tmp_path)
     started = time.monotonic()
