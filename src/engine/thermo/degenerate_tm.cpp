@@ -1,0 +1,278 @@
+#include "engine/thermo/degenerate_tm.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/action_error.h"
+#include "engine/thermo/nearest_neighbor_parameters.h"
+#include "engine/thermo/nearest_neighbor_terms.h"
+
+namespace cytomarin {
+namespace {
+
+// The bases a code stands for, one bit each: A, C, G, T.
+unsigned base_mask(char code) {
+    switch (code) {
+        case 'A':
+        case 'a':
+            return 0b0001;
+        case 'C':
+        case 'c':
+            return 0b0010;
+        case 'G':
+        case 'g':
+            return 0b0100;
+        case 'T':
+        case 't':
+            return 0b1000;
+        case 'R':
+        case 'r':
+            return 0b0101;
+        case 'Y':
+        case 'y':
+            return 0b1010;
+        case 'S':
+        case 's':
+            return 0b0110;
+        case 'W':
+        case 'w':
+            return 0b1001;
+        case 'K':
+        case 'k':
+            return 0b1100;
+        case 'M':
+        case 'm':
+            return 0b0011;
+        case 'B':
+        case 'b':
+            return 0b1110;
+        case 'D':
+        case 'd':
+            return 0b1101;
+        case 'H':
+        case 'h':
+            return 0b1011;
+        case 'V':
+        case 'v':
+            return 0b0111;
+        case 'N':
+        case 'n':
+            return 0b1111;
+        default:
+            throw ActionError("'" + std::string(1, code) + "' is no nucleotide code");
+    }
+}
+
+std::vector<unsigned> base_masks(std::string_view oligo) {
+    if (oligo.size() < 2) throw ActionError("a duplex needs at least 2 bases");
+    std::vector<unsigned> masks;
+    masks.reserve(oligo.size());
+    for (const char code : oligo)
+        masks.push_back(base_mask(code));
+    return masks;
+}
+
+bool has(unsigned mask, int base) {
+    return (mask >> base) & 1u;
+}
+
+int gc_of(int base) {
+    return base == nn::kC || base == nn::kG;
+}
+
+// The ratio a/b of a class of forms, a = −(ΔS + entropy terms), b = −1000·ΔH, both
+// positive, so that Tm = 1 / (a/b + offset) in kelvin.
+struct Path {
+    double value = 0;  // a − λ·b
+    double a = 0;
+    double b = 0;
+    bool reached = false;
+};
+
+enum class Sense { Most, Least };
+
+class ExtremeSearch {
+  public:
+    ExtremeSearch(std::vector<unsigned> masks, const NearestNeighborConditions& conditions)
+        : masks_(std::move(masks)), conditions_(conditions), gc_span_(masks_.size() + 1) {}
+
+    TmRange range() {
+        TmRange range{std::numeric_limits<double>::infinity(),
+                      -std::numeric_limits<double>::infinity()};
+        for (int pal = 0; pal < 2; ++pal) {
+            for (std::size_t gc = 0; gc < gc_span_; ++gc) {
+                if (!reached(pal, gc)) continue;
+                const nn::TmTerms terms = nn::tm_terms(masks_.size(), gc, pal == 1, conditions_);
+                // The largest ratio is the lowest Tm.
+                const double most = ratio(pal, gc, Sense::Most);
+                const double least = ratio(pal, gc, Sense::Least);
+                range.low =
+                    std::min(range.low, 1.0 / (most + terms.inverse_offset) - nn::kZeroCelsius);
+                range.high =
+                    std::max(range.high, 1.0 / (least + terms.inverse_offset) - nn::kZeroCelsius);
+            }
+        }
+        return range;
+    }
+
+  private:
+    using Table = std::vector<Path>;  // by (left, right, palindrome, gc)
+
+    std::size_t at(int left, int right, int pal, std::size_t gc) const {
+        return ((static_cast<std::size_t>(left) * 4 + right) * 2 + pal) * gc_span_ + gc;
+    }
+
+    static void offer(Path& best, double a, double b, double lambda, Sense sense) {
+        const double value = a - lambda * b;
+        const bool better = sense == Sense::Most ? value > best.value : value < best.value;
+        if (!best.reached || better) best = {value, a, b, true};
+    }
+
+    // The best a − λ·b of every class of complete forms.
+    Table solve(double lambda, Sense sense) const {
+        const std::size_t n = masks_.size();
+        Table table(4 * 4 * 2 * gc_span_);
+        for (int l = 0; l < 4; ++l) {
+            for (int r = 0; r < 4; ++r) {
+                if (!has(masks_[0], l) || !has(masks_[n - 1], r)) continue;
+                const nn::Increment one = nn::terminal(l), other = nn::terminal(r);
+                offer(table[at(l, r, r == nn::complement(l), gc_of(l) + gc_of(r))],
+                      -(one.entropy + other.entropy), -1000 * (one.enthalpy + other.enthalpy),
+                      lambda, sense);
+            }
+        }
+        std::size_t i = 0, j = n - 1;
+        // Inward, a pair of positions at a time, while two positions lie between.
+        for (; j - i > 2; ++i, --j) {
+            Table next(table.size());
+            for (int l = 0; l < 4; ++l)
+                for (int r = 0; r < 4; ++r)
+                    for (int pal = 0; pal < 2; ++pal)
+                        for (std::size_t gc = 0; gc < gc_span_; ++gc) {
+                            const Path& path = table[at(l, r, pal, gc)];
+                            if (!path.reached) continue;
+                            for (int nl = 0; nl < 4; ++nl) {
+                                if (!has(masks_[i + 1], nl)) continue;
+                                for (int nr = 0; nr < 4; ++nr) {
+                                    if (!has(masks_[j - 1], nr)) continue;
+                                    const nn::Increment left = nn::kStacks[l][nl];
+                                    const nn::Increment right = nn::kStacks[nr][r];
+                                    const int npal = pal && nr == nn::complement(nl);
+                                    offer(next[at(nl, nr, npal, gc + gc_of(nl) + gc_of(nr))],
+                                          path.a - left.entropy - right.entropy,
+                                          path.b - 1000 * (left.enthalpy + right.enthalpy), lambda,
+                                          sense);
+                                }
+                            }
+                        }
+            table = std::move(next);
+        }
+        // Joined in the middle: directly, or over one base (never self-complementary).
+        Table done(table.size());
+        for (int l = 0; l < 4; ++l)
+            for (int r = 0; r < 4; ++r)
+                for (int pal = 0; pal < 2; ++pal)
+                    for (std::size_t gc = 0; gc < gc_span_; ++gc) {
+                        const Path& path = table[at(l, r, pal, gc)];
+                        if (!path.reached) continue;
+                        if (j - i == 1) {
+                            const nn::Increment stack = nn::kStacks[l][r];
+                            offer(done[at(0, 0, pal, gc)], path.a - stack.entropy,
+                                  path.b - 1000 * stack.enthalpy, lambda, sense);
+                            continue;
+                        }
+                        for (int m = 0; m < 4; ++m) {
+                            if (!has(masks_[i + 1], m)) continue;
+                            const nn::Increment left = nn::kStacks[l][m];
+                            const nn::Increment right = nn::kStacks[m][r];
+                            offer(done[at(0, 0, 0, gc + gc_of(m))],
+                                  path.a - left.entropy - right.entropy,
+                                  path.b - 1000 * (left.enthalpy + right.enthalpy), lambda, sense);
+                        }
+                    }
+        // The terms of each class's reaction.
+        for (int pal = 0; pal < 2; ++pal)
+            for (std::size_t gc = 0; gc < gc_span_; ++gc) {
+                Path& path = done[at(0, 0, pal, gc)];
+                if (!path.reached) continue;
+                path.a -= nn::tm_terms(n, gc, pal == 1, conditions_).entropy;
+                path.value = path.a - lambda * path.b;
+            }
+        return done;
+    }
+
+    bool reached(int pal, std::size_t gc) {
+        if (reached_.empty()) reached_ = solve(0, Sense::Most);
+        return reached_[at(0, 0, pal, gc)].reached;
+    }
+
+    // Dinkelbach: λ ← a/b of the form that is best for a − λ·b, until no form beats λ.
+    double ratio(int pal, std::size_t gc, Sense sense) {
+        const Path& first = reached_[at(0, 0, pal, gc)];
+        double lambda = first.a / first.b;
+        for (int step = 0; step < 200; ++step) {
+            const Path best = solve(lambda, sense)[at(0, 0, pal, gc)];
+            const double next = best.a / best.b;
+            const bool better = sense == Sense::Most ? next > lambda : next < lambda;
+            if (!better) break;
+            lambda = next;
+        }
+        return lambda;
+    }
+
+    std::vector<unsigned> masks_;
+    NearestNeighborConditions conditions_;
+    std::size_t gc_span_;
+    Table reached_;
+};
+
+std::string form_at(const std::vector<unsigned>& masks, std::size_t index) {
+    static constexpr char kBases[] = "ACGT";
+    std::string form(masks.size(), 'A');
+    for (std::size_t i = masks.size(); i-- > 0;) {
+        std::array<int, 4> bases{};
+        int count = 0;
+        for (int base = 0; base < 4; ++base)
+            if (has(masks[i], base)) bases[count++] = base;
+        form[i] = kBases[bases[index % count]];
+        index /= count;
+    }
+    return form;
+}
+
+}  // namespace
+
+std::size_t form_count(std::string_view oligo) {
+    std::size_t count = 1;
+    for (const char code : oligo) {
+        const auto choices = static_cast<std::size_t>(__builtin_popcount(base_mask(code)));
+        if (count > std::numeric_limits<std::size_t>::max() / choices)
+            return std::numeric_limits<std::size_t>::max();
+        count *= choices;
+    }
+    return count;
+}
+
+TmRange extreme_tms(std::string_view oligo, const NearestNeighborConditions& conditions) {
+    return ExtremeSearch(base_masks(oligo), conditions).range();
+}
+
+TmRange nearest_neighbor_tm_range(std::string_view oligo,
+                                  const NearestNeighborConditions& conditions) {
+    const std::vector<unsigned> masks = base_masks(oligo);
+    const std::size_t forms = form_count(oligo);
+    if (forms > kEnumeratedForms) return extreme_tms(oligo, conditions);
+    TmRange range{std::numeric_limits<double>::infinity(),
+                  -std::numeric_limits<double>::infinity()};
+    for (std::size_t index = 0; index < forms; ++index) {
+        const double tm = nearest_neighbor_tm(form_at(masks, index), conditions);
+        range.low = std::min(range.low, tm);
+        range.high = std::max(range.high, tm);
+    }
+    return range;
+}
+
+}  // namespace cytomarin
