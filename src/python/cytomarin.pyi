@@ -88,6 +88,7 @@ def design(
     regions_file: Optional[str] = None,
     flank: int = 0,
     cover_target: bool = False,
+    quiet: bool = False,
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")
@@ -99,8 +100,10 @@ def design(
     "products". Genome mode: `genome` (a FASTA reference, plain or bgzip-compressed)
     with targets in `regions` ("CHR:FROM-TO", 1-based) or a BED `regions_file`, each
     designed with `flank` bases on both sides (`cover_target=True`: option A on the
-    flanks, so every amplicon covers its target), gives a list of Results. Raises
-    ValueError with the design's message when it fails."""
+    flanks, so every amplicon covers its target), gives a list of Results. `quiet=True`
+    leaves the start notifications out of the reports. `pairing_limit` is a number, or a
+    text read as a person typed it, where a ratio is first compared. Raises ValueError with
+    the design's message when it fails."""
     ...
 
 def convert(text: str, variant: Variant = "plant-selective") -> Conversion:

@@ -82,7 +82,7 @@ PYBIND11_MODULE(cytomarin, m) {
            std::optional<std::string> specificity, int mismatches, std::size_t max_product,
            std::size_t max_products, std::optional<std::string> genome,
            std::vector<std::string> regions, std::optional<std::string> regions_file,
-           std::size_t flank, bool cover_target) {
+           std::size_t flank, bool cover_target, bool quiet) {
             const DesignArguments arguments{text,
                                             variant,
                                             forward,
@@ -105,7 +105,8 @@ PYBIND11_MODULE(cytomarin, m) {
                                             std::move(regions),
                                             std::move(regions_file),
                                             flank,
-                                            cover_target};
+                                            cover_target,
+                                            quiet};
             GenomeTargets targets;
             DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
@@ -129,7 +130,7 @@ PYBIND11_MODULE(cytomarin, m) {
         number_keyword<std::size_t>(kMaxProductChoice),
         number_keyword<std::size_t>(kMaxProductsChoice), py::arg("genome") = py::none(),
         py::arg("regions") = std::vector<std::string>{}, py::arg("regions_file") = py::none(),
-        number_keyword<std::size_t>(kFlankChoice), py::arg("cover_target") = false,
+        number_keyword<std::size_t>(kFlankChoice), py::arg("cover_target") = false, py::arg("quiet") = false,
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 

@@ -58,6 +58,8 @@ struct DesignArguments {
     std::optional<std::string> regions_file;  // BED
     std::size_t flank = 0;
     bool cover_target = false;
+    // No start notifications in the reports.
+    bool quiet = false;
 };
 
 // The reference and the targets of genome mode, which the request reads while it runs.

@@ -85,6 +85,18 @@ def test_a_pasted_sequence_reports_what_the_command_line_prints(tmp_path):
             "combinations. Please, have a patience.") in result.messages
 
 
+def test_a_quiet_design_leaves_the_start_notifications_out_as_the_command_line_does():
+    text = (DATA / "plant_like_1.txt").read_text()
+    printed = subprocess.run([CLI, "design", "--step", "--quiet", "-"], input=text.encode(),
+                             capture_output=True, check=True).stdout.decode()
+    quiet = cytomarin.design(text, step=True, quiet=True)
+    assert quiet.short_report == printed
+    patience = ("information", "The analysis could take a while, in case of big amount of "
+                "primer combinations. Please, have a patience.")
+    assert patience in cytomarin.design(text, step=True).messages
+    assert patience not in quiet.messages
+
+
 def test_the_pairing_limit_is_a_number_or_a_text_read_where_a_ratio_is_compared():
     text = (DATA / "plant_like_1.txt").read_text()
     pairs = cytomarin.design(text, step=True).pairs
