@@ -45,12 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool step = data[0] & 4;
     SilentDialogs dialogs;
     DesignWindow window(variant, dialogs, results_directory());
-    window.settings.filters_off = data[0] & 8;
-    window.settings.length_choice = static_cast<LengthChoice>((data[0] >> 4) & 3);
+    window.view.settings.filters_off = data[0] & 8;
+    window.view.settings.length_choice = static_cast<LengthChoice>((data[0] >> 4) & 3);
     TTmFormula formula = kFormulas[data[1] % 5];
     if (formula == TTmFormula::ChanHenJac && !is_plant(variant)) formula = TTmFormula::None;
-    window.conditions.formula = formula;
-    window.settings.pairing_limit = kLimits[data[1] / 5 % 6];
+    window.choose_formula(formula);
+    window.view.settings.pairing_limit = kLimits[data[1] / 5 % 6];
     const auto pick = [&](std::uint8_t b) { return kPositions[b % std::size(kPositions)]; };
     const std::string text = with_crlf_line_breaks(
         utf8_to_cp1252(std::string(reinterpret_cast<const char*>(data) + 4, size - 4)));
@@ -61,13 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (step) {
         window.RadioButton2Click();
-        window.conditions_dialog.Button1Click();
+        window.conditions_form().Button1Click();
         window.Button5Click();
     } else {
         window.choose_option_a();
         window.view.bounds = {pick(data[2]), pick(data[2] >> 4), pick(data[3]), pick(data[3] >> 4)};
         window.BitBtn1Click();
-        window.conditions_dialog.Button1Click();
+        window.conditions_form().Button1Click();
         window.BitBtn7Click();
     }
     return 0;
