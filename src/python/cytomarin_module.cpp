@@ -130,7 +130,8 @@ PYBIND11_MODULE(cytomarin, m) {
         number_keyword<std::size_t>(kMaxProductChoice),
         number_keyword<std::size_t>(kMaxProductsChoice), py::arg("genome") = py::none(),
         py::arg("regions") = std::vector<std::string>{}, py::arg("regions_file") = py::none(),
-        number_keyword<std::size_t>(kFlankChoice), py::arg("cover_target") = false, py::arg("quiet") = false,
+        number_keyword<std::size_t>(kFlankChoice), py::arg("cover_target") = false,
+        py::arg("quiet") = false,
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 
