@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/choice_options.h"
 #include "cli/commands.h"
 #include "cli/design_input.h"
 #include "cli/design_options.h"
@@ -26,34 +27,6 @@ namespace {
 
 using namespace front;
 
-// "bases added on both sides of each target (bases)".
-std::string described(const NumberChoice& choice) {
-    return std::string(choice.meaning) +
-           (choice.unit.empty() ? "" : " (" + std::string(choice.unit) + ")");
-}
-
-// The option of a number in the choices table: its name, meaning, default and bounds.
-template <typename Value>
-CLI::Option* add_number(CLI::App& app, const NumberChoice& choice, Value& value) {
-    value = static_cast<Value>(choice.default_value);
-    CLI::Validator bounds =
-        CLI::Range(static_cast<Value>(choice.least), static_cast<Value>(choice.most));
-    if (choice.most == kUnbounded) {
-        const std::string least = format_general(choice.least);
-        bounds = CLI::Validator(
-            [=](const std::string& text) {
-                double number = 0;
-                const bool read = CLI::detail::lexical_cast(text, number);
-                return read && number >= choice.least ? std::string()
-                                                      : "'" + text + "' is below " + least;
-            },
-            "at least " + least);
-    }
-    return app.add_option(option_name(choice), value, described(choice))
-        ->check(bounds)
-        ->capture_default_str();
-}
-
 void print_report(const std::string& report) {
     std::cout << cp1252_to_utf8(with_lf_line_breaks(report));
     flush_standard_output();
@@ -64,18 +37,19 @@ void print_report(const std::string& report) {
 RecordWriters record_writers(const DesignOptions& options) {
     const TDesignVariant variant = *kVariantChoices.find(options.variant);
     RecordWriters writers(options.first_record);
+    const RowColumns columns{*kFormulaChoices.find(options.formula) == TTmFormula::NearestNeighbor};
     if (!options.map_dir.empty()) writers.add(map_folder_writer(options.map_dir, variant));
     if (!options.amplicons.empty()) writers.add(amplicons_writer(options.amplicons));
     if (!options.html.empty()) writers.add(html_page_writer(options.html, variant));
-    if (!options.tsv.empty()) writers.add(rows_writer(options.tsv, RowFormat::Tsv));
-    if (!options.json.empty()) writers.add(rows_writer(options.json, RowFormat::Json));
+    if (!options.tsv.empty()) writers.add(rows_writer(options.tsv, RowFormat::Tsv, columns));
+    if (!options.json.empty()) writers.add(rows_writer(options.json, RowFormat::Json, columns));
     if (!options.bed.empty()) writers.add(bed_writer(options.bed));
     switch (*kFormatChoices.find(options.format)) {
         case OutputFormat::Tsv:
-            writers.add(rows_writer(kStandardOutput, RowFormat::Tsv));
+            writers.add(rows_writer(kStandardOutput, RowFormat::Tsv, columns));
             break;
         case OutputFormat::Json:
-            writers.add(rows_writer(kStandardOutput, RowFormat::Json));
+            writers.add(rows_writer(kStandardOutput, RowFormat::Json, columns));
             break;
         case OutputFormat::Bed:
             writers.add(bed_writer(kStandardOutput));
@@ -187,6 +161,7 @@ void add_design_command(CLI::App& app, bool act) {
                        "salt concentration in mol/L (Wetmur-Sninsky, Bolton-McCarthy-Rychlik)");
     design->add_option("--primer", o->primer_millimolar,
                        "primer concentration in mmol/L (Wetmur-Sninsky)");
+    add_reaction_options(*design, o->reaction);
     design
         ->add_option("--max-length", o->max_length,
                      "longest primer: " + listed(kMaxLengthChoices.names()))

@@ -48,7 +48,9 @@ void validate(const DesignOptions& options) {
     DesignRequest choices;
     choices.variant = *kVariantChoices.find(options.variant);
     choices.conditions.formula = *kFormulaChoices.find(options.formula);
+    choices.conditions.nearest_neighbor = options.reaction.conditions();
     if (const auto faults = check(choices); !faults.empty()) usage_error(faults.front());
+    check_reaction_options(options.reaction, choices.conditions.formula);
     if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
     const bool targets = !options.regions.empty() || !options.regions_file.empty();
     if (options.genome_mode()) {
@@ -78,6 +80,7 @@ DesignRequest design_request(const DesignOptions& options) {
     request.conditions.formula = *kFormulaChoices.find(options.formula);
     request.conditions.salt_molar = parse_optional_concentration(options.salt_molar);
     request.conditions.primer_millimolar = parse_optional_concentration(options.primer_millimolar);
+    request.conditions.nearest_neighbor = options.reaction.conditions();
     if (!options.step && !options.cover_target) request.regions = region_bounds(options);
     request.cover_target = options.cover_target;
     request.strands = *kStrandChoices.find(options.strand);

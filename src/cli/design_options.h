@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/choice_options.h"
 #include "engine/design.h"
 #include "engine/design/design_choices.h"
 #include "engine/specificity/specificity_rules.h"
@@ -16,6 +17,7 @@ struct DesignOptions {
     std::string formula{kFormulaChoices.default_name()};
     std::string salt_molar;
     std::string primer_millimolar;
+    ReactionOptions reaction;  // the nearest-neighbour formula's
     int max_length = 0;
     bool filters_off = false;
     std::optional<std::string> pairing_limit;  // as typed; none: the default

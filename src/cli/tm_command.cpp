@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/choice_options.h"
 #include "cli/commands.h"
 #include "engine/design/design_choices.h"
 #include "engine/text/number_format.h"
@@ -17,16 +18,23 @@ struct TmOptions {
     std::string formula = "none";
     std::string salt_molar;
     std::string primer_millimolar;
+    ReactionOptions reaction;
     std::vector<std::string> oligos;
 };
 
 void run_tm(const TmOptions& options) {
-    const TReactionConditions conditions = conditions_for_tm(
+    TReactionConditions conditions = conditions_for_tm(
         *kFormulaChoices.find(options.formula), parse_optional_concentration(options.salt_molar),
         parse_optional_concentration(options.primer_millimolar));
+    conditions.nearest_neighbor = options.reaction.conditions();
     for (const auto& oligo : options.oligos) {
-        std::cout << format_general(Tm_by_formula(oligo_of(oligo), conditions)) << "\n"
-                  << std::flush;
+        const std::string bases = oligo_of(oligo);
+        // A degenerate oligo melts over a range: its least and most stable forms.
+        const TmRange range = Tm_range_by_formula(bases, conditions);
+        std::cout << format_general(range.low);
+        if (form_count(bases) > 1 && conditions.formula == TTmFormula::NearestNeighbor)
+            std::cout << " " << format_general(range.high);
+        std::cout << "\n" << std::flush;
     }
 }
 
@@ -44,8 +52,10 @@ void add_tm_command(CLI::App& app, bool act) {
                    "bolton-mccarthy-rychlik)");
     tm->add_option("--primer", options->primer_millimolar,
                    "primer concentration in mmol/L (default 0.0008)");
+    add_reaction_options(*tm, options->reaction);
     tm->add_option("OLIGO", options->oligos, "oligonucleotides, 5' to 3'")->required();
     tm->callback([options, act] {
+        check_reaction_options(options->reaction, *kFormulaChoices.find(options->formula));
         if (!act) return;
         run_tm(*options);
     });

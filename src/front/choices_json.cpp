@@ -34,6 +34,7 @@ nlohmann::ordered_json choices_json() {
         {std::string(kStrandChoices.what), named(kStrandChoices)},
         {std::string(kMaxLengthChoices.what), named(kMaxLengthChoices)},
         {std::string(kFormatChoices.what), named(kFormatChoices)},
+        {std::string(kSaltCorrectionChoices.what), named(kSaltCorrectionChoices)},
     };
     for (const NumberChoice* choice : kNumberChoices) {
         choices[std::string(choice->name)] = {{"default", number(choice->default_value)},

@@ -13,7 +13,14 @@ namespace cytomarin::front {
 // Tm as the general number format writes it. `header` as the report shows it (its ">"
 // dropped here); record 1 and an empty header for a pasted sequence. What is not known
 // (genome coordinates outside genome mode, products without a specificity check) is null.
+// Under the nearest-neighbour formula rows end with each primer's Tm range:
+// tm_forward_low, tm_forward_high, tm_reverse_low, tm_reverse_high.
 nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair);
+
+// Which columns rows have beyond those of every run.
+struct RowColumns {
+    bool tm_ranges = false;
+};
 
 }  // namespace cytomarin::front

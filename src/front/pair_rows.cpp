@@ -13,8 +13,10 @@ namespace cytomarin::front {
 namespace {
 
 // The JSON row's keys, in order: the TSV header.
-std::vector<std::string> column_names() {
-    const nlohmann::ordered_json row = pair_row(1, "", ReportedPair{});
+std::vector<std::string> column_names(RowColumns columns) {
+    ReportedPair pair;
+    if (columns.tm_ranges) pair.tm_forward_range = pair.tm_reverse_range = TmRange{};
+    const nlohmann::ordered_json row = pair_row(1, "", pair);
     std::vector<std::string> names;
     for (const auto& field : row.items())
         names.push_back(field.key());
@@ -23,12 +25,13 @@ std::vector<std::string> column_names() {
 
 }  // namespace
 
-PairRows::PairRows(std::ostream& out, Format format) : out_(out), format_(format) {
+PairRows::PairRows(std::ostream& out, Format format, RowColumns columns)
+    : out_(out), format_(format) {
     if (format_ == Format::Json) {
         out_ << "[";
         return;
     }
-    const std::vector<std::string> names = column_names();
+    const std::vector<std::string> names = column_names(columns);
     for (std::size_t i = 0; i < names.size(); ++i)
         out_ << (i ? "\t" : "") << names[i];
     out_ << "\n";

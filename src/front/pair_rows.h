@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/run/report_pair.h"
+#include "front/pair_row.h"
 
 namespace cytomarin::front {
 
@@ -15,7 +16,7 @@ namespace cytomarin::front {
 class PairRows {
   public:
     enum class Format { Tsv, Json };
-    PairRows(std::ostream& out, Format format);
+    PairRows(std::ostream& out, Format format, RowColumns columns = {});
 
     // `header` as the report shows it (its ">" dropped here); record 1 and an empty
     // header in paste mode.

@@ -61,7 +61,8 @@ class TextDestination {
 // end of a run that went to its end without one: a batch refused at its start prints none.
 class RowsWriter : public RecordWriter {
   public:
-    RowsWriter(const Destination& to, RowFormat format) : out_(to), format_(format) {}
+    RowsWriter(const Destination& to, RowFormat format, RowColumns columns)
+        : out_(to), format_(format), columns_(columns) {}
     void record(const RecordResult& record) override {
         begin();
         rows_->add(record.number, record.header, record.pairs);
@@ -76,13 +77,16 @@ class RowsWriter : public RecordWriter {
   private:
     void begin() {
         if (!rows_) {
-            rows_.emplace(out_.stream(), format_ == RowFormat::Json ? PairRows::Format::Json
-                                                                    : PairRows::Format::Tsv);
+            rows_.emplace(
+                out_.stream(),
+                format_ == RowFormat::Json ? PairRows::Format::Json : PairRows::Format::Tsv,
+                columns_);
         }
     }
 
     TextDestination out_;
     RowFormat format_;
+    RowColumns columns_;
     std::optional<PairRows> rows_;
 };
 
@@ -131,8 +135,9 @@ class HtmlPageWriter : public RecordWriter {
 
 }  // namespace
 
-std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat format) {
-    return std::make_unique<RowsWriter>(to, format);
+std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat format,
+                                          RowColumns columns) {
+    return std::make_unique<RowsWriter>(to, format, columns);
 }
 
 std::unique_ptr<RecordWriter> bed_writer(const Destination& to) {

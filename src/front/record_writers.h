@@ -9,6 +9,7 @@
 
 #include "engine/run/record_result.h"
 #include "engine/setup/design_variant.h"
+#include "front/pair_row.h"
 
 namespace cytomarin::front {
 
@@ -30,7 +31,8 @@ inline const Destination kStandardOutput = std::nullopt;
 
 // The rows, the BED lines and the amplicons.
 enum class RowFormat { Tsv, Json };
-std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat format);
+std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat format,
+                                          RowColumns columns = {});
 std::unique_ptr<RecordWriter> bed_writer(const Destination& to);
 std::unique_ptr<RecordWriter> amplicons_writer(const Destination& to);
 // Pictures: an SVG map per record into a folder (NNNN.svg), and one page of them all.

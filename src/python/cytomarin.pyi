@@ -3,15 +3,18 @@
 from typing import Literal, Optional, TypedDict, Union
 
 Variant = Literal["plant-selective", "plant-nonselective", "mammal-selective", "mammal-nonselective"]
-Formula = Literal["none", "wetmur-sninsky", "bolton-mccarthy-rychlik", "wallace-ikatura", "chan-hen-jac"]
+Formula = Literal["none", "wetmur-sninsky", "bolton-mccarthy-rychlik", "wallace-ikatura", "chan-hen-jac", "nearest-neighbor"]
 Strand = Literal["top", "bottom", "both"]
+SaltCorrection = Literal["santalucia", "owczarzy"]
 
 variants: list[str]
 formulas: list[str]
 strands: list[str]
+salt_corrections: list[str]
 
-class Pair(TypedDict):
-    """A reported pair: the fields of a row of `cytomarin-cli design --format json`."""
+class Pair(TypedDict, total=False):
+    """A reported pair: the fields of a row of `cytomarin-cli design --format json`; the
+    tm_*_low and tm_*_high fields under the nearest-neighbor formula only."""
     record: int
     header: str
     block: int
@@ -34,6 +37,10 @@ class Pair(TypedDict):
     chg: int
     chh: int
     products: Optional[int]
+    tm_forward_low: float
+    tm_forward_high: float
+    tm_reverse_low: float
+    tm_reverse_high: float
 
 class Result:
     """What a design found for one sequence or one record."""
@@ -89,6 +96,11 @@ def design(
     flank: int = 0,
     cover_target: bool = False,
     quiet: bool = False,
+    monovalent: float = 50.0,
+    magnesium: float = 1.5,
+    dntp: float = 0.6,
+    oligo: float = 50.0,
+    salt_correction: SaltCorrection = "santalucia",
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")
@@ -116,7 +128,14 @@ def tm(
     formula: Formula = "none",
     salt: Optional[float] = None,
     primer: Optional[float] = None,
-) -> float:
-    """Melting temperature of an oligo, 5' to 3', in degrees Celsius. Raises ValueError
-    for letters other than A, C, G and T."""
+    monovalent: float = 50.0,
+    magnesium: float = 1.5,
+    dntp: float = 0.6,
+    oligo_nm: float = 50.0,
+    salt_correction: SaltCorrection = "santalucia",
+) -> Union[float, tuple[float, float]]:
+    """Melting temperature of an oligo, 5' to 3', in degrees Celsius. Under the
+    nearest-neighbor formula (monovalent, magnesium and dntp in mmol/L, oligo_nm in nmol/L)
+    the lowest and highest over the forms of a degenerate oligo. Raises ValueError for
+    letters other than nucleotide codes and for impossible reactions."""
     ...

@@ -82,31 +82,34 @@ PYBIND11_MODULE(cytomarin, m) {
            std::optional<std::string> specificity, int mismatches, std::size_t max_product,
            std::size_t max_products, std::optional<std::string> genome,
            std::vector<std::string> regions, std::optional<std::string> regions_file,
-           std::size_t flank, bool cover_target, bool quiet) {
-            const DesignArguments arguments{text,
-                                            variant,
-                                            forward,
-                                            reverse,
-                                            step,
-                                            formula,
-                                            salt,
-                                            primer,
-                                            max_length,
-                                            filters_off,
-                                            typed_limit(pairing_limit),
-                                            std::move(results_dir),
-                                            jobs,
-                                            strand,
-                                            std::move(specificity),
-                                            mismatches,
-                                            max_product,
-                                            max_products,
-                                            std::move(genome),
-                                            std::move(regions),
-                                            std::move(regions_file),
-                                            flank,
-                                            cover_target,
-                                            quiet};
+           std::size_t flank, bool cover_target, bool quiet, double monovalent, double magnesium,
+           double dntp, double oligo, const std::string& salt_correction) {
+            const DesignArguments arguments{
+                text,
+                variant,
+                forward,
+                reverse,
+                step,
+                formula,
+                salt,
+                primer,
+                max_length,
+                filters_off,
+                typed_limit(pairing_limit),
+                std::move(results_dir),
+                jobs,
+                strand,
+                std::move(specificity),
+                mismatches,
+                max_product,
+                max_products,
+                std::move(genome),
+                std::move(regions),
+                std::move(regions_file),
+                flank,
+                cover_target,
+                quiet,
+                reaction_named(monovalent, magnesium, dntp, oligo, salt_correction)};
             GenomeTargets targets;
             DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
@@ -131,7 +134,10 @@ PYBIND11_MODULE(cytomarin, m) {
         number_keyword<std::size_t>(kMaxProductsChoice), py::arg("genome") = py::none(),
         py::arg("regions") = std::vector<std::string>{}, py::arg("regions_file") = py::none(),
         number_keyword<std::size_t>(kFlankChoice), py::arg("cover_target") = false,
-        py::arg("quiet") = false,
+        py::arg("quiet") = false, number_keyword<double>(kMonovalentChoice),
+        number_keyword<double>(kMagnesiumChoice), number_keyword<double>(kDntpChoice),
+        number_keyword<double>(kOligoChoice),
+        py::arg("salt_correction") = std::string(kSaltCorrectionChoices.default_name()),
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 
@@ -149,18 +155,31 @@ PYBIND11_MODULE(cytomarin, m) {
     m.def(
         "tm",
         [](const std::string& oligo, const std::string& formula, std::optional<double> salt,
-           std::optional<double> primer) {
+           std::optional<double> primer, double monovalent, double magnesium, double dntp,
+           double nm, const std::string& salt_correction) -> py::object {
             const std::string bases = oligo_of(oligo);
-            const TReactionConditions conditions =
+            TReactionConditions conditions =
                 conditions_for_tm(formula_named(formula), salt, primer);
-            return round_through_text(Tm_by_formula(bases, conditions));
+            conditions.nearest_neighbor =
+                reaction_named(monovalent, magnesium, dntp, nm, salt_correction);
+            if (conditions.formula != TTmFormula::NearestNeighbor)
+                return py::float_(round_through_text(Tm_by_formula(bases, conditions)));
+            // A degenerate oligo melts over the range of its forms.
+            const TmRange range = Tm_range_by_formula(bases, conditions);
+            return py::make_tuple(round_through_text(range.low), round_through_text(range.high));
         },
         py::arg("oligo"), py::kw_only(), py::arg("formula") = "none", py::arg("salt") = py::none(),
-        py::arg("primer") = py::none(),
-        "Melting temperature of an oligo, 5' to 3', in degrees Celsius.");
+        py::arg("primer") = py::none(), number_keyword<double>(kMonovalentChoice),
+        number_keyword<double>(kMagnesiumChoice), number_keyword<double>(kDntpChoice),
+        // "oligo" names the oligo itself here.
+        py::arg("oligo_nm") = kOligoChoice.default_value,
+        py::arg("salt_correction") = std::string(kSaltCorrectionChoices.default_name()),
+        "Melting temperature of an oligo, 5' to 3', in degrees Celsius; under the "
+        "nearest-neighbor formula (lowest, highest) over the forms of a degenerate oligo.");
 
     // The names every choice takes, from the table the command line reads too.
     m.attr("variants") = kVariantChoices.names();
     m.attr("formulas") = kFormulaChoices.names();
     m.attr("strands") = kStrandChoices.names();
+    m.attr("salt_corrections") = kSaltCorrectionChoices.names();
 }

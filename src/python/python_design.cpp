@@ -109,6 +109,15 @@ TTmFormula formula_named(const std::string& name) {
     return named(kFormulaChoices, name);
 }
 
+NearestNeighborConditions reaction_named(double monovalent, double magnesium, double dntp,
+                                         double oligo, const std::string& salt_correction) {
+    const NearestNeighborConditions reaction{monovalent, magnesium, dntp, oligo,
+                                             named(kSaltCorrectionChoices, salt_correction)};
+    if (const std::string fault = conditions_fault(reaction); !fault.empty())
+        throw py::value_error(fault);
+    return reaction;
+}
+
 namespace {
 
 // Genome mode's arguments checked, then its reference opened and its targets read.
@@ -164,6 +173,7 @@ DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& ge
     request.conditions.formula = formula;
     request.conditions.salt_molar = arguments.salt;
     request.conditions.primer_millimolar = arguments.primer;
+    request.conditions.nearest_neighbor = arguments.reaction;
     if (option_a) request.regions = region_bounds(*arguments.forward, *arguments.reverse);
     request.text = box_text(arguments.text);
     if (arguments.results_dir) request.results_directory = *arguments.results_dir;

@@ -60,6 +60,7 @@ struct DesignArguments {
     bool cover_target = false;
     // No start notifications in the reports.
     bool quiet = false;
+    NearestNeighborConditions reaction;
 };
 
 // The reference and the targets of genome mode, which the request reads while it runs.
@@ -71,6 +72,11 @@ struct GenomeTargets {
 // The variant and the formula of a command-line name; another name raises ValueError.
 TDesignVariant variant_named(const std::string& name);
 TTmFormula formula_named(const std::string& name);
+
+// The reaction the nearest-neighbour formula reads, from its keywords; bad values raise
+// ValueError.
+NearestNeighborConditions reaction_named(double monovalent, double magnesium, double dntp,
+                                         double oligo, const std::string& salt_correction);
 
 // The request the arguments make; a wrong argument raises ValueError. In genome mode the
 // request reads `genome`'s targets.

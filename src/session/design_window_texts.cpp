@@ -105,6 +105,8 @@ std::string_view formula_caption(TTmFormula formula) {
             return "Wallace_Ikatura";
         case TTmFormula::ChanHenJac:
             return "Chan_Hen_Jac";
+        case TTmFormula::NearestNeighbor:
+            return "Nearest_neighbour";
         case TTmFormula::None:
             break;
     }

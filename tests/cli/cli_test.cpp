@@ -31,6 +31,12 @@ TEST(Cli, PrintsResultsAndExitsZero) {
          "59.7686792098655\n"
          "18.1097758337785\n"},
         {"tm --salt 0,1868 --primer 0,0008 " + std::string(kOligo), "", "59.7686792098655\n"},
+        // Nearest neighbour: a degenerate oligo prints its least and most stable forms.
+        {"tm --formula nearest-neighbor ATTAGTTTYGTTTAAGGTTYGA ATTAGTTTCGTTTAAGGTTCGA", "",
+         "50.1207127548462 53.8245241911916\n53.8245241911916\n"},
+        {"tm --formula nearest-neighbor --salt-correction owczarzy --magnesium 0 --oligo 250 "
+         "ATTAGTTTCGTTTAAGGTTCGA",
+         "", "47.6481587214362\n"},
         {"convert --variant plant-selective", "CCAG", "CCAG\nTCAG\nTTAG\n"},
         {"convert --variant mammal-selective -", "1 caac\r\n", "CAAC\nTAAT\nTAAT\n"},
         {"align acgt TG", "", "ACGT\n||  \nTG\n"},
@@ -80,6 +86,16 @@ TEST(Cli, ErrorsStopWithTheirMessageAndStatus) {
         {"pairing " + std::string(60, 'A') + " " + std::string(41, 'T'), 1,
          "error: The two sequences may hold at most 100 letters together.\n"},
         {"tm --formula nonsense GATTTGG", 2, "error: "},
+        {"tm --monovalent 20 GATTTGG", 2,
+         "error: --monovalent, --magnesium, --dntp, --oligo and --salt-correction need "
+         "--formula nearest-neighbor\n"},
+        {"tm --formula nearest-neighbor --oligo -5 GATTTGG", 2, "error: --oligo: '-5' is below 0"},
+        {"tm --formula nearest-neighbor --oligo 0 GATTTGG", 1,
+         "error: the oligo concentration must be above 0\n"},
+        {"tm --formula nearest-neighbor --monovalent 0 --magnesium 0.5 GATTTGG", 1,
+         "error: a duplex needs monovalent ions or free Mg2+ to form\n"},
+        {"design --step --formula nearest-neighbor --monovalent 0 --magnesium 0 -", 2,
+         "error: a duplex needs monovalent ions or free Mg2+ to form"},
         {"tm", 2, "error: "},
         {"convert --variant plant", 2, "error: "},
         {"frobnicate", 2, "error: "},

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "run_cli.h"
@@ -107,6 +111,61 @@ TEST(DesignCli, ErrorsAndUsage) {
             EXPECT_TRUE(o.err.starts_with(c.err)) << c.arguments << "\n" << o.err;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Under the nearest-neighbour formula rows carry each displayed primer's range, equal to
+// what `tm` prints for it, and the lowest Tm keeps the Tm rules.
+TEST(DesignCli, NearestNeighborRowsGiveTheRangeTmGivesForThePrimers) {
+    const std::string data = std::string(CYTOMARIN_TEST_DATA) + "/";
+    for (const std::string run :
+         {"--step --variant plant-nonselective " + data + "plant_like_2.txt",
+          "--forward 1:250 --reverse 300:600 --variant mammal-nonselective " + data +
+              "plant_like_2.txt",
+          "--forward 1:250 --reverse 300:600 " + data + "plant_like_1.txt",
+          "--step --salt-correction owczarzy --magnesium 3 " + data + "plant_like_1.txt"}) {
+        const Outcome o = run_cli("design --quiet --formula nearest-neighbor --format json " + run);
+        ASSERT_EQ(o.status, 0) << o.err;
+        const nlohmann::json rows = nlohmann::json::parse(o.out);
+        ASSERT_FALSE(rows.empty()) << run;
+        const std::string reaction = run.find("owczarzy") == std::string::npos
+                                         ? ""
+                                         : "--salt-correction owczarzy --magnesium 3 ";
+        for (const auto& row : rows) {
+            for (const std::string side : {"forward", "reverse"}) {
+                const std::string primer = row[side];
+                const Outcome tm = run_cli("tm --formula nearest-neighbor " + reaction + primer);
+                const double low = row["tm_" + side + "_low"];
+                const double high = row["tm_" + side + "_high"];
+                std::istringstream printed(tm.out);
+                double tm_low = 0, tm_high = 0;
+                printed >> tm_low;
+                if (!(printed >> tm_high)) tm_high = tm_low;
+                EXPECT_DOUBLE_EQ(low, tm_low) << primer;
+                EXPECT_DOUBLE_EQ(high, tm_high) << primer;
+                EXPECT_DOUBLE_EQ(row["tm_" + side].get<double>(), low) << primer;
+                EXPECT_GT(low, 50) << primer;
+                EXPECT_LT(low, 75) << primer;
+            }
+            EXPECT_LT(std::fabs(row["tm_forward"].get<double>() - row["tm_reverse"].get<double>()),
+                      5)
+                << row.dump();
+        }
+    }
+    // The TSV header names the range columns, and the report shows the range.
+    const Outcome tsv = run_cli("design --quiet --formula nearest-neighbor --format tsv --step " +
+                                data + "plant_like_1.txt");
+    EXPECT_NE(tsv.out.find("\ttm_forward_low\ttm_forward_high\ttm_reverse_low\ttm_reverse_high\n"),
+              std::string::npos);
+    const Outcome report =
+        run_cli("design --quiet --formula nearest-neighbor --step " + data + "plant_like_1.txt");
+    EXPECT_NE(report.out.find("Tm F: 53.3\xE2\x80\x93"
+                              "56.0 degrees of Celsius"),
+              std::string::npos)
+        << report.out.substr(0, 600);
 }
 
 }  // namespace

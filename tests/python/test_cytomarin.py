@@ -97,6 +97,29 @@ def test_a_quiet_design_leaves_the_start_notifications_out_as_the_command_line_d
     assert patience not in quiet.messages
 
 
+def test_nearest_neighbor_tm_is_the_range_of_the_forms_as_the_command_line_prints_it():
+    for oligo, reaction in [("ATTAGTTTYGTTTAAGGTTYGA", {}),
+                            ("ATTAGTTTCGTTTAAGGTTCGA", {"salt_correction": "owczarzy",
+                                                       "magnesium": 3.0, "oligo_nm": 250.0})]:
+        options = [f"--{k.replace('_nm', '').replace('_', '-')}={v}" for k, v in reaction.items()]
+        printed = subprocess.run([CLI, "tm", "--formula", "nearest-neighbor", *options, oligo],
+                                 capture_output=True, check=True, text=True).stdout.split()
+        low, high = cytomarin.tm(oligo, formula="nearest-neighbor", **reaction)
+        assert (low, high) == (float(printed[0]), float(printed[-1]))
+    assert isinstance(cytomarin.tm("ATTAGTTTCGTTTAAGGTTCGA"), float)
+    with pytest.raises(ValueError, match="a duplex needs monovalent ions or free Mg2"):
+        cytomarin.tm("ACGTACGT", formula="nearest-neighbor", monovalent=0, magnesium=0)
+    with pytest.raises(ValueError, match="unknown salt_correction 'owczarzy2008'"):
+        cytomarin.tm("ACGTACGT", formula="nearest-neighbor", salt_correction="owczarzy2008")
+    pairs = cytomarin.design((DATA / "plant_like_1.txt").read_text(), forward=(1, 250),
+                             reverse=(300, 600), formula="nearest-neighbor").pairs
+    assert pairs
+    for pair in pairs:
+        low, high = cytomarin.tm(pair["forward"], formula="nearest-neighbor")
+        assert (pair["tm_forward_low"], pair["tm_forward_high"]) == (low, high)
+        assert pair["tm_forward"] == low
+
+
 def test_the_pairing_limit_is_a_number_or_a_text_read_where_a_ratio_is_compared():
     text = (DATA / "plant_like_1.txt").read_text()
     pairs = cytomarin.design(text, step=True).pairs

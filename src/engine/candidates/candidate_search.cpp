@@ -90,7 +90,7 @@ bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRu
 bool accepts(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
     // A site across a removed letter is no stretch of the real sequence.
     if (spans_gap(rules.context.sequences.gaps, site.site_start - 1, line.size())) return false;
-    const bool gap_is_cheap = rules.context.index != nullptr;
+    const bool gap_is_cheap = rules.context.index != nullptr && rules.tm.reads_compositions();
     if (!end3_within(rules.limits, end3_count(site, line.size(), rules))) return false;
     if (gap_is_cheap && !gap_passes(line, site, rules)) return false;
     if (!context_passes(site, rules)) return false;

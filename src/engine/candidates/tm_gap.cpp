@@ -32,7 +32,7 @@ double candidate_tm_gap_near(std::string_view line, const CandidateSite& site,
                              const SequenceIndex* index) {
     double first = 0;
     double second = 0;
-    if (index) {
+    if (index && tm.reads_compositions()) {
         const std::size_t at = site.site_start - 1;
         const std::size_t length = line.size();
         const CompositionTable& first_form =

@@ -31,6 +31,10 @@ std::vector<std::string> check(const DesignRequest& request) {
     if (request.cover_target && (request.regions || !request.targets)) {
         faults.push_back("covering a target needs genome targets and no regions of its own");
     }
+    if (request.conditions.formula == TTmFormula::NearestNeighbor) {
+        const std::string fault = conditions_fault(request.conditions.nearest_neighbor);
+        if (!fault.empty()) faults.push_back(fault);
+    }
     if (request.jobs == 0) faults.push_back("a design needs at least one job");
     return faults;
 }

@@ -60,14 +60,20 @@ inline constexpr ChoiceTable<TDesignVariant, 4> kVariantChoices{
     TDesignVariant::PlantSelective};
 
 // No formula first, as help texts list them.
-inline constexpr ChoiceTable<TTmFormula, 5> kFormulaChoices{
+inline constexpr ChoiceTable<TTmFormula, 6> kFormulaChoices{
     "formula",
     {{{"none", TTmFormula::None},
       {"wetmur-sninsky", TTmFormula::WetmurSninsky},
       {"bolton-mccarthy-rychlik", TTmFormula::BoltonMcCarthyRychlik},
       {"wallace-ikatura", TTmFormula::WallaceIkatura},
-      {"chan-hen-jac", TTmFormula::ChanHenJac}}},
+      {"chan-hen-jac", TTmFormula::ChanHenJac},
+      {"nearest-neighbor", TTmFormula::NearestNeighbor}}},
     TTmFormula::None};
+
+inline constexpr ChoiceTable<SaltCorrection, 2> kSaltCorrectionChoices{
+    "salt_correction",
+    {{{"santalucia", SaltCorrection::SantaLucia}, {"owczarzy", SaltCorrection::Owczarzy}}},
+    SaltCorrection::SantaLucia};
 
 inline constexpr ChoiceTable<StrandChoice, 3> kStrandChoices{
     "strand",
@@ -137,9 +143,40 @@ inline constexpr NumberChoice kPairingLimitChoice{
     "the filters",
     "the pairing ratio above which a primer or a pair is turned down"};
 
-inline constexpr std::array kNumberChoices{&kMismatchesChoice, &kMaxProductChoice,
-                                           &kMaxProductsChoice, &kFlankChoice,
-                                           &kPairingLimitChoice};
+inline constexpr std::string_view kNearestNeighborFormula = "the nearest-neighbor formula";
+inline constexpr NumberChoice kMonovalentChoice{"monovalent",
+                                                NearestNeighborConditions{}.monovalent_mm,
+                                                0,
+                                                kUnbounded,
+                                                "mM",
+                                                kNearestNeighborFormula,
+                                                "Na+ + K+ (+ Tris+) in the reaction"};
+inline constexpr NumberChoice kMagnesiumChoice{"magnesium",
+                                               NearestNeighborConditions{}.magnesium_mm,
+                                               0,
+                                               kUnbounded,
+                                               "mM",
+                                               kNearestNeighborFormula,
+                                               "Mg2+ in the reaction"};
+inline constexpr NumberChoice kDntpChoice{"dntp",
+                                          NearestNeighborConditions{}.dntp_mm,
+                                          0,
+                                          kUnbounded,
+                                          "mM",
+                                          kNearestNeighborFormula,
+                                          "all four dNTP together"};
+inline constexpr NumberChoice kOligoChoice{"oligo",
+                                           NearestNeighborConditions{}.oligo_nm,
+                                           0,
+                                           kUnbounded,
+                                           "nM",
+                                           kNearestNeighborFormula,
+                                           "each primer, both strands taken at this concentration"};
+
+inline constexpr std::array kNumberChoices{
+    &kMismatchesChoice, &kMaxProductChoice,   &kMaxProductsChoice,
+    &kFlankChoice,      &kPairingLimitChoice, &kMonovalentChoice,
+    &kMagnesiumChoice,  &kDntpChoice,         &kOligoChoice};
 
 // "max_product" as the command line writes it: "--max-product".
 std::string option_name(const NumberChoice& choice);

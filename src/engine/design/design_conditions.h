@@ -14,6 +14,8 @@ struct DesignConditions {
     std::optional<double> salt_molar;
     // Read by Wetmur-Sninsky; unset: 0.000 8 mM, with a message saying so.
     std::optional<double> primer_millimolar;
+    // Read by the nearest-neighbour formula.
+    NearestNeighborConditions nearest_neighbor;
 };
 
 }  // namespace cytomarin

@@ -221,6 +221,7 @@ ConditionsSetUp set_up_conditions(const DesignConditions& wanted) {
     }
     TReactionConditions& conditions = setup.conditions;
     conditions.formula = wanted.formula;
+    conditions.nearest_neighbor = wanted.nearest_neighbor;
     if (opens_form(conditions)) {
         const auto add = [&](const std::optional<UserMessage>& message) {
             if (message) setup.messages.push_back(*message);

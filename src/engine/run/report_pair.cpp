@@ -197,10 +197,26 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
     const BlockStyle style = block_style(context.variant, option, mode);
     const PairPlacement at = place_pair(pair, context);
     const DisplayedPrimers shown = displayed_primers(pair, at, context);
-    const double tm_forward = Tm_by_formula(pair.forward, context.conditions);
-    const double tm_reverse = Tm_by_formula(pair.reverse, context.conditions);
-    const std::string tm_f = format_fixed(tm_forward, 1);
-    const std::string tm_r = format_fixed(tm_reverse, 1);
+    // A degenerate primer is ordered as displayed: under the nearest-neighbour formula it
+    // melts over the range of its forms, shown as lowest to highest.
+    const bool ranges = context.conditions.formula == TTmFormula::NearestNeighbor;
+    const auto range_of = [&](const std::string& displayed) -> std::optional<TmRange> {
+        if (!ranges) return std::nullopt;
+        return Tm_range_by_formula(displayed, context.conditions);
+    };
+    const std::optional<TmRange> range_f = range_of(shown.forward);
+    const std::optional<TmRange> range_r = range_of(shown.reverse);
+    const double tm_forward =
+        range_f ? range_f->low : Tm_by_formula(pair.forward, context.conditions);
+    const double tm_reverse =
+        range_r ? range_r->low : Tm_by_formula(pair.reverse, context.conditions);
+    const auto tm_text = [](double low, const std::optional<TmRange>& range) {
+        std::string text = format_fixed(low, 1);
+        const std::string high = range ? format_fixed(range->high, 1) : text;
+        return high == text ? text : text + "\x96" + high;  // an en dash in the report's code page
+    };
+    const std::string tm_f = tm_text(tm_forward, range_f);
+    const std::string tm_r = tm_text(tm_reverse, range_r);
     const auto n = [](auto value) { return std::to_string(value); };
     const std::string amplicon = context.sequences.cleaned_sequence.substr(
         at.forward_from - 1, static_cast<std::size_t>(std::max(0L, at.amplicon)));
@@ -288,7 +304,9 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
             amplicon,
             count_methylation_sites(amplicon),
             {},
-            products};
+            products,
+            range_f,
+            range_r};
 }
 
 }  // namespace cytomarin

@@ -8,6 +8,7 @@
 #include "engine/run/pair_selection.h"
 #include "engine/run/reports.h"
 #include "engine/run/run_kind.h"
+#include "engine/thermo/degenerate_tm.h"
 
 namespace cytomarin {
 
@@ -58,6 +59,10 @@ struct ReportedPair {
     PairLocation location;
     // The products the pair makes in the converted genome, when they were counted.
     std::optional<std::size_t> products;
+    // Under the nearest-neighbour formula: each displayed primer's least and most stable
+    // forms (tm_forward and tm_reverse are then the least stable).
+    std::optional<TmRange> tm_forward_range;
+    std::optional<TmRange> tm_reverse_range;
 
     bool operator==(const ReportedPair&) const = default;
 };

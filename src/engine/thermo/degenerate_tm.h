@@ -12,6 +12,8 @@ namespace cytomarin {
 struct TmRange {
     double low = 0;
     double high = 0;
+
+    bool operator==(const TmRange&) const = default;
 };
 
 // Forms up to this many are each computed; beyond, the extremes are searched.

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "engine/action_error.h"
 #include "engine/text/number_parse.h"
@@ -143,6 +145,8 @@ double Tm_of_composition(const OligoComposition& n, const TReactionConditions& c
             return wallace_ikatura(n);
         case TTmFormula::ChanHenJac:
             return chan_hen_jac(n);
+        case TTmFormula::NearestNeighbor:
+            throw std::logic_error("the nearest-neighbour Tm reads the oligo, not its counts");
         case TTmFormula::WetmurSninsky:
         case TTmFormula::None:
             break;
@@ -176,7 +180,21 @@ double Temp4_C_H_J(std::string_view oligo) {
 }
 
 double Tm_by_formula(std::string_view oligo, const TReactionConditions& conditions) {
+    if (conditions.formula == TTmFormula::NearestNeighbor)
+        return Tm_range_by_formula(oligo, conditions).low;
     return Tm_of_composition(composition_of(oligo), conditions);
+}
+
+TmRange Tm_range_by_formula(std::string_view oligo, const TReactionConditions& conditions) {
+    if (conditions.formula == TTmFormula::NearestNeighbor) {
+        if (const std::string fault = conditions_fault(conditions.nearest_neighbor);
+            !fault.empty()) {
+            throw ActionError(fault);
+        }
+        return nearest_neighbor_tm_range(oligo, conditions.nearest_neighbor);
+    }
+    const double tm = Tm_of_composition(composition_of(oligo), conditions);
+    return {tm, tm};
 }
 
 }  // namespace cytomarin

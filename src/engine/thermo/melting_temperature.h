@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/thermo/degenerate_tm.h"
 #include "engine/thermo/reaction_conditions.h"
 
 namespace cytomarin {
@@ -21,8 +22,14 @@ int Temp3_W_I(std::string_view oligo);
 // GC content without salt.
 double Temp4_C_H_J(std::string_view oligo);
 
-// The routine of the conditions' formula; no formula means Wetmur-Sninsky.
+// The routine of the conditions' formula; no formula means Wetmur-Sninsky. Under the
+// nearest-neighbour formula: the Tm of the oligo's least stable form, which must still
+// anneal, so every rule reads that one.
 double Tm_by_formula(std::string_view oligo, const TReactionConditions& conditions);
+
+// The Tm of the oligo's least and most stable forms under the nearest-neighbour formula;
+// under the others both are the formula's value.
+TmRange Tm_range_by_formula(std::string_view oligo, const TReactionConditions& conditions);
 
 // All that the four formulas read of an oligo: its nearest-neighbour sums (in hundredths,
 // so that they add up exactly) and its letter counts. Letters other than A, C, G, T count
@@ -41,7 +48,8 @@ struct OligoComposition {
 OligoComposition composition_of(std::string_view oligo);
 
 // The Tm of the conditions' formula from a composition: exactly the value the routine
-// gives for the oligo, with the same failures.
+// gives for the oligo, with the same failures. Not for the nearest-neighbour formula,
+// which reads the letters in their order.
 double Tm_of_composition(const OligoComposition& composition,
                          const TReactionConditions& conditions);
 
@@ -57,8 +65,13 @@ struct WetmurSninskyTerms {
 class TmCalculator {
   public:
     explicit TmCalculator(const TReactionConditions& conditions) : conditions_(conditions) {}
+    // Whether a composition is all the formula reads.
+    bool reads_compositions() const { return conditions_.formula != TTmFormula::NearestNeighbor; }
     double operator()(const OligoComposition& composition);
-    double operator()(std::string_view oligo) { return (*this)(composition_of(oligo)); }
+    double operator()(std::string_view oligo) {
+        if (!reads_compositions()) return Tm_by_formula(oligo, conditions_);
+        return (*this)(composition_of(oligo));
+    }
 
   private:
     const TReactionConditions& conditions_;

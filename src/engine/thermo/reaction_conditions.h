@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/thermo/nearest_neighbor.h"
+
 namespace cytomarin {
 
 // The formula melting temperatures are computed by; None is no choice made. The
@@ -13,12 +15,15 @@ enum class TTmFormula {
     BoltonMcCarthyRychlik = 1,
     WallaceIkatura = 2,
     ChanHenJac = 3,
+    // SantaLucia 1998's nearest-neighbour model with a salt correction, degenerate oligos
+    // read by their least stable form.
+    NearestNeighbor = 4,
     None
 };
 
-inline constexpr std::array<TTmFormula, 5> kAllFormulas = {
+inline constexpr std::array<TTmFormula, 6> kAllFormulas = {
     TTmFormula::WetmurSninsky, TTmFormula::BoltonMcCarthyRychlik, TTmFormula::WallaceIkatura,
-    TTmFormula::ChanHenJac, TTmFormula::None};
+    TTmFormula::ChanHenJac,    TTmFormula::NearestNeighbor,       TTmFormula::None};
 
 // Salt of the "10x TrueStart Taq Buffer_Fermentas" buffer for Wetmur-Sninsky; also the
 // salt of every default path.
@@ -35,6 +40,8 @@ struct TReactionConditions {
     std::optional<double> salt_molar;
     std::optional<double> primer_millimolar;
     bool confirmed = false;
+    // The reaction the nearest-neighbour formula reads.
+    NearestNeighborConditions nearest_neighbor;
 
     bool operator==(const TReactionConditions&) const = default;
 };

@@ -25,6 +25,8 @@ void expect_named_once(const Table& table, const Values& values) {
 TEST(DesignChoices, EveryValueIsFoundByItsOwnName) {
     expect_named_once(kVariantChoices, kAllVariants);
     expect_named_once(kFormulaChoices, kAllFormulas);
+    expect_named_once(kSaltCorrectionChoices,
+                      std::array{SaltCorrection::SantaLucia, SaltCorrection::Owczarzy});
     expect_named_once(kStrandChoices,
                       std::array{StrandChoice::Top, StrandChoice::Bottom, StrandChoice::Both});
     expect_named_once(kMaxLengthChoices,
@@ -32,7 +34,8 @@ TEST(DesignChoices, EveryValueIsFoundByItsOwnName) {
     EXPECT_EQ(kVariantChoices.find("plant"), std::nullopt);
     EXPECT_EQ(kFormulaChoices.find("wallace"), std::nullopt);
     EXPECT_EQ(listed(kFormulaChoices.names()),
-              "none, wetmur-sninsky, bolton-mccarthy-rychlik, wallace-ikatura or chan-hen-jac");
+              "none, wetmur-sninsky, bolton-mccarthy-rychlik, wallace-ikatura, chan-hen-jac or "
+              "nearest-neighbor");
     EXPECT_EQ(kVariantChoices.default_name(), "plant-selective");
     EXPECT_EQ(kStrandChoices.default_name(), "top");
     EXPECT_EQ(kMaxLengthChoices.default_name(), "");  // none chosen
