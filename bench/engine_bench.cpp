@@ -28,7 +28,7 @@ std::string plant_like(std::size_t length, unsigned seed) {
 const std::string kPrimer = "GATTTGGTTAGTATTGAGGTTGAATTAGG";
 
 void BM_Temp1_W_S(benchmark::State& state) {
-    const TReactionConditions conditions{TTmFormula::WetmurSninsky, 0.1868, 0.0008, true};
+    const TReactionConditions conditions{TTmFormula::WetmurSninsky, 0.1868, 0.0008, true, {}};
     for (auto _ : state)
         benchmark::DoNotOptimize(Temp1_W_S(kPrimer, conditions));
 }
@@ -88,7 +88,7 @@ void BM_step_batch_3000(benchmark::State& state) {
     using namespace cytomarin;
     const std::string text = ">bench\r\n" + plant_like(3000, 7) + "\r\n";
     const TDesignSettings settings;
-    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
     for (auto _ : state) {
         BatchRecordReader records(text);
         Reports reports;

@@ -121,7 +121,7 @@ namespace {
 // what `tm` prints for it, and the lowest Tm keeps the Tm rules.
 TEST(DesignCli, NearestNeighborRowsGiveTheRangeTmGivesForThePrimers) {
     const std::string data = std::string(CYTOMARIN_TEST_DATA) + "/";
-    for (const std::string run :
+    for (const std::string& run :
          {"--step --variant plant-nonselective " + data + "plant_like_2.txt",
           "--forward 1:250 --reverse 300:600 --variant mammal-nonselective " + data +
               "plant_like_2.txt",

@@ -276,7 +276,7 @@ TEST(DesignWindowState, ConditionsThroughTheWallaceQuestion) {
         EXPECT_FALSE(w.window.conditions().confirmed);
         w.window.BitBtn7Click();
         EXPECT_EQ(w.window.conditions(),
-                  (TReactionConditions{TTmFormula::None, 0.1868, 0.0008, true}));
+                  (TReactionConditions{TTmFormula::None, 0.1868, 0.0008, true, {}}));
     }
     {
         // Cancel: Wetmur-Sninsky with nothing confirmed; the run start opens the dialog
@@ -336,7 +336,7 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         form.Button1Click();
         w->window.choose_formula(TTmFormula::WallaceIkatura);
         EXPECT_EQ(w->window.conditions(),
-                  (TReactionConditions{TTmFormula::WallaceIkatura, 0.1868, 0.0008, true}));
+                  (TReactionConditions{TTmFormula::WallaceIkatura, 0.1868, 0.0008, true, {}}));
         return w;
     };
     {
@@ -361,7 +361,7 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         EXPECT_EQ(d.view.settings.pairing_limit.text(), "45");
         // The primer concentration and the confirmation stay; formula and salt go.
         EXPECT_EQ(d.conditions(),
-                  (TReactionConditions{TTmFormula::None, std::nullopt, 0.0008, true}));
+                  (TReactionConditions{TTmFormula::None, std::nullopt, 0.0008, true, {}}));
     }
     {
         auto w = used();

@@ -15,8 +15,11 @@ TReactionConditions conditions_for_tm(TTmFormula formula, std::optional<double> 
                                       std::optional<double> primer_millimolar) {
     const double buffer =
         formula == TTmFormula::BoltonMcCarthyRychlik ? kBmrBufferSaltMolar : kBufferSaltMolar;
-    return {formula, salt_molar.value_or(buffer),
-            primer_millimolar.value_or(kDefaultPrimerMillimolar), true};
+    return {formula,
+            salt_molar.value_or(buffer),
+            primer_millimolar.value_or(kDefaultPrimerMillimolar),
+            true,
+            {}};
 }
 
 }  // namespace cytomarin

@@ -67,7 +67,8 @@ TEST(CandidateLimits, EndAndHairpinThresholds) {
 
 TEST(TmGap, ComparesTheVariantsTwoFormsOfTheSite) {
     // Wallace-Ikatura: each C that bisulfite turns into T lowers the Tm by 2.
-    const TReactionConditions wallace{TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true};
+    const TReactionConditions wallace{
+        TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true, {}};
     struct Case {
         V variant;
         double gap;

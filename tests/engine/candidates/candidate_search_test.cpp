@@ -43,7 +43,8 @@ const std::string kGoodSite = "GATCAAGTTCAAGTATCAAGTGATTCATCA";
 
 struct Fixture {
     TDesignSettings settings;
-    TReactionConditions conditions{TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true};
+    TReactionConditions conditions{
+        TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true, {}};
     PreparedSequences sequences;
 
     explicit Fixture(const std::string& cleaned)
@@ -149,7 +150,7 @@ TEST(CandidateSearch, NoSiteAcrossARemovedLetter) {
 
 TEST(CandidateSearch, AFormulaThatCannotComputeStopsTheSearch) {
     Fixture f("TT" + kGoodSite + "TT");
-    f.conditions = {TTmFormula::BoltonMcCarthyRychlik, 0.0, 0.0008, true};
+    f.conditions = {TTmFormula::BoltonMcCarthyRychlik, 0.0, 0.0008, true, {}};
     const std::string region = f.sequences.converted_sequence.substr(2, 30);
     try {
         Forw_group1(region, f.context());

@@ -29,7 +29,8 @@ std::string reverse_with_tm(int tm) {
 struct Fixture {
     V variant = V::PlantSelective;
     TDesignSettings settings;
-    TReactionConditions conditions{TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true};
+    TReactionConditions conditions{
+        TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true, {}};
     PreparedSequences sequences;
 
     // The forward site at position 1, the reverse site so that the amplicon has
@@ -162,7 +163,7 @@ TEST(PairSelection, FirstPairsFoundLazilyAreThoseOfTheWholePairing) {
             const PreparedSequences s = prepare_sequences(raw, variant, raw.size());
             TDesignSettings settings;
             settings.pairing_limit = from == 151 ? "30" : "45";
-            const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+            const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
             const DesignContext context{variant, settings, conditions, s};
             const std::string forward = cut_region(s.converted_sequence, from, from + 150);
             const std::string reverse =

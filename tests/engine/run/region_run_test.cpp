@@ -14,7 +14,7 @@ using V = TDesignVariant;
 struct RegionRun {
     V variant = V::PlantSelective;
     TDesignSettings settings;
-    TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
     PreparedSequences sequences = testing::plant_like(variant);
     Reports reports;
     testing::RecordingObserver observer;
@@ -42,7 +42,7 @@ TEST(RegionRun, ReportsTheFirstFivePairs) {
 
 TEST(RegionRun, UnconfirmedConditionsSearchNothing) {
     RegionRun r;
-    r.conditions = {TTmFormula::WetmurSninsky, 0.1868, 0.0008, false};
+    r.conditions = {TTmFormula::WetmurSninsky, 0.1868, 0.0008, false, {}};
     const RunOutcome outcome = r.run(1, 200, 350, 600);
     EXPECT_EQ(r.reports, Reports{});
     EXPECT_FALSE(outcome.pair_count.has_value());
@@ -106,7 +106,7 @@ TEST(RegionBatch, ShortRecordsAreWrittenInFrontOfTheNextRecord) {
     const std::string text = testing::batch_text(
         {{"first", bases}, {"second", std::string(120, 'A')}, {"third", bases}});
     const TDesignSettings settings;
-    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
     Reports reports;
     testing::MemorySink sink;
     testing::RecordingObserver observer;
@@ -133,7 +133,7 @@ TEST(RegionBatch, WhatIsNotWrittenStaysInTheReports) {
     {
         // A last record too short for the run.
         Reports reports;
-        const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+        const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
         BatchRecordReader records(testing::batch_text({{"a", bases}, {"b", "ACGT"}}));
         run_region_batch({V::MammalSelective, settings, conditions, reports, sink, observer},
                          records, {"1", "200", "350", "600"});
@@ -145,8 +145,8 @@ TEST(RegionBatch, WhatIsNotWrittenStaysInTheReports) {
         // Conditions never confirmed: headers only, nothing written.
         testing::MemorySink nothing;
         Reports reports;
-        const TReactionConditions unconfirmed{TTmFormula::WetmurSninsky, std::nullopt, 0.0008,
-                                              false};
+        const TReactionConditions unconfirmed{
+            TTmFormula::WetmurSninsky, std::nullopt, 0.0008, false, {}};
         BatchRecordReader records(testing::batch_text({{"a", bases}, {"b", bases}}));
         run_region_batch({V::PlantSelective, settings, unconfirmed, reports, nothing, observer},
                          records, {"1", "200", "350", "600"});
@@ -159,7 +159,7 @@ TEST(RegionBatch, WhatIsNotWrittenStaysInTheReports) {
 TEST(RegionBatch, BoundsThatAreNoNumbersStopTheRun) {
     const std::string bases = testing::test_data("plant_like_1.txt");
     const TDesignSettings settings;
-    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
     Reports reports;
     testing::MemorySink sink;
     testing::RecordingObserver observer;

@@ -67,7 +67,7 @@ struct Runs {
     V variant;
     RunOption option;
     TDesignSettings settings;
-    TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
     RegionBounds bounds{"1", "200", "350", "600"};
 
     std::vector<ReportedPair> pasted(const std::string& raw) const {

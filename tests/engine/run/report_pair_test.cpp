@@ -38,7 +38,8 @@ struct ReportFixture {
     TPrimerPair pair;
     PreparedSequences sequences;
     TDesignSettings settings;
-    TReactionConditions conditions{TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true};
+    TReactionConditions conditions{
+        TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true, {}};
 
     ReportFixture() {
         pair.forward = "GATTTGGTTAGTATTGAGGTTGAAT";  // Tm 66

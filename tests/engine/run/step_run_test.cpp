@@ -48,7 +48,7 @@ TEST(StepRun, WindowRegions) {
 
 struct StepRun {
     TDesignSettings settings;
-    TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
     Reports reports;
 
     Reports single(V variant, PreparedSequences sequences) {
@@ -101,7 +101,7 @@ TEST(StepBatch, EveryWindowIsWrittenBeforeTheNextStarts) {
     const std::string text =
         testing::batch_text({{"short", std::string(300, 'C')}, {"long", bases}});
     const TDesignSettings settings;
-    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
     Reports reports;
     testing::MemorySink sink;
     testing::RecordingObserver observer;

@@ -20,7 +20,7 @@ struct Designed {
 
 Designed design(const std::string& text, RunOption option) {
     const TDesignSettings settings;
-    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true};
+    const TReactionConditions conditions{TTmFormula::None, 0.1868, 0.0008, true, {}};
     BatchRecordReader records(text);
     Reports reports;
     testing::MemorySink sink;

@@ -34,10 +34,10 @@ TEST(CompositionTable, StretchesAreCountedAsTheirLetters) {
 TEST(CompositionTable, EveryFormulaGivesBothStrandsTheSameTm) {
     std::mt19937 rng(19);
     const TReactionConditions conditions[] = {
-        {TTmFormula::None, 0.1868, 0.0008, true},
-        {TTmFormula::BoltonMcCarthyRychlik, 0.05, 0.0008, true},
-        {TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true},
-        {TTmFormula::ChanHenJac, std::nullopt, std::nullopt, true},
+        {TTmFormula::None, 0.1868, 0.0008, true, {}},
+        {TTmFormula::BoltonMcCarthyRychlik, 0.05, 0.0008, true, {}},
+        {TTmFormula::WallaceIkatura, std::nullopt, std::nullopt, true, {}},
+        {TTmFormula::ChanHenJac, std::nullopt, std::nullopt, true, {}},
     };
     for (int i = 0; i < 500; ++i) {
         const std::string s = testing::random_text(rng, "ACGT", 20 + i % 21);

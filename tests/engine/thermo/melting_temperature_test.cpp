@@ -19,7 +19,7 @@ constexpr const char* kOligo = "GATTTGGTTAGTATTGAGGTTGAAT";
 
 TReactionConditions conditions(F formula, std::optional<double> salt,
                                std::optional<double> primer) {
-    return {formula, salt, primer, true};
+    return {formula, salt, primer, true, {}};
 }
 
 TEST(MeltingTemperature, WorkedExamplesToFifteenDigits) {

@@ -37,7 +37,9 @@ TEST(NearestNeighborTm, AgreesWithTheReferencePrograms) {
         fields >> santalucia >> owczarzy;
         const double ours =
             nearest_neighbor_tm(oligo, reaction(mv, mg, dntp, nm, SaltCorrection::SantaLucia));
-        if (!oligotm.empty()) EXPECT_NEAR(ours, std::stod(oligotm), 0.05) << line;
+        if (!oligotm.empty()) {
+            EXPECT_NEAR(ours, std::stod(oligotm), 0.05) << line;
+        }
         EXPECT_NEAR(ours, santalucia, 0.05) << line;
         EXPECT_NEAR(
             nearest_neighbor_tm(oligo, reaction(mv, mg, dntp, nm, SaltCorrection::Owczarzy)),
@@ -70,12 +72,15 @@ TEST(NearestNeighborTm, RefusesWhatIsNoDuplexOrNoReaction) {
         NearestNeighborConditions conditions;
         std::string fault;
     } cases[] = {
-        {{-1, 1.5, 0.6, 50}, "the monovalent concentration must be a number of 0 or more"},
-        {{50, 1.5, 0.6, 0}, "the oligo concentration must be above 0"},
-        {{50, 1.5, -0.6, 50}, "the dNTP concentration must be a number of 0 or more"},
+        {{-1, 1.5, 0.6, 50, SaltCorrection::SantaLucia},
+         "the monovalent concentration must be a number of 0 or more"},
+        {{50, 1.5, 0.6, 0, SaltCorrection::SantaLucia}, "the oligo concentration must be above 0"},
+        {{50, 1.5, -0.6, 50, SaltCorrection::SantaLucia},
+         "the dNTP concentration must be a number of 0 or more"},
         // Every Mg2+ held by dNTP, and no monovalent ions.
-        {{0, 0.5, 0.6, 50}, "a duplex needs monovalent ions or free Mg2+ to form"},
-        {{0, 2, 0.6, 50}, ""},
+        {{0, 0.5, 0.6, 50, SaltCorrection::SantaLucia},
+         "a duplex needs monovalent ions or free Mg2+ to form"},
+        {{0, 2, 0.6, 50, SaltCorrection::SantaLucia}, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(conditions_fault(c.conditions), c.fault);

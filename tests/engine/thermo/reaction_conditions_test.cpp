@@ -16,13 +16,13 @@ TEST(ReactionConditions, StartUnsetAndDefaultPathsSetBufferAndPrimer) {
 
     c.formula = TTmFormula::ChanHenJac;
     set_default_conditions(c);
-    EXPECT_EQ(c, (TReactionConditions{TTmFormula::ChanHenJac, 0.1868, 0.0008, true}));
+    EXPECT_EQ(c, (TReactionConditions{TTmFormula::ChanHenJac, 0.1868, 0.0008, true, {}}));
 }
 
 TEST(ReactionConditions, SearchesNeedConfirmedConditionsUnlessWallaceIkatura) {
     for (const auto f : kAllFormulas) {
-        EXPECT_TRUE(searches_allowed({f, 0.1868, 0.0008, true})) << testing::formula_label(f);
-        EXPECT_EQ(searches_allowed({f, std::nullopt, std::nullopt, false}),
+        EXPECT_TRUE(searches_allowed({f, 0.1868, 0.0008, true, {}})) << testing::formula_label(f);
+        EXPECT_EQ(searches_allowed({f, std::nullopt, std::nullopt, false, {}}),
                   f == TTmFormula::WallaceIkatura)
             << testing::formula_label(f);
     }
