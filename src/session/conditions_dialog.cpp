@@ -38,7 +38,20 @@ std::string_view ConditionsDialog::bmr_salt_item_caption() const {
 }
 
 void ConditionsDialog::open_for(TTmFormula formula) {
-    if (formula == TTmFormula::BoltonMcCarthyRychlik) {
+    reaction_group_visible = formula == TTmFormula::NearestNeighbor;
+    if (reaction_group_visible) {
+        const NearestNeighborConditions& now = conditions_.nearest_neighbor;
+        const auto fill = [](std::string& text, double value) {
+            if (text.empty()) text = format_general(value);
+        };
+        fill(monovalent_text, now.monovalent_mm);
+        fill(magnesium_text, now.magnesium_mm);
+        fill(dntp_text, now.dntp_mm);
+        fill(oligo_text, now.oligo_nm);
+        if (!salt_correction_item) salt_correction_item = static_cast<int>(now.correction);
+        salt_group = SaltGroup::None;
+        primer_group_visible = false;
+    } else if (formula == TTmFormula::BoltonMcCarthyRychlik) {
         salt_group = SaltGroup::BoltonMcCarthyRychlik;
         primer_item = 0;
         primer_group_visible = false;
@@ -50,6 +63,10 @@ void ConditionsDialog::open_for(TTmFormula formula) {
 }
 
 void ConditionsDialog::Button1Click() {
+    if (conditions_.formula == TTmFormula::NearestNeighbor) {
+        apply_reaction();
+        return;
+    }
     const bool bmr = conditions_.formula == TTmFormula::BoltonMcCarthyRychlik;
     const bool reads_salt = bmr || conditions_.formula == TTmFormula::WetmurSninsky;
     if (reads_salt) salt_group = bmr ? SaltGroup::BoltonMcCarthyRychlik : SaltGroup::WetmurSninsky;
@@ -74,6 +91,35 @@ void ConditionsDialog::Button1Click() {
     visible = false;
 }
 
+// The four fields are read in their order; a field that is no number, or a reaction in
+// which no duplex forms, is shown as an error and the dialog stays open.
+void ConditionsDialog::apply_reaction() {
+    const NearestNeighborConditions defaults;
+    NearestNeighborConditions reaction;
+    try {
+        const auto read = [](const std::string& text, double fallback) {
+            return parse_optional_concentration(text).value_or(fallback);
+        };
+        reaction = {
+            read(monovalent_text, defaults.monovalent_mm),
+            read(magnesium_text, defaults.magnesium_mm), read(dntp_text, defaults.dntp_mm),
+            read(oligo_text, defaults.oligo_nm),
+            salt_correction_item == 1 ? SaltCorrection::Owczarzy : SaltCorrection::SantaLucia};
+    } catch (const ActionError& error) {
+        dialogs_.show_message({MessageKind::Error, error.what()});
+        return;
+    }
+    if (const std::string fault = conditions_fault(reaction); !fault.empty()) {
+        dialogs_.show_message({MessageKind::Error, fault});
+        return;
+    }
+    // The counting formulas' concentrations stay at their defaults: a run starts once a
+    // primer concentration is set.
+    set_default_conditions(conditions_);
+    conditions_.nearest_neighbor = reaction;
+    visible = false;
+}
+
 void ConditionsDialog::Button2Click() {
     reset();
     conditions_.salt_molar.reset();
@@ -91,6 +137,11 @@ void ConditionsDialog::reset() {
     wetmur_salt_text.clear();
     bmr_salt_text.clear();
     primer_text.clear();
+    monovalent_text.clear();
+    magnesium_text.clear();
+    dntp_text.clear();
+    oligo_text.clear();
+    salt_correction_item.reset();
 }
 
 }  // namespace cytomarin

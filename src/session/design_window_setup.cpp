@@ -217,7 +217,8 @@ void DesignWindow::Apply_conditions() {
                 return;
         }
     }
-    if (formula == TTmFormula::WetmurSninsky || formula == TTmFormula::BoltonMcCarthyRychlik) {
+    if (formula == TTmFormula::WetmurSninsky || formula == TTmFormula::BoltonMcCarthyRychlik ||
+        formula == TTmFormula::NearestNeighbor) {
         conditions_.formula = formula;
         // Bolton-McCarthy-Rychlik holds its primer at the default; the form hides it.
         if (formula == TTmFormula::BoltonMcCarthyRychlik) {
@@ -226,7 +227,7 @@ void DesignWindow::Apply_conditions() {
         conditions_form_.open_for(formula);
         return;
     }
-    const ConditionsSetUp setup = set_up_conditions({formula, {}, {}});
+    const ConditionsSetUp setup = set_up_conditions({formula, {}, {}, {}});
     conditions_ = setup.conditions;
     show_all(dialogs_, setup.messages);
 }

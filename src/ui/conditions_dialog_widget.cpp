@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -40,6 +41,8 @@ ConditionsDialogWidget::ConditionsDialogWidget(ConditionsDialog& model,
     layout->addWidget(wetmur_salt_);
     layout->addWidget(bmr_salt_);
     layout->addWidget(primer_);
+    reaction_ = reaction_group();
+    layout->addWidget(reaction_);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const char* caption,
                             void (ConditionsDialog::*handler)()) {
@@ -83,10 +86,47 @@ QGroupBox* ConditionsDialogWidget::choice_group(const char* name, std::string_vi
     return frame;
 }
 
+// The nearest-neighbour formula's reaction: four typed concentrations and the salt
+// correction.
+QGroupBox* ConditionsDialogWidget::reaction_group() {
+    auto* frame = named<QGroupBox>("reaction_group", to_qt(kReactionCaption));
+    frame->setAutoFillBackground(true);
+    auto* layout = new QFormLayout(frame);
+    std::string* texts[] = {&model_.monovalent_text, &model_.magnesium_text, &model_.dntp_text,
+                            &model_.oligo_text};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit*& field = reaction_fields_[i];
+        field = named<QLineEdit>(QStringLiteral("reaction_%1").arg(i).toLatin1().constData());
+        field->setMaximumWidth(100);
+        std::string& text = *texts[i];
+        connect(field, &QLineEdit::textEdited, this,
+                [&text](const QString& typed) { text = to_box_text(typed); });
+        layout->addRow(to_qt(kReactionFields[i]), field);
+    }
+    salt_correction_items_ = new QButtonGroup(frame);
+    auto* corrections = new QHBoxLayout;
+    for (int id = 0; id < 2; ++id) {
+        auto* radio = new QRadioButton(to_qt(kSaltCorrectionItems[id]));
+        radio->setObjectName(QStringLiteral("salt_correction_%1").arg(id));
+        salt_correction_items_->addButton(radio, id);
+        corrections->addWidget(radio);
+    }
+    connect(salt_correction_items_, &QButtonGroup::idClicked, this,
+            [this](int chosen) { model_.salt_correction_item = chosen; });
+    layout->addRow(corrections);
+    return frame;
+}
+
 void ConditionsDialogWidget::refresh() {
     wetmur_salt_->setVisible(model_.salt_group == SaltGroup::WetmurSninsky);
     bmr_salt_->setVisible(model_.salt_group == SaltGroup::BoltonMcCarthyRychlik);
     primer_->setVisible(model_.primer_group_visible);
+    reaction_->setVisible(model_.reaction_group_visible);
+    const std::string* texts[] = {&model_.monovalent_text, &model_.magnesium_text,
+                                  &model_.dntp_text, &model_.oligo_text};
+    for (int i = 0; i < 4; ++i)
+        show_text(reaction_fields_[i], *texts[i]);
+    show_choice(salt_correction_items_, model_.salt_correction_item);
     show_choice(wetmur_salt_items_, model_.wetmur_salt_item);
     show_choice(bmr_salt_items_, model_.bmr_salt_item);
     show_choice(primer_items_, model_.primer_item);

@@ -30,6 +30,7 @@ class ConditionsDialogWidget : public BackgroundWidget {
     QGroupBox* choice_group(const char* name, std::string_view caption,
                             std::initializer_list<std::string_view> items, QButtonGroup*& group,
                             std::optional<int>& store, QLineEdit*& field, std::string& text);
+    QGroupBox* reaction_group();
 
     ConditionsDialog& model_;
     std::function<void()> changed_;
@@ -43,6 +44,9 @@ class ConditionsDialogWidget : public BackgroundWidget {
     QLineEdit* wetmur_salt_text_;
     QLineEdit* bmr_salt_text_;
     QLineEdit* primer_text_;
+    QGroupBox* reaction_;
+    QLineEdit* reaction_fields_[4];
+    QButtonGroup* salt_correction_items_;
 };
 
 }  // namespace cytomarin::ui

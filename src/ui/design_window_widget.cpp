@@ -229,8 +229,15 @@ QWidget* DesignWindowWidget::build_settings_row() {
     };
 
     QGroupBox* temperature = radio_group("temperature_group", dc::kTemperature, temperature_);
+    // Five formulas in the height four took: the items sit close together.
     auto* temperature_layout = new QVBoxLayout(temperature);
-    for (int i = 0; i < constants.formulas_offered; ++i) {
+    temperature_layout->setSpacing(0);
+    // The variant's counting formulas, then the nearest-neighbour model every variant has.
+    std::vector<int> offered;
+    for (int i = 0; i < constants.formulas_offered; ++i)
+        offered.push_back(i);
+    offered.push_back(static_cast<int>(TTmFormula::NearestNeighbor));
+    for (const int i : offered) {
         auto* item = new QRadioButton(q(formula_caption(static_cast<TTmFormula>(i))));
         item->setObjectName(QStringLiteral("temperature_%1").arg(i));
         temperature_->addButton(item, i);

@@ -176,6 +176,23 @@ TEST(DesignWindowMessages, EveryMessageInItsOrder) {
              w.window.conditions_form().Button1Click();
          },
          {{K::Error, "'abc' is not a valid floating point value"}}},
+        {"the nearest-neighbour reaction: a field that is no number, then no salt",
+         V::MammalSelective,
+         [&](Window& w) {
+             w.paste(sequence_600(), good);
+             w.window.choose_formula(TTmFormula::NearestNeighbor);
+             w.window.BitBtn1Click();
+             ConditionsDialog& form = w.window.conditions_form();
+             form.magnesium_text = "1.5 mM";
+             form.Button1Click();
+             form.magnesium_text = "0,5";
+             form.monovalent_text = "0";
+             form.Button1Click();
+             form.monovalent_text = "";  // empty: the default
+             form.Button1Click();
+         },
+         {{K::Error, "'1.5 mM' is not a valid floating point value"},
+          {K::Error, "a duplex needs monovalent ions or free Mg2+ to form"}}},
         {"run start, then the searches' notices",
          V::PlantSelective,
          [&](Window& w) {

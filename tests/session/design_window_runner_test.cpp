@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/design.h"
+#include "engine/text/number_format.h"
 #include "engine/text/text_file.h"
 #include "session/design_window.h"
 #include "session_fixtures.h"
@@ -44,6 +45,8 @@ struct Case {
     DesignStrand strand = DesignStrand::Top;
     TTmFormula formula = TTmFormula::None;
     std::optional<FormAnswer> form;
+    // The nearest-neighbour formula's reaction, typed into the form as "20", "3", ...
+    std::optional<NearestNeighborConditions> reaction;
     std::string text;
 };
 
@@ -94,6 +97,16 @@ std::vector<Case> cases() {
     bmr.formula = TTmFormula::BoltonMcCarthyRychlik;
     bmr.form = FormAnswer{"150", "", 0.15, std::nullopt};
     all.push_back(bmr);
+    Case nearest = make_case("the nearest-neighbour reaction typed", V::MammalNonSelective, false,
+                             regions, pasted);
+    nearest.formula = TTmFormula::NearestNeighbor;
+    nearest.reaction = NearestNeighborConditions{20, 3, 0.8, 250, SaltCorrection::Owczarzy};
+    all.push_back(nearest);
+    Case defaults = make_case("the nearest-neighbour reaction as the form offers it",
+                              V::PlantSelective, true, std::nullopt, two_records());
+    defaults.formula = TTmFormula::NearestNeighbor;
+    defaults.reaction = NearestNeighborConditions{};
+    all.push_back(defaults);
     return all;
 }
 
@@ -159,6 +172,15 @@ struct WindowRun {
             }
             form.Button1Click();
         }
+        if (c.reaction && c.reaction != NearestNeighborConditions{}) {
+            ConditionsDialog& form = window.conditions_form();
+            form.monovalent_text = format_general(c.reaction->monovalent_mm);
+            form.magnesium_text = format_general(c.reaction->magnesium_mm);
+            form.dntp_text = format_general(c.reaction->dntp_mm);
+            form.oligo_text = format_general(c.reaction->oligo_nm);
+            form.salt_correction_item = static_cast<int>(c.reaction->correction);
+            form.Button1Click();
+        }
         if (c.regions) {
             window.BitBtn7Click();
         } else {
@@ -178,6 +200,7 @@ DesignRequest request_of(const Case& c) {
         request.conditions.salt_molar = c.form->salt_molar;
         request.conditions.primer_millimolar = c.form->primer_millimolar;
     }
+    if (c.reaction) request.conditions.nearest_neighbor = *c.reaction;
     if (c.batch) request.results_directory = ::testing::TempDir() + "runner_design";
     return request;
 }
