@@ -10,7 +10,9 @@
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/structure/dot_plot.h"
 #include "engine/structure/hairpin_3end.h"
+#include "engine/thermo/degenerate_tm.h"
 #include "engine/thermo/melting_temperature.h"
+#include "engine/thermo/nearest_neighbor.h"
 
 namespace {
 
@@ -33,6 +35,29 @@ void BM_Temp1_W_S(benchmark::State& state) {
         benchmark::DoNotOptimize(Temp1_W_S(kPrimer, conditions));
 }
 BENCHMARK(BM_Temp1_W_S);
+
+// The nearest-neighbour Tm of one primer, then of its degenerate form with 2^Arg forms
+// (4,096 and below listed, beyond searched).
+void BM_nearest_neighbor_tm(benchmark::State& state) {
+    const NearestNeighborConditions pcr;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nearest_neighbor_tm(kPrimer, pcr));
+}
+BENCHMARK(BM_nearest_neighbor_tm);
+
+void BM_nearest_neighbor_tm_range(benchmark::State& state) {
+    std::string degenerate = kPrimer;
+    for (int i = 0, placed = 0; placed < state.range(0); ++i) {
+        char& base = degenerate[static_cast<std::size_t>(i * 2 % 29)];
+        if (base == 'Y' || base == 'R') continue;
+        base = base == 'G' || base == 'A' ? 'R' : 'Y';
+        ++placed;
+    }
+    const NearestNeighborConditions pcr;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nearest_neighbor_tm_range(degenerate, pcr));
+}
+BENCHMARK(BM_nearest_neighbor_tm_range)->Arg(2)->Arg(6)->Arg(12)->Arg(13)->Arg(16);
 
 void BM_Runs_filter(benchmark::State& state) {
     for (auto _ : state)
