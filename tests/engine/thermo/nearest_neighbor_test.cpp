@@ -86,6 +86,33 @@ TEST(NearestNeighborTm, RefusesWhatIsNoDuplexOrNoReaction) {
         EXPECT_EQ(conditions_fault(c.conditions), c.fault);
 }
 
+// The degenerate primers designs print, whose every form the reference computed once: the
+// range is the lowest and highest of them.
+TEST(DegenerateTm, TheDesignersPrimersMeltOverTheRangeOfTheirForms) {
+    std::istringstream rows(testing::test_data("nn_degenerate_references.tsv"));
+    std::string line;
+    std::getline(rows, line);  // the header
+    std::size_t compared = 0;
+    while (std::getline(rows, line)) {
+        std::istringstream fields(line);
+        std::string primer;
+        double mv = 0, mg = 0, dntp = 0, nm = 0;
+        TmRange santalucia, owczarzy;
+        fields >> primer >> mv >> mg >> dntp >> nm >> santalucia.low >> santalucia.high >>
+            owczarzy.low >> owczarzy.high;
+        for (const auto& [correction, expected] :
+             {std::pair{SaltCorrection::SantaLucia, santalucia},
+              std::pair{SaltCorrection::Owczarzy, owczarzy}}) {
+            const TmRange range =
+                nearest_neighbor_tm_range(primer, reaction(mv, mg, dntp, nm, correction));
+            EXPECT_NEAR(range.low, expected.low, 0.05) << line;
+            EXPECT_NEAR(range.high, expected.high, 0.05) << line;
+        }
+        ++compared;
+    }
+    EXPECT_GE(compared, 40u);
+}
+
 // The bases each code stands for, written out here apart from the model's own table.
 std::string bases_of(char code) {
     static const std::map<char, std::string> kCodes = {
