@@ -96,11 +96,12 @@ inline constexpr ChoiceTable<OutputFormat, 4> kFormatChoices{"format",
                                                                {"bed", OutputFormat::Bed}}},
                                                              OutputFormat::Text};
 
+// A bound that is none: a number may be as large as its type holds.
+inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+
 // A number a design takes: its name as Python writes it (the command line's option is
 // "--" and the name with dashes), its default, its bounds, its unit and what it applies
 // to. Front ends build their options, defaults, validators and help from these.
-inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
-
 struct NumberChoice {
     std::string_view name;
     double default_value;
