@@ -10,6 +10,7 @@
 #include "engine/candidates/candidate_site.h"
 #include "engine/candidates/primer_side.h"
 #include "engine/candidates/tm_gap.h"
+#include "engine/run/displayed_primer.h"
 #include "engine/run/pair_check.h"
 #include "engine/run/report_pair.h"
 #include "engine/setup/sequence_cleaning.h"
@@ -42,8 +43,8 @@ class PairJudge {
                       static_cast<std::size_t>(amplicon))) {
             return false;
         }
-        const double tm_f = tm_of(forward, f);
-        const double tm_r = tm_of(reverse, r);
+        const double tm_f = tm_of(forward, f, PrimerSide::Forward);
+        const double tm_r = tm_of(reverse, r, PrimerSide::Reverse);
         const double difference = std::fabs(tm_r - tm_f);
         const double gap = text_rounding_may_matter(difference, kLargestTmDifference)
                                ? Tm_gap(tm_r, tm_f)
@@ -69,8 +70,14 @@ class PairJudge {
         return f;
     }
 
-    double tm_of(Facts& facts, const std::string& primer) {
-        if (!facts.tm) facts.tm = candidate_tm(primer, context_.conditions);
+    // Under the nearest-neighbour formula the primer as ordered, whose least stable form
+    // must anneal; the counting formulas read the site as searched, as they always have.
+    double tm_of(Facts& facts, const std::string& primer, PrimerSide side) {
+        if (facts.tm) return *facts.tm;
+        const bool ordered = context_.conditions.formula == TTmFormula::NearestNeighbor;
+        facts.tm = candidate_tm(
+            ordered ? displayed_primer(context_, *facts.position, primer.size(), side) : primer,
+            context_.conditions);
         return *facts.tm;
     }
 

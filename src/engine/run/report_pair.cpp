@@ -5,6 +5,7 @@
 
 #include "engine/candidates/candidate_site.h"
 #include "engine/candidates/primer_side.h"
+#include "engine/run/displayed_primer.h"
 #include "engine/structure/align_grid.h"
 #include "engine/structure/complement.h"
 #include "engine/structure/dot_plot.h"
@@ -101,17 +102,6 @@ BlockStyle block_style(V variant, RunOption option, RunMode mode) {
     return style;
 }
 
-// The primers carry Y and R where bisulfite may leave a cytosine, in both options (the
-// plant non-selective variant's modified sequence is its cleaned one).
-const std::string& display_source(const DesignContext& context) {
-    return context.sequences.modified_sequence;
-}
-
-std::string substr_at(std::string_view s, std::size_t from_1based, std::size_t length) {
-    if (from_1based == 0 || from_1based > s.size()) return {};
-    return std::string(s.substr(from_1based - 1, length));
-}
-
 void write_hairpin_rows(const std::string& oligo, Reports& reports) {
     const THairpinResult r = Hairpin_3end(oligo);
     const auto& g = r.hairpin_grid;
@@ -167,13 +157,10 @@ PairPlacement place_pair(const TPrimerPair& pair, const DesignContext& context) 
 
 DisplayedPrimers displayed_primers(const TPrimerPair& pair, const PairPlacement& placement,
                                    const DesignContext& context) {
-    const std::string& source = display_source(context);
-    DisplayedPrimers shown;
-    shown.forward = substr_at(source, placement.forward_from, pair.forward.size());
-    std::replace(shown.forward.begin(), shown.forward.end(), 'C', 'Y');
-    shown.reverse = Rev_compl(substr_at(source, placement.reverse_from, pair.reverse.size()));
-    std::replace(shown.reverse.begin(), shown.reverse.end(), 'G', 'R');
-    return shown;
+    return {
+        displayed_primer(context, placement.forward_from, pair.forward.size(), PrimerSide::Forward),
+        displayed_primer(context, placement.reverse_from, pair.reverse.size(),
+                         PrimerSide::Reverse)};
 }
 
 std::string marked_sequence(std::string_view cleaned_sequence, const PairPlacement& placement) {
