@@ -1,5 +1,7 @@
 #include "cli/choice_options.h"
 
+#include <cmath>
+
 namespace cytomarin::cli {
 
 std::string described(const NumberChoice& choice) {
@@ -24,6 +26,48 @@ CLI::Option* add_number(CLI::App& command, const NumberChoice& choice,
     return command.add_option(option_name(choice), value, described(choice))
         ->check(bounds_of(choice))
         ->default_str(format_general(choice.default_value));
+}
+
+CLI::Option* add_range(CLI::App& command, const RangeChoice& choice,
+                       std::optional<std::string>& text) {
+    return command
+        .add_option(option_name(choice), text,
+                    std::string(choice.meaning) + " (" + std::string(choice.unit) + ")")
+        ->type_name("MIN:MAX")
+        ->default_str(format_general(choice.default_from) + ":" +
+                      format_general(choice.default_to));
+}
+
+std::pair<double, double> range_of(const RangeChoice& choice,
+                                   const std::optional<std::string>& text) {
+    if (!text) return {choice.default_from, choice.default_to};
+    const auto colon = text->find(':');
+    double from = 0;
+    double to = 0;
+    if (colon == std::string::npos || !CLI::detail::lexical_cast(text->substr(0, colon), from) ||
+        !CLI::detail::lexical_cast(text->substr(colon + 1), to)) {
+        throw CLI::ValidationError(option_name(choice),
+                                   "a range is written MIN:MAX, not '" + *text + "'");
+    }
+    return {from, to};
+}
+
+PairRanges RangeOptions::ranges() const {
+    const auto [shortest, longest] = range_of(kAmpliconChoice, amplicon);
+    const auto [lowest, highest] = range_of(kTmRangeChoice, tm);
+    if (std::trunc(shortest) != shortest || std::trunc(longest) != longest ||
+        std::fabs(shortest) > 1e9 || std::fabs(longest) > 1e9) {
+        throw CLI::ValidationError(option_name(kAmpliconChoice),
+                                   "amplicon lengths are whole bases, not '" + *amplicon + "'");
+    }
+    return {static_cast<int>(shortest), static_cast<int>(longest), lowest, highest,
+            max_tm_difference.value_or(kMaxTmDifferenceChoice.default_value)};
+}
+
+void add_range_options(CLI::App& command, RangeOptions& options) {
+    add_range(command, kAmpliconChoice, options.amplicon);
+    add_range(command, kTmRangeChoice, options.tm);
+    add_number(command, kMaxTmDifferenceChoice, options.max_tm_difference);
 }
 
 bool ReactionOptions::any_given() const {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/design/design_choices.h"
 #include "engine/text/number_format.h"
@@ -28,6 +29,26 @@ CLI::Option* add_number(CLI::App& command, const NumberChoice& choice, Value& va
 // The same for a number that is set only when given; its default is shown.
 CLI::Option* add_number(CLI::App& command, const NumberChoice& choice,
                         std::optional<double>& value);
+
+// A range's option, MIN:MAX, set only when given; its default is shown.
+CLI::Option* add_range(CLI::App& command, const RangeChoice& choice,
+                       std::optional<std::string>& text);
+
+// The two numbers of a range as given, or its defaults; text that is no MIN:MAX of numbers
+// is a usage error.
+std::pair<double, double> range_of(const RangeChoice& choice,
+                                   const std::optional<std::string>& text);
+
+// The ranges a pair must keep, as options.
+struct RangeOptions {
+    std::optional<std::string> amplicon;
+    std::optional<std::string> tm;
+    std::optional<double> max_tm_difference;
+
+    PairRanges ranges() const;
+};
+
+void add_range_options(CLI::App& command, RangeOptions& options);
 
 // The reaction the nearest-neighbour formula reads; what is left out takes its default.
 struct ReactionOptions {

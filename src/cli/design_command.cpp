@@ -162,6 +162,7 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_option("--primer", o->primer_millimolar,
                        "primer concentration in mmol/L (Wetmur-Sninsky)");
     add_reaction_options(*design, o->reaction);
+    add_range_options(*design, o->ranges);
     design
         ->add_option("--max-length", o->max_length,
                      "longest primer: " + listed(kMaxLengthChoices.names()))

@@ -49,6 +49,10 @@ void validate(const DesignOptions& options) {
     choices.variant = *kVariantChoices.find(options.variant);
     choices.conditions.formula = *kFormulaChoices.find(options.formula);
     choices.conditions.nearest_neighbor = options.reaction.conditions();
+    choices.settings.ranges = options.ranges.ranges();
+    // Only option B's windows limit the amplicons a range may ask for; regions of option A
+    // or of a target's flanks stand for any other.
+    if (!options.step) choices.regions = RegionBounds{};
     if (const auto faults = check(choices); !faults.empty()) usage_error(faults.front());
     check_reaction_options(options.reaction, choices.conditions.formula);
     if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
@@ -81,6 +85,7 @@ DesignRequest design_request(const DesignOptions& options) {
     request.conditions.salt_molar = parse_optional_concentration(options.salt_molar);
     request.conditions.primer_millimolar = parse_optional_concentration(options.primer_millimolar);
     request.conditions.nearest_neighbor = options.reaction.conditions();
+    request.settings.ranges = options.ranges.ranges();
     if (!options.step && !options.cover_target) request.regions = region_bounds(options);
     request.cover_target = options.cover_target;
     request.strands = *kStrandChoices.find(options.strand);

@@ -18,6 +18,7 @@ struct DesignOptions {
     std::string salt_molar;
     std::string primer_millimolar;
     ReactionOptions reaction;  // the nearest-neighbour formula's
+    RangeOptions ranges;
     int max_length = 0;
     bool filters_off = false;
     std::optional<std::string> pairing_limit;  // as typed; none: the default

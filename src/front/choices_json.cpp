@@ -44,6 +44,14 @@ nlohmann::ordered_json choices_json() {
                                               {"applies_to", choice->applies_to},
                                               {"meaning", choice->meaning}};
     }
+    for (const RangeChoice* choice : kRangeChoices) {
+        choices[std::string(choice->name)] = {
+            {"default", {number(choice->default_from), number(choice->default_to)}},
+            {"least", number(choice->least)},
+            {"unit", choice->unit},
+            {"applies_to", choice->applies_to},
+            {"meaning", choice->meaning}};
+    }
     return choices;
 }
 

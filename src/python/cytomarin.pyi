@@ -101,6 +101,9 @@ def design(
     dntp: float = 0.6,
     oligo: float = 50.0,
     salt_correction: SaltCorrection = "santalucia",
+    amplicon: tuple[int, int] = (150, 500),
+    tm: tuple[float, float] = (50.0, 75.0),
+    max_tm_difference: float = 5.0,
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")

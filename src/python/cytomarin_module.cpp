@@ -83,7 +83,8 @@ PYBIND11_MODULE(cytomarin, m) {
            std::size_t max_products, std::optional<std::string> genome,
            std::vector<std::string> regions, std::optional<std::string> regions_file,
            std::size_t flank, bool cover_target, bool quiet, double monovalent, double magnesium,
-           double dntp, double oligo, const std::string& salt_correction) {
+           double dntp, double oligo, const std::string& salt_correction,
+           std::pair<int, int> amplicon, std::pair<double, double> tm, double max_tm_difference) {
             const DesignArguments arguments{
                 text,
                 variant,
@@ -109,7 +110,9 @@ PYBIND11_MODULE(cytomarin, m) {
                 flank,
                 cover_target,
                 quiet,
-                reaction_named(monovalent, magnesium, dntp, oligo, salt_correction)};
+                reaction_named(monovalent, magnesium, dntp, oligo, salt_correction),
+                PairRanges{amplicon.first, amplicon.second, tm.first, tm.second,
+                           max_tm_difference}};
             GenomeTargets targets;
             DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
@@ -138,6 +141,11 @@ PYBIND11_MODULE(cytomarin, m) {
         number_keyword<double>(kMagnesiumChoice), number_keyword<double>(kDntpChoice),
         number_keyword<double>(kOligoChoice),
         py::arg("salt_correction") = std::string(kSaltCorrectionChoices.default_name()),
+        py::arg("amplicon") = std::pair<int, int>(static_cast<int>(kAmpliconChoice.default_from),
+                                                  static_cast<int>(kAmpliconChoice.default_to)),
+        py::arg("tm") =
+            std::pair<double, double>(kTmRangeChoice.default_from, kTmRangeChoice.default_to),
+        number_keyword<double>(kMaxTmDifferenceChoice),
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 

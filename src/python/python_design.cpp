@@ -169,6 +169,7 @@ DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& ge
     request.settings.length_choice = length_choice(arguments.max_length);
     request.settings.filters_off = arguments.filters_off;
     request.settings.quiet_start = arguments.quiet;
+    request.settings.ranges = arguments.ranges;
     request.settings.pairing_limit = arguments.pairing_limit;
     request.conditions.formula = formula;
     request.conditions.salt_molar = arguments.salt;

@@ -61,6 +61,7 @@ struct DesignArguments {
     // No start notifications in the reports.
     bool quiet = false;
     NearestNeighborConditions reaction;
+    PairRanges ranges;
 };
 
 // The reference and the targets of genome mode, which the request reads while it runs.

@@ -190,6 +190,7 @@ void DesignWindow::reset_common() {
     view.tested_pairs.clear();
     view.settings.length_choice = LengthChoice::None;
     view.settings.pairing_limit = TypedDecimal::given(kDefaultPairingLimit);
+    view.ranges = {};
     view.settings.region_option = RegionOption::None;
     view.option_b_picture_visible = false;
     view.start_visible = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/action_error.h"
+#include "engine/design/design_choices.h"
 #include "engine/design/design_request.h"
 #include "engine/design/design_result.h"
 #include "engine/design/design_steps.h"
@@ -17,6 +18,7 @@
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_variant.h"
+#include "engine/text/number_format.h"
 #include "engine/thermo/reaction_conditions.h"
 #include "session/conditions_dialog.h"
 #include "session/design_window_host.h"
@@ -24,6 +26,21 @@
 #include "session/dialogs.h"
 
 namespace cytomarin {
+
+// "Amplicon and Tm ranges" as typed: amplicon lengths in bases, Tm and their largest
+// difference in °C; read when a run starts.
+struct RangeBoxes {
+    std::string shortest_amplicon = format_general(kAmpliconChoice.default_from);
+    std::string longest_amplicon = format_general(kAmpliconChoice.default_to);
+    std::string lowest_tm = format_general(kTmRangeChoice.default_from);
+    std::string highest_tm = format_general(kTmRangeChoice.default_to);
+    std::string largest_tm_difference = format_general(kMaxTmDifferenceChoice.default_value);
+
+    bool operator==(const RangeBoxes&) const = default;
+};
+
+// The ranges the boxes hold: a box that is no number stops the action with its message.
+PairRanges read_ranges(const RangeBoxes& boxes);
 
 // What the design window shows: the texts of its boxes and which controls are visible.
 struct DesignWindowView {
@@ -50,6 +67,7 @@ struct DesignWindowView {
     // The choices of the option controls: the longest primer, the filters, the pairing
     // limit's box, quiet start and the region option.
     TDesignSettings settings;
+    RangeBoxes ranges;
 
     // The converted strand designed on: the text as given, or its reverse complement.
     DesignStrand strand = DesignStrand::Top;

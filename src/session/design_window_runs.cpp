@@ -1,6 +1,7 @@
 // "Start!" and "START!": a run asked of the design entry point with the request the
 // window's controls make, and the window's state after it.
 #include "engine/design.h"
+#include "engine/text/number_parse.h"
 #include "engine/text/text_source.h"
 #include "session/design_window.h"
 #include "session/design_window_texts.h"
@@ -11,6 +12,12 @@ namespace {
 using V = TDesignVariant;
 
 }  // namespace
+
+PairRanges read_ranges(const RangeBoxes& boxes) {
+    return {parse_integer(boxes.shortest_amplicon), parse_integer(boxes.longest_amplicon),
+            parse_concentration(boxes.lowest_tm), parse_concentration(boxes.highest_tm),
+            parse_concentration(boxes.largest_tm_difference)};
+}
 
 // The run's messages go to the window's dialogs; batch progress to whoever follows it.
 class DesignWindow::MessageRelay : public RunObserver {
@@ -42,6 +49,8 @@ std::unique_ptr<PairCheck> DesignWindow::pair_check() const {
 // with are returned when it goes on.
 std::optional<TReactionConditions> DesignWindow::run_goes_on(bool busy_at_press) {
     if (refuse_input_text()) return std::nullopt;
+    // Ranges that are no numbers stop the run before anything of it is shown.
+    view.settings.ranges = read_ranges(view.ranges);
     follow_shown_strand();
     if (busy_at_press) view.still_computing_visible = true;
     Reports start_reports;

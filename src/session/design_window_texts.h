@@ -101,6 +101,14 @@ inline constexpr std::string_view kStart = "Start!";
 inline constexpr std::string_view kStepStart = "START!";
 inline constexpr std::string_view kFrom = "from";
 inline constexpr std::string_view kTo = "to";
+inline constexpr std::string_view kRangesGroup = "Amplicon and Tm ranges";
+inline constexpr std::string_view kAmpliconRange = "Amplicon (bp) from";
+inline constexpr std::string_view kTmRange =
+    "Tm (\xB0"
+    "C) above";
+inline constexpr std::string_view kTmDifference =
+    "Tm difference below (\xB0"
+    "C)";
 inline constexpr std::string_view kMenuFile = "File";
 inline constexpr std::string_view kMenuHelp = "Help";
 inline constexpr std::string_view kMenuClose = "close";

@@ -317,6 +317,32 @@ QWidget* DesignWindowWidget::build_settings_row() {
     return row;
 }
 
+// "Amplicon and Tm ranges": what a pair must keep, in both options.
+QGroupBox* DesignWindowWidget::build_ranges_group() {
+    auto* frame = named<QGroupBox>("ranges_group", q(dc::kRangesGroup));
+    auto* grid = new QGridLayout(frame);
+    RangeBoxes& boxes = model_.view.ranges;
+    const auto field = [&](const char* name, std::string& store, int row, int column) {
+        auto* box = named<QLineEdit>(name);
+        box->setMaximumWidth(60);
+        bind_field(box, store);
+        grid->addWidget(box, row, column);
+        range_boxes_.emplace_back(box, &store);
+    };
+    grid->addWidget(new QLabel(q(dc::kAmpliconRange)), 0, 0);
+    field("shortest_amplicon", boxes.shortest_amplicon, 0, 1);
+    grid->addWidget(new QLabel(q(dc::kTo)), 0, 2);
+    field("longest_amplicon", boxes.longest_amplicon, 0, 3);
+    grid->addWidget(new QLabel(q(dc::kTmRange)), 1, 0);
+    field("lowest_tm", boxes.lowest_tm, 1, 1);
+    grid->addWidget(new QLabel(q(dc::kTo)), 1, 2);
+    field("highest_tm", boxes.highest_tm, 1, 3);
+    grid->addWidget(new QLabel(q(dc::kTmDifference)), 2, 0, 1, 3);
+    field("largest_tm_difference", boxes.largest_tm_difference, 2, 3);
+    grid->setColumnStretch(4, 1);  // the boxes keep close to their captions
+    return frame;
+}
+
 QWidget* DesignWindowWidget::build_region_column() {
     const DesignWindowTexts& texts = design_window_texts(model_.variant());
     auto* column = new QWidget;
@@ -409,6 +435,7 @@ QWidget* DesignWindowWidget::build_region_column() {
     layout->addWidget(still_computing_);
     layout->addWidget(progress_bar_);
     layout->addStretch(1);
+    layout->addWidget(build_ranges_group());
 
     // The four positions, then their confirmation, as they are read.
     tab_chain({option_a_, option_b_, forward_from_, forward_to_, reverse_from_, reverse_to_,
@@ -542,6 +569,8 @@ void DesignWindowWidget::refresh() {
                                          : q(dc::kSpecificityAgainst) + QFileInfo(path).fileName());
     specificity_->setToolTip(path);
     show_text(pairing_limit_, model_.view.settings.pairing_limit.text());
+    for (const auto& [box, text] : range_boxes_)
+        show_text(box, *text);
 
     region_frame_->setVisible(v.region_frame_visible);
     option_a_->setChecked(model_.view.settings.region_option == RegionOption::A);

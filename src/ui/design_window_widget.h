@@ -43,6 +43,7 @@ class DesignWindowWidget : public QMainWindow {
     QWidget* build_input_column();
     QWidget* build_settings_row();
     QWidget* build_region_column();
+    QGroupBox* build_ranges_group();
     QWidget* build_output_area();
     // Forwards a person's action to the model, then lets every window catch up.
     void act(void (DesignWindow::*handler)());
@@ -80,6 +81,8 @@ class DesignWindowWidget : public QMainWindow {
     QAbstractButton* bottom_strand_;
     QAbstractButton* specificity_;
     QLineEdit* pairing_limit_;
+    // The range boxes and the texts they show.
+    std::vector<std::pair<QLineEdit*, const std::string*>> range_boxes_;
     QGroupBox* region_frame_;
     QRadioButton* option_a_;
     QRadioButton* option_b_;

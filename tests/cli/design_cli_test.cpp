@@ -169,3 +169,75 @@ TEST(DesignCli, NearestNeighborRowsGiveTheRangeTmGivesForThePrimers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every reported pair keeps the ranges it was designed under, in every variant and both
+// options; option B refuses a range its windows cannot make, and ranges that are no
+// ranges are usage errors.
+TEST(DesignCli, PairsKeepTheirRanges) {
+    const std::string data = std::string(CYTOMARIN_TEST_DATA) + "/";
+    struct Range {
+        std::string amplicon;
+        int shortest;
+        int longest;
+        bool option_b;
+    };
+    const Range ranges[] = {{"60:120", 60, 120, false},
+                            {"80:150", 80, 150, false},
+                            {"150:500", 150, 500, true},
+                            {"200:800", 200, 800, false},
+                            {"250:300", 250, 300, true}};
+    std::size_t rows_seen = 0;
+    for (const std::string variant :
+         {"plant-selective", "plant-nonselective", "mammal-selective", "mammal-nonselective"}) {
+        for (const Range& range : ranges) {
+            std::vector<std::string> options = {"--forward 1:300 --reverse 100:600"};
+            if (range.option_b) options.push_back("--step");
+            for (const std::string& option : options) {
+                const Outcome o =
+                    run_cli("design --quiet --format json --variant " + variant + " " + option +
+                            " --amplicon " + range.amplicon + " --tm 52:74 --max-tm-difference 4 " +
+                            data + "plant_like_1.txt");
+                ASSERT_EQ(o.status, 0) << o.err;
+                for (const auto& row : nlohmann::json::parse(o.out)) {
+                    const int length = row["amplicon_length"];
+                    EXPECT_GE(length, range.shortest) << row.dump();
+                    EXPECT_LE(length, range.longest) << row.dump();
+                    for (const char* tm : {"tm_forward", "tm_reverse"}) {
+                        EXPECT_GT(row[tm].get<double>(), 52) << row.dump();
+                        EXPECT_LT(row[tm].get<double>(), 74) << row.dump();
+                    }
+                    EXPECT_LT(std::fabs(row["tm_forward"].get<double>() -
+                                        row["tm_reverse"].get<double>()),
+                              4);
+                    ++rows_seen;
+                }
+            }
+        }
+    }
+    EXPECT_GT(rows_seen, 40u);
+
+    const struct {
+        std::string options;
+        std::string error;
+    } refused[] = {
+        {"--step --amplicon 60:120",
+         "error: option B's windows make amplicons of 189 to 449 bases, none of them within "
+         "60:120; design such amplicons with option A's regions or with genome targets\n"},
+        {"--step --amplicon 40:120", "error: amplicon range 40:120: both ends at least 50 bases"},
+        {"--step --amplicon 300:200", "error: amplicon range 300:200: both ends at least 50"},
+        {"--step --amplicon 150", "error: --amplicon: a range is written MIN:MAX, not '150'\n"},
+        {"--step --amplicon 150.5:300",
+         "error: --amplicon: amplicon lengths are whole bases, not '150.5:300'\n"},
+        {"--step --tm 70:60", "error: Tm range 70:60: the first below the second\n"},
+        {"--step --max-tm-difference 0", "error: the largest Tm difference must be above 0\n"},
+    };
+    for (const auto& r : refused) {
+        const Outcome o = run_cli("design --quiet " + r.options + " " + data + "plant_like_1.txt");
+        EXPECT_EQ(o.status, 2) << r.options;
+        EXPECT_TRUE(o.err.starts_with(r.error)) << o.err;
+    }
+}
+
+}  // namespace

@@ -120,6 +120,18 @@ def test_nearest_neighbor_tm_is_the_range_of_the_forms_as_the_command_line_print
         assert pair["tm_forward"] == low
 
 
+def test_ranges_are_kept_and_refused_as_the_command_line_does():
+    text = (DATA / "plant_like_1.txt").read_text()
+    pairs = cytomarin.design(text, forward=(1, 200), reverse=(350, 600), amplicon=(200, 800),
+                             tm=(52.0, 74.0), max_tm_difference=4.0).pairs
+    assert pairs
+    for pair in pairs:
+        assert 200 <= pair["amplicon_length"] <= 800
+        assert 52 < pair["tm_forward"] < 74 and 52 < pair["tm_reverse"] < 74
+    with pytest.raises(ValueError, match="option B's windows make amplicons of 189 to 449"):
+        cytomarin.design(text, step=True, amplicon=(60, 120))
+
+
 def test_the_pairing_limit_is_a_number_or_a_text_read_where_a_ratio_is_compared():
     text = (DATA / "plant_like_1.txt").read_text()
     pairs = cytomarin.design(text, step=True).pairs
@@ -247,17 +259,17 @@ def test_genome_mode_arguments_that_do_not_go_together(keywords, message):
 
 def defaults(signature):
     """name: default of every parameter that has one, as written, commas inside brackets
-    kept."""
+    and parentheses kept."""
     parameters, depth, current = [], 0, ""
     for c in signature[signature.index("(") + 1:]:
-        depth += (c == "[") - (c == "]")
         if c in ",)" and depth == 0:
             parameters.append(current)
             current = ""
             if c == ")":
                 break
-        else:
-            current += c
+            continue
+        depth += (c in "[(") - (c in "])")
+        current += c
     found = (p.split(":", 1)[0].strip() + "=" + p.split(" = ", 1)[1].strip()
              for p in parameters if " = " in p)
     return dict(item.replace('"', "").replace("'", "").split("=", 1) for item in found)
@@ -272,8 +284,12 @@ def test_the_module_takes_the_choices_and_defaults_the_command_line_lists():
     module = defaults(cytomarin.design.__doc__.splitlines()[0])
     for name in ("variant", "formula", "strand"):
         assert module[name] == choices[name]["default"], name
-    for name in ("mismatches", "max_product", "max_products", "flank", "pairing_limit"):
+    for name in ("mismatches", "max_product", "max_products", "flank", "pairing_limit",
+                 "monovalent", "magnesium", "dntp", "oligo", "max_tm_difference"):
         assert float(module[name]) == choices[name]["default"], name
+    for name in ("amplicon", "tm"):
+        ends = [float(end) for end in module[name].strip("()").split(",")]
+        assert ends == choices[name]["default"], name
 
 
 def test_the_stubs_name_the_choices_and_defaults_the_module_takes():

@@ -176,6 +176,15 @@ TEST(DesignWindowMessages, EveryMessageInItsOrder) {
              w.window.conditions_form().Button1Click();
          },
          {{K::Error, "'abc' is not a valid floating point value"}}},
+        {"a range box that is no number stops the run before it starts",
+         V::PlantSelective,
+         [&](Window& w) {
+             w.paste(sequence_600(), good);
+             w.window.view.ranges.longest_amplicon = "5OO";
+             w.window.BitBtn1Click();
+             w.window.BitBtn7Click();
+         },
+         {{K::Information, kNoFormula}, {K::Error, "'5OO' is not a valid integer value"}}},
         {"the nearest-neighbour reaction: a field that is no number, then no salt",
          V::MammalSelective,
          [&](Window& w) {

@@ -47,6 +47,8 @@ struct Case {
     std::optional<FormAnswer> form;
     // The nearest-neighbour formula's reaction, typed into the form as "20", "3", ...
     std::optional<NearestNeighborConditions> reaction;
+    // Typed into the range boxes.
+    std::optional<PairRanges> ranges;
     std::string text;
 };
 
@@ -107,6 +109,13 @@ std::vector<Case> cases() {
     defaults.formula = TTmFormula::NearestNeighbor;
     defaults.reaction = NearestNeighborConditions{};
     all.push_back(defaults);
+    Case ranges = make_case("ranges typed", V::PlantSelective, false, regions, pasted);
+    ranges.ranges = PairRanges{200, 800, 52, 74, 4};
+    all.push_back(ranges);
+    Case step_ranges =
+        make_case("ranges typed, option B", V::MammalSelective, true, std::nullopt, two_records());
+    step_ranges.ranges = PairRanges{250, 300, 50, 75, 5};
+    all.push_back(step_ranges);
     return all;
 }
 
@@ -146,6 +155,13 @@ struct WindowRun {
         : window(c.variant, dialogs, ::testing::TempDir() + "runner_window") {
         window.follow_records_with(records);
         window.view.strand = c.strand;
+        if (c.ranges) {
+            window.view.ranges = {std::to_string(c.ranges->shortest_amplicon),
+                                  std::to_string(c.ranges->longest_amplicon),
+                                  format_general(c.ranges->lowest_tm),
+                                  format_general(c.ranges->highest_tm),
+                                  format_general(c.ranges->largest_tm_difference)};
+        }
         window.choose_formula(c.formula);
         if (c.batch) {
             window.load_batch_text(c.text);
@@ -201,6 +217,7 @@ DesignRequest request_of(const Case& c) {
         request.conditions.primer_millimolar = c.form->primer_millimolar;
     }
     if (c.reaction) request.conditions.nearest_neighbor = *c.reaction;
+    if (c.ranges) request.settings.ranges = *c.ranges;
     if (c.batch) request.results_directory = ::testing::TempDir() + "runner_design";
     return request;
 }

@@ -326,6 +326,7 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         w->window.load_batch_text(">a\r\nACGT\r\n");
         w->window.view.settings.filters_off = true;
         w->window.view.settings.pairing_limit = "30";
+        w->window.view.ranges.shortest_amplicon = "60";
         w->window.choose_option_a();
         w->window.view.bounds = {"1", "200", "350", "600"};
         // Conditions confirmed in the form, then another formula chosen.
@@ -347,6 +348,7 @@ TEST(DesignWindowState, ResetsOfClearSequenceCloseAndMenuClose) {
         EXPECT_TRUE(d.view.input_box_visible);
         EXPECT_TRUE(d.view.length_button_visible);
         EXPECT_EQ(d.view.settings, TDesignSettings{});
+        EXPECT_EQ(d.view.ranges, RangeBoxes{});
         EXPECT_EQ(d.conditions(), TReactionConditions{});
         EXPECT_EQ(d.view.bounds, RegionBounds{});
         EXPECT_TRUE(d.view.region_frame_visible);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/number_format.h"
+
 namespace cytomarin {
 
 std::string listed(const std::vector<std::string>& names) {
@@ -13,10 +15,54 @@ std::string listed(const std::vector<std::string>& names) {
     return text;
 }
 
+namespace {
+
+std::string dashed(std::string_view name) {
+    std::string option = "--" + std::string(name);
+    std::replace(option.begin(), option.end(), '_', '-');
+    return option;
+}
+
+// "150:500", as the ranges are written.
+std::string written(double from, double to) {
+    return format_general(from) + ":" + format_general(to);
+}
+
+void check_ranges(const DesignRequest& request, std::vector<std::string>& faults) {
+    const PairRanges& r = request.settings.ranges;
+    if (r.shortest_amplicon < kAmpliconChoice.least || r.longest_amplicon < r.shortest_amplicon) {
+        faults.push_back("amplicon range " + written(r.shortest_amplicon, r.longest_amplicon) +
+                         ": both ends at least " + format_general(kAmpliconChoice.least) +
+                         " bases, the first no larger than the second");
+    }
+    if (!(r.lowest_tm < r.highest_tm)) {
+        faults.push_back("Tm range " + written(r.lowest_tm, r.highest_tm) +
+                         ": the first below the second");
+    }
+    if (!(r.largest_tm_difference > 0)) {
+        faults.push_back("the largest Tm difference must be above 0");
+    }
+    // Option B's windows fix the lengths its amplicons can have.
+    const bool step = !request.regions && !request.cover_target;
+    if (step && (r.longest_amplicon < kStepShortestAmplicon ||
+                 r.shortest_amplicon > kStepLongestAmplicon)) {
+        faults.push_back("option B's windows make amplicons of " +
+                         std::to_string(kStepShortestAmplicon) + " to " +
+                         std::to_string(kStepLongestAmplicon) + " bases, none of them within " +
+                         written(r.shortest_amplicon, r.longest_amplicon) +
+                         "; design such amplicons with option A's regions or with genome "
+                         "targets");
+    }
+}
+
+}  // namespace
+
 std::string option_name(const NumberChoice& choice) {
-    std::string name = "--" + std::string(choice.name);
-    std::replace(name.begin(), name.end(), '_', '-');
-    return name;
+    return dashed(choice.name);
+}
+
+std::string option_name(const RangeChoice& choice) {
+    return dashed(choice.name);
 }
 
 std::vector<std::string> check(const DesignRequest& request) {
@@ -35,6 +81,7 @@ std::vector<std::string> check(const DesignRequest& request) {
         const std::string fault = conditions_fault(request.conditions.nearest_neighbor);
         if (!fault.empty()) faults.push_back(fault);
     }
+    check_ranges(request, faults);
     if (request.jobs == 0) faults.push_back("a design needs at least one job");
     return faults;
 }

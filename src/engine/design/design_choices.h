@@ -174,13 +174,56 @@ inline constexpr NumberChoice kOligoChoice{"oligo",
                                            kNearestNeighborFormula,
                                            "each primer, both strands taken at this concentration"};
 
+inline constexpr std::string_view kPairRules = "the pairs";
+inline constexpr NumberChoice kMaxTmDifferenceChoice{
+    "max_tm_difference",
+    PairRanges{}.largest_tm_difference,
+    0,
+    kUnbounded,
+    "°C",
+    kPairRules,
+    "a pair whose primers' Tm differ by this much or more is turned down"};
+
+// A range a design takes as MIN:MAX, with the same facts as a number; both ends lie at
+// `least` or above.
+struct RangeChoice {
+    std::string_view name;
+    double default_from;
+    double default_to;
+    double least;
+    std::string_view unit;
+    std::string_view applies_to;
+    std::string_view meaning;
+};
+
+inline constexpr RangeChoice kAmpliconChoice{
+    "amplicon",
+    PairRanges{}.shortest_amplicon,
+    PairRanges{}.longest_amplicon,
+    50,
+    "bases",
+    kPairRules,
+    "amplicon lengths a pair may make, both ends included (option B's windows make 189 to "
+    "449)"};
+inline constexpr RangeChoice kTmRangeChoice{
+    "tm",
+    PairRanges{}.lowest_tm,
+    PairRanges{}.highest_tm,
+    0,
+    "°C",
+    kPairRules,
+    "each primer's Tm lies above the first and below the second"};
+
+inline constexpr std::array kRangeChoices{&kAmpliconChoice, &kTmRangeChoice};
+
 inline constexpr std::array kNumberChoices{
-    &kMismatchesChoice, &kMaxProductChoice,   &kMaxProductsChoice,
-    &kFlankChoice,      &kPairingLimitChoice, &kMonovalentChoice,
-    &kMagnesiumChoice,  &kDntpChoice,         &kOligoChoice};
+    &kMismatchesChoice,   &kMaxProductChoice,     &kMaxProductsChoice, &kFlankChoice,
+    &kPairingLimitChoice, &kMonovalentChoice,     &kMagnesiumChoice,   &kDntpChoice,
+    &kOligoChoice,        &kMaxTmDifferenceChoice};
 
 // "max_product" as the command line writes it: "--max-product".
 std::string option_name(const NumberChoice& choice);
+std::string option_name(const RangeChoice& choice);
 
 // "a, b or c", for help texts and messages.
 std::string listed(const std::vector<std::string>& names);

@@ -22,10 +22,6 @@
 namespace cytomarin {
 namespace {
 
-bool tm_in_range(double tm) {
-    return tm > kLowestTm && tm < kHighestTm;
-}
-
 // The rules one combination must pass. A candidate's site position and its Tm are the
 // same in every combination it enters: computed once, on first use.
 class PairJudge {
@@ -37,7 +33,10 @@ class PairJudge {
         Facts& reverse = facts(reverse_, j, r, PrimerSide::Reverse);
         const auto amplicon =
             static_cast<long>(*reverse.position + r.size()) - static_cast<long>(*forward.position);
-        if (amplicon < kShortestAmplicon || amplicon > kLongestAmplicon) return false;
+        const PairRanges& ranges = context_.settings.ranges;
+        if (amplicon < ranges.shortest_amplicon || amplicon > ranges.longest_amplicon) {
+            return false;
+        }
         // An amplicon across a removed letter would be longer than reported, or not exist.
         if (spans_gap(context_.sequences.gaps, *forward.position - 1,
                       static_cast<std::size_t>(amplicon))) {
@@ -46,11 +45,14 @@ class PairJudge {
         const double tm_f = tm_of(forward, f, PrimerSide::Forward);
         const double tm_r = tm_of(reverse, r, PrimerSide::Reverse);
         const double difference = std::fabs(tm_r - tm_f);
-        const double gap = text_rounding_may_matter(difference, kLargestTmDifference)
+        const double gap = text_rounding_may_matter(difference, ranges.largest_tm_difference)
                                ? Tm_gap(tm_r, tm_f)
                                : difference;
-        if (gap >= kLargestTmDifference) return false;
-        if (!tm_in_range(tm_f) || !tm_in_range(tm_r)) return false;
+        if (gap >= ranges.largest_tm_difference) return false;
+        const auto in_range = [&](double tm) {
+            return tm > ranges.lowest_tm && tm < ranges.highest_tm;
+        };
+        if (!in_range(tm_f) || !in_range(tm_r)) return false;
         // The junction's 3' end must not fold back onto the three letters before it.
         return context_.settings.filters_off ||
                Hairpin_3end_counts(junction_string(f, r)).hairpin_3n != 3;

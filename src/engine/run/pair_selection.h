@@ -49,14 +49,6 @@ struct PrimerPairs {
     }
 };
 
-// An amplicon of 150 to 500 bases, both Tm above 50 and below 75 degrees Celsius, less
-// than 5 degrees apart.
-inline constexpr int kShortestAmplicon = 150;
-inline constexpr int kLongestAmplicon = 500;
-inline constexpr double kLowestTm = 50;
-inline constexpr double kHighestTm = 75;
-inline constexpr double kLargestTmDifference = 5;
-
 // Every forward candidate with every reverse candidate, forward-major, keeping the
 // combinations that make a good pair (and, with the filters on, whose junction does not
 // fold back), until the variant's pair limit is reached. The pair count is the number of

@@ -19,6 +19,23 @@ enum class RegionOption { None, A, B };
 
 inline constexpr double kDefaultPairingLimit = 45;
 
+// The ranges a pair must keep: its amplicon's length in bases (as reports count it), each
+// primer's Tm above the lowest and below the highest, and a difference between the two
+// below the largest (°C).
+struct PairRanges {
+    int shortest_amplicon = 150;
+    int longest_amplicon = 500;
+    double lowest_tm = 50;
+    double highest_tm = 75;
+    double largest_tm_difference = 5;
+
+    bool operator==(const PairRanges&) const = default;
+};
+
+// Option B's windows of 450 bases moved by 150 make amplicons of these lengths only.
+inline constexpr int kStepShortestAmplicon = 189;
+inline constexpr int kStepLongestAmplicon = 449;
+
 // The choices a user makes for a design. The Tm formula is held by the reaction
 // conditions, not here.
 struct TDesignSettings {
@@ -29,6 +46,7 @@ struct TDesignSettings {
     TypedDecimal pairing_limit = TypedDecimal::given(kDefaultPairingLimit);
     bool quiet_start = false;
     RegionOption region_option = RegionOption::None;
+    PairRanges ranges;
 
     bool operator==(const TDesignSettings&) const = default;
 };
