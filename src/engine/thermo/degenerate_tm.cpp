@@ -94,25 +94,33 @@ struct Path {
 
 enum class Sense { Most, Least };
 
+nn::Increment plus(nn::Increment one, nn::Increment other) {
+    return {one.enthalpy + other.enthalpy, one.entropy + other.entropy};
+}
+
 class ExtremeSearch {
   public:
     ExtremeSearch(std::vector<unsigned> masks, const NearestNeighborConditions& conditions)
-        : masks_(std::move(masks)), conditions_(conditions), gc_span_(masks_.size() + 1) {}
+        : masks_(std::move(masks)), gc_span_(masks_.size() + 1) {
+        // The reaction's terms of each class, taken once for every step of the search.
+        for (int pal = 0; pal < 2; ++pal)
+            for (std::size_t gc = 0; gc < gc_span_; ++gc)
+                terms_.push_back(nn::tm_terms(masks_.size(), gc, pal == 1, conditions));
+    }
 
     TmRange range() {
         TmRange range{std::numeric_limits<double>::infinity(),
                       -std::numeric_limits<double>::infinity()};
+        reached_ = solve(0, Sense::Most);
         for (int pal = 0; pal < 2; ++pal) {
             for (std::size_t gc = 0; gc < gc_span_; ++gc) {
-                if (!reached(pal, gc)) continue;
-                const nn::TmTerms terms = nn::tm_terms(masks_.size(), gc, pal == 1, conditions_);
+                if (!reached_[at(0, 0, pal, gc)].reached) continue;
+                const double offset = class_terms(pal, gc).inverse_offset;
                 // The largest ratio is the lowest Tm.
                 const double most = ratio(pal, gc, Sense::Most);
                 const double least = ratio(pal, gc, Sense::Least);
-                range.low =
-                    std::min(range.low, 1.0 / (most + terms.inverse_offset) - nn::kZeroCelsius);
-                range.high =
-                    std::max(range.high, 1.0 / (least + terms.inverse_offset) - nn::kZeroCelsius);
+                range.low = std::min(range.low, 1.0 / (most + offset) - nn::kZeroCelsius);
+                range.high = std::max(range.high, 1.0 / (least + offset) - nn::kZeroCelsius);
             }
         }
         return range;
@@ -125,92 +133,87 @@ class ExtremeSearch {
         return ((static_cast<std::size_t>(left) * 4 + right) * 2 + pal) * gc_span_ + gc;
     }
 
-    static void offer(Path& best, double a, double b, double lambda, Sense sense) {
+    const nn::TmTerms& class_terms(int pal, std::size_t gc) const {
+        return terms_[static_cast<std::size_t>(pal) * gc_span_ + gc];
+    }
+
+    // Keeps in `best` the path `from` extended by `added`, when it is better for a − λ·b.
+    static void offer(Path& best, const Path& from, nn::Increment added, double lambda,
+                      Sense sense) {
+        const double a = from.a - added.entropy;
+        const double b = from.b - 1000 * added.enthalpy;
         const double value = a - lambda * b;
         const bool better = sense == Sense::Most ? value > best.value : value < best.value;
         if (!best.reached || better) best = {value, a, b, true};
     }
 
+    // Calls visit(left, right, pal, gc, path) for every path the table reached.
+    template <typename Visit>
+    void each_reached(const Table& table, Visit visit) const {
+        for (int l = 0; l < 4; ++l)
+            for (int r = 0; r < 4; ++r)
+                for (int pal = 0; pal < 2; ++pal)
+                    for (std::size_t gc = 0; gc < gc_span_; ++gc) {
+                        const Path& path = table[at(l, r, pal, gc)];
+                        if (path.reached) visit(l, r, pal, gc, path);
+                    }
+    }
+
     // The best a − λ·b of every class of complete forms.
     Table solve(double lambda, Sense sense) const {
         const std::size_t n = masks_.size();
+        const Path start{0, 0, 0, true};
         Table table(4 * 4 * 2 * gc_span_);
         for (int l = 0; l < 4; ++l) {
             for (int r = 0; r < 4; ++r) {
                 if (!has(masks_[0], l) || !has(masks_[n - 1], r)) continue;
-                const nn::Increment one = nn::terminal(l), other = nn::terminal(r);
-                offer(table[at(l, r, r == nn::complement(l), gc_of(l) + gc_of(r))],
-                      -(one.entropy + other.entropy), -1000 * (one.enthalpy + other.enthalpy),
-                      lambda, sense);
+                offer(table[at(l, r, r == nn::complement(l), gc_of(l) + gc_of(r))], start,
+                      plus(nn::terminal(l), nn::terminal(r)), lambda, sense);
             }
         }
         std::size_t i = 0, j = n - 1;
         // Inward, a pair of positions at a time, while two positions lie between.
         for (; j - i > 2; ++i, --j) {
             Table next(table.size());
-            for (int l = 0; l < 4; ++l)
-                for (int r = 0; r < 4; ++r)
-                    for (int pal = 0; pal < 2; ++pal)
-                        for (std::size_t gc = 0; gc < gc_span_; ++gc) {
-                            const Path& path = table[at(l, r, pal, gc)];
-                            if (!path.reached) continue;
-                            for (int nl = 0; nl < 4; ++nl) {
-                                if (!has(masks_[i + 1], nl)) continue;
-                                for (int nr = 0; nr < 4; ++nr) {
-                                    if (!has(masks_[j - 1], nr)) continue;
-                                    const nn::Increment left = nn::kStacks[l][nl];
-                                    const nn::Increment right = nn::kStacks[nr][r];
-                                    const int npal = pal && nr == nn::complement(nl);
-                                    offer(next[at(nl, nr, npal, gc + gc_of(nl) + gc_of(nr))],
-                                          path.a - left.entropy - right.entropy,
-                                          path.b - 1000 * (left.enthalpy + right.enthalpy), lambda,
-                                          sense);
-                                }
-                            }
-                        }
+            each_reached(table, [&](int l, int r, int pal, std::size_t gc, const Path& path) {
+                for (int nl = 0; nl < 4; ++nl) {
+                    if (!has(masks_[i + 1], nl)) continue;
+                    for (int nr = 0; nr < 4; ++nr) {
+                        if (!has(masks_[j - 1], nr)) continue;
+                        const int npal = pal && nr == nn::complement(nl);
+                        offer(next[at(nl, nr, npal, gc + gc_of(nl) + gc_of(nr))], path,
+                              plus(nn::kStacks[l][nl], nn::kStacks[nr][r]), lambda, sense);
+                    }
+                }
+            });
             table = std::move(next);
         }
         // Joined in the middle: directly, or over one base (never self-complementary).
         Table done(table.size());
-        for (int l = 0; l < 4; ++l)
-            for (int r = 0; r < 4; ++r)
-                for (int pal = 0; pal < 2; ++pal)
-                    for (std::size_t gc = 0; gc < gc_span_; ++gc) {
-                        const Path& path = table[at(l, r, pal, gc)];
-                        if (!path.reached) continue;
-                        if (j - i == 1) {
-                            const nn::Increment stack = nn::kStacks[l][r];
-                            offer(done[at(0, 0, pal, gc)], path.a - stack.entropy,
-                                  path.b - 1000 * stack.enthalpy, lambda, sense);
-                            continue;
-                        }
-                        for (int m = 0; m < 4; ++m) {
-                            if (!has(masks_[i + 1], m)) continue;
-                            const nn::Increment left = nn::kStacks[l][m];
-                            const nn::Increment right = nn::kStacks[m][r];
-                            offer(done[at(0, 0, 0, gc + gc_of(m))],
-                                  path.a - left.entropy - right.entropy,
-                                  path.b - 1000 * (left.enthalpy + right.enthalpy), lambda, sense);
-                        }
-                    }
+        each_reached(table, [&](int l, int r, int pal, std::size_t gc, const Path& path) {
+            if (j - i == 1) {
+                offer(done[at(0, 0, pal, gc)], path, nn::kStacks[l][r], lambda, sense);
+                return;
+            }
+            for (int m = 0; m < 4; ++m) {
+                if (!has(masks_[i + 1], m)) continue;
+                offer(done[at(0, 0, 0, gc + gc_of(m))], path,
+                      plus(nn::kStacks[l][m], nn::kStacks[m][r]), lambda, sense);
+            }
+        });
         // The terms of each class's reaction.
         for (int pal = 0; pal < 2; ++pal)
             for (std::size_t gc = 0; gc < gc_span_; ++gc) {
                 Path& path = done[at(0, 0, pal, gc)];
                 if (!path.reached) continue;
-                path.a -= nn::tm_terms(n, gc, pal == 1, conditions_).entropy;
+                path.a -= class_terms(pal, gc).entropy;
                 path.value = path.a - lambda * path.b;
             }
         return done;
     }
 
-    bool reached(int pal, std::size_t gc) {
-        if (reached_.empty()) reached_ = solve(0, Sense::Most);
-        return reached_[at(0, 0, pal, gc)].reached;
-    }
-
     // Dinkelbach: λ ← a/b of the form that is best for a − λ·b, until no form beats λ.
-    double ratio(int pal, std::size_t gc, Sense sense) {
+    double ratio(int pal, std::size_t gc, Sense sense) const {
         const Path& first = reached_[at(0, 0, pal, gc)];
         double lambda = first.a / first.b;
         for (int step = 0; step < 200; ++step) {
@@ -224,8 +227,8 @@ class ExtremeSearch {
     }
 
     std::vector<unsigned> masks_;
-    NearestNeighborConditions conditions_;
     std::size_t gc_span_;
+    std::vector<nn::TmTerms> terms_;  // by (palindrome, gc)
     Table reached_;
 };
 
