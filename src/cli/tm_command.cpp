@@ -4,6 +4,7 @@
 
 #include "cli/choice_options.h"
 #include "cli/commands.h"
+#include "engine/action_error.h"
 #include "engine/design/design_choices.h"
 #include "engine/text/number_format.h"
 #include "engine/text/number_parse.h"
@@ -27,6 +28,10 @@ void run_tm(const TmOptions& options) {
         *kFormulaChoices.find(options.formula), parse_optional_concentration(options.salt_molar),
         parse_optional_concentration(options.primer_millimolar));
     conditions.nearest_neighbor = options.reaction.conditions();
+    if (conditions.formula == TTmFormula::NearestNeighbor) {
+        const std::string fault = conditions_fault(conditions.nearest_neighbor);
+        if (!fault.empty()) throw ActionError(fault);
+    }
     for (const auto& oligo : options.oligos) {
         const std::string bases = oligo_of(oligo);
         // A degenerate oligo melts over a range: its least and most stable forms.

@@ -186,13 +186,8 @@ double Tm_by_formula(std::string_view oligo, const TReactionConditions& conditio
 }
 
 TmRange Tm_range_by_formula(std::string_view oligo, const TReactionConditions& conditions) {
-    if (conditions.formula == TTmFormula::NearestNeighbor) {
-        if (const std::string fault = conditions_fault(conditions.nearest_neighbor);
-            !fault.empty()) {
-            throw ActionError(fault);
-        }
+    if (conditions.formula == TTmFormula::NearestNeighbor)
         return nearest_neighbor_tm_range(oligo, conditions.nearest_neighbor);
-    }
     const double tm = Tm_of_composition(composition_of(oligo), conditions);
     return {tm, tm};
 }

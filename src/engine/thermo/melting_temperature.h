@@ -27,8 +27,9 @@ double Temp4_C_H_J(std::string_view oligo);
 // anneal, so every rule reads that one.
 double Tm_by_formula(std::string_view oligo, const TReactionConditions& conditions);
 
-// The Tm of the oligo's least and most stable forms under the nearest-neighbour formula;
-// under the others both are the formula's value.
+// The Tm of the oligo's least and most stable forms under the nearest-neighbour formula,
+// whose reaction must be free of faults (the request check and the front ends see to it:
+// this runs for every candidate); under the others both are the formula's value.
 TmRange Tm_range_by_formula(std::string_view oligo, const TReactionConditions& conditions);
 
 // All that the four formulas read of an oligo: its nearest-neighbour sums (in hundredths,
