@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <vector>
 
 #include "../test_support.h"
 #include "engine/thermo/degenerate_tm.h"
@@ -15,39 +16,54 @@ namespace {
 
 using testing::expect_action_error;
 
-NearestNeighborConditions reaction(double monovalent, double magnesium, double dntp, double oligo,
-                                   SaltCorrection correction) {
-    return {monovalent, magnesium, dntp, oligo, correction};
+// The rows of a reference table after its header line.
+std::vector<std::string> reference_rows(const std::string& name) {
+    std::istringstream text(testing::test_data(name));
+    std::vector<std::string> rows;
+    std::string line;
+    std::getline(text, line);
+    while (std::getline(text, line))
+        rows.push_back(line);
+    return rows;
+}
+
+// What every reference row begins with: the oligo and its reaction (mM, mM, mM, nM).
+struct ReferenceOligo {
+    std::string oligo;
+    double monovalent = 0, magnesium = 0, dntp = 0, nm = 0;
+
+    NearestNeighborConditions under(SaltCorrection correction) const {
+        return {monovalent, magnesium, dntp, nm, correction};
+    }
+};
+
+ReferenceOligo read_oligo(std::istream& fields) {
+    ReferenceOligo read;
+    fields >> read.oligo >> read.monovalent >> read.magnesium >> read.dntp >> read.nm;
+    return read;
 }
 
 // 4,000 oligos and reactions whose Tm Debian's oligotm and Biopython computed once
 // (scripts/make-thermo-references): the model agrees with both within 0.05 °C.
 TEST(NearestNeighborTm, AgreesWithTheReferencePrograms) {
-    std::istringstream rows(testing::test_data("nn_tm_references.tsv"));
-    std::string line;
-    std::getline(rows, line);  // the header
-    std::size_t compared = 0;
-    while (std::getline(rows, line)) {
+    const std::vector<std::string> rows = reference_rows("nn_tm_references.tsv");
+    for (const std::string& line : rows) {
         std::istringstream fields(line);
-        std::string oligo, oligotm;
-        double mv = 0, mg = 0, dntp = 0, nm = 0, santalucia = 0, owczarzy = 0;
-        fields >> oligo >> mv >> mg >> dntp >> nm;
+        const ReferenceOligo o = read_oligo(fields);
+        std::string oligotm;
+        double santalucia = 0, owczarzy = 0;
         fields.get();
         std::getline(fields, oligotm, '\t');
         fields >> santalucia >> owczarzy;
-        const double ours =
-            nearest_neighbor_tm(oligo, reaction(mv, mg, dntp, nm, SaltCorrection::SantaLucia));
+        const double ours = nearest_neighbor_tm(o.oligo, o.under(SaltCorrection::SantaLucia));
         if (!oligotm.empty()) {
             EXPECT_NEAR(ours, std::stod(oligotm), 0.05) << line;
         }
         EXPECT_NEAR(ours, santalucia, 0.05) << line;
-        EXPECT_NEAR(
-            nearest_neighbor_tm(oligo, reaction(mv, mg, dntp, nm, SaltCorrection::Owczarzy)),
-            owczarzy, 0.05)
+        EXPECT_NEAR(nearest_neighbor_tm(o.oligo, o.under(SaltCorrection::Owczarzy)), owczarzy, 0.05)
             << line;
-        ++compared;
     }
-    EXPECT_GE(compared, 4000u);
+    EXPECT_GE(rows.size(), 4000u);
 }
 
 TEST(NearestNeighborTm, ATypicalBisulfitePrimerInAPcrBuffer) {
@@ -89,28 +105,21 @@ TEST(NearestNeighborTm, RefusesWhatIsNoDuplexOrNoReaction) {
 // The degenerate primers designs print, whose every form the reference computed once: the
 // range is the lowest and highest of them.
 TEST(DegenerateTm, TheDesignersPrimersMeltOverTheRangeOfTheirForms) {
-    std::istringstream rows(testing::test_data("nn_degenerate_references.tsv"));
-    std::string line;
-    std::getline(rows, line);  // the header
-    std::size_t compared = 0;
-    while (std::getline(rows, line)) {
+    const std::vector<std::string> rows = reference_rows("nn_degenerate_references.tsv");
+    for (const std::string& line : rows) {
         std::istringstream fields(line);
-        std::string primer;
-        double mv = 0, mg = 0, dntp = 0, nm = 0;
+        const ReferenceOligo o = read_oligo(fields);
         TmRange santalucia, owczarzy;
-        fields >> primer >> mv >> mg >> dntp >> nm >> santalucia.low >> santalucia.high >>
-            owczarzy.low >> owczarzy.high;
+        fields >> santalucia.low >> santalucia.high >> owczarzy.low >> owczarzy.high;
         for (const auto& [correction, expected] :
              {std::pair{SaltCorrection::SantaLucia, santalucia},
               std::pair{SaltCorrection::Owczarzy, owczarzy}}) {
-            const TmRange range =
-                nearest_neighbor_tm_range(primer, reaction(mv, mg, dntp, nm, correction));
+            const TmRange range = nearest_neighbor_tm_range(o.oligo, o.under(correction));
             EXPECT_NEAR(range.low, expected.low, 0.05) << line;
             EXPECT_NEAR(range.high, expected.high, 0.05) << line;
         }
-        ++compared;
     }
-    EXPECT_GE(compared, 40u);
+    EXPECT_GE(rows.size(), 40u);
 }
 
 // The bases each code stands for, written out here apart from the model's own table.
