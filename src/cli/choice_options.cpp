@@ -4,9 +4,12 @@
 
 namespace cytomarin::cli {
 
+std::string described(std::string_view meaning, std::string_view unit) {
+    return std::string(meaning) + (unit.empty() ? "" : " (" + std::string(unit) + ")");
+}
+
 std::string described(const NumberChoice& choice) {
-    return std::string(choice.meaning) +
-           (choice.unit.empty() ? "" : " (" + std::string(choice.unit) + ")");
+    return described(choice.meaning, choice.unit);
 }
 
 CLI::Validator bounds_of(const NumberChoice& choice) {
@@ -30,9 +33,7 @@ CLI::Option* add_number(CLI::App& command, const NumberChoice& choice,
 
 CLI::Option* add_range(CLI::App& command, const RangeChoice& choice,
                        std::optional<std::string>& text) {
-    return command
-        .add_option(option_name(choice), text,
-                    std::string(choice.meaning) + " (" + std::string(choice.unit) + ")")
+    return command.add_option(option_name(choice), text, described(choice.meaning, choice.unit))
         ->type_name("MIN:MAX")
         ->default_str(format_general(choice.default_from) + ":" +
                       format_general(choice.default_to));

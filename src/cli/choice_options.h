@@ -11,7 +11,8 @@
 
 namespace cytomarin::cli {
 
-// "bases added on both sides of each target (bases)": a number's meaning and unit.
+// "added on both sides of each target (bases)": a choice's meaning and unit.
+std::string described(std::string_view meaning, std::string_view unit);
 std::string described(const NumberChoice& choice);
 
 // The bounds of a number as a validator: a range, or "at least" when it has no top.
