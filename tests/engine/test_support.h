@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "../test_directory.h"
 #include "engine/action_error.h"
@@ -63,6 +64,17 @@ inline std::string read_text(const std::string& path) {
 // A file of tests/data.
 inline std::string test_data(const std::string& name) {
     return read_text(std::string(CYTOMARIN_TEST_DATA) + "/" + name);
+}
+
+// The rows of a reference table of tests/data after its header line.
+inline std::vector<std::string> reference_rows(const std::string& name) {
+    std::istringstream text(test_data(name));
+    std::vector<std::string> rows;
+    std::string line;
+    std::getline(text, line);
+    while (std::getline(text, line))
+        rows.push_back(line);
+    return rows;
 }
 
 // How often `part` occurs in `text`.

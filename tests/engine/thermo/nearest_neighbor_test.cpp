@@ -15,17 +15,7 @@ namespace cytomarin {
 namespace {
 
 using testing::expect_action_error;
-
-// The rows of a reference table after its header line.
-std::vector<std::string> reference_rows(const std::string& name) {
-    std::istringstream text(testing::test_data(name));
-    std::vector<std::string> rows;
-    std::string line;
-    std::getline(text, line);
-    while (std::getline(text, line))
-        rows.push_back(line);
-    return rows;
-}
+using testing::reference_rows;
 
 // What every reference row begins with: the oligo and its reaction (mM, mM, mM, nM).
 struct ReferenceOligo {
