@@ -17,6 +17,7 @@ void build_app(CLI::App& app, bool act) {
     add_tm_command(app, act);
     add_convert_command(app, act);
     add_structure_commands(app, act);
+    add_dimer_command(app, act);
     add_design_command(app, act);
     add_index_command(app, act);
     add_tool_commands(app, act);

@@ -10,6 +10,7 @@ namespace cytomarin::cli {
 void add_tm_command(CLI::App& app, bool act);
 void add_convert_command(CLI::App& app, bool act);
 void add_structure_commands(CLI::App& app, bool act);
+void add_dimer_command(CLI::App& app, bool act);
 void add_design_command(CLI::App& app, bool act);
 void add_tool_commands(CLI::App& app, bool act);
 void add_index_command(CLI::App& app, bool act);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/thermo_structures.h"
 #include "engine/action_error.h"
 #include "engine/structure/align_grid.h"
 #include "engine/structure/dot_plot.h"
@@ -19,6 +20,8 @@ constexpr std::size_t kLongestPairingInput = 100;
 struct HairpinOptions {
     std::string oligo;
     bool tool = false;
+    bool thermo = false;
+    ThermoStructureOptions structure;
 };
 
 struct PairOptions {
@@ -30,6 +33,10 @@ struct PairOptions {
 constexpr std::size_t kToolCellWidth = 3;
 
 void run_hairpin(const HairpinOptions& options) {
+    if (options.thermo) {
+        run_thermo_hairpin(options.oligo, options.structure);
+        return;
+    }
     const std::string oligo = oligo_of(options.oligo);
     if (oligo.size() < kHairpinToolShortestInput) {
         throw ActionError(std::string(kHairpinToolTooShortMessage));
@@ -113,7 +120,18 @@ void add_structure_commands(CLI::App& app, bool act) {
     hairpin->add_option("OLIGO", hairpin_options->oligo, "oligonucleotide, 5' to 3'")->required();
     hairpin->add_flag("--tool", hairpin_options->tool,
                       "count as the Hairpins window does (every complementary pair of a fold)");
-    hairpin->callback([hairpin_options, act] {
+    hairpin->add_flag("--thermo", hairpin_options->thermo,
+                      "the most stable hairpin by nearest-neighbour thermodynamics: ΔG (kcal/mol) "
+                      "and Tm (°C), then the oligo over its pairs");
+    add_thermo_structure_options(*hairpin, hairpin_options->structure);
+    hairpin->callback([hairpin_options, hairpin, act] {
+        const bool reaction_given = hairpin_options->structure.reaction.any_given() ||
+                                    hairpin->count("--temperature") > 0 ||
+                                    hairpin->count("--format") > 0;
+        if (reaction_given && !hairpin_options->thermo)
+            throw CLI::ValidationError(
+                "--monovalent, --magnesium, --dntp, --oligo, --salt-correction, --temperature "
+                "and --format need --thermo");
         if (!act) return;
         run_hairpin(*hairpin_options);
     });

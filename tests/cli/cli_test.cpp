@@ -65,6 +65,36 @@ TEST(Cli, PairingAndHairpinPrintTheirValuesThenTheDrawing) {
     EXPECT_EQ(tool.out.substr(0, tool.out.find('\n')), "5 0 2");
 }
 
+// A structure's ΔG and Tm, then its drawing; JSON for scripts; NA or null without one.
+TEST(Cli, StructuresByThermodynamicsPrintTheirValuesThenTheDrawing) {
+    struct Case {
+        std::string arguments;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"dimer ATTAGTTTCGTTTAAGGTTCGA TCGAACCTTAAACGAAACTAAT",
+         "-19.77 53.8\n\nATTAGTTTCGTTTAAGGTTCGA\nTAATCAAAGCAAATTCCAAGCT\n\n"},
+        {"dimer --end --format json --magnesium 0 --dntp 0 ACGTTGCAAGCTTAGCGC GCGCTAAGGTA",
+         "{\"dg\":-8.27,\"tm\":24.1,\"structure\":[\"ACGTTGCA G\",\"        A CTTAGCGC\","
+         "\"        T GAATCGCG\",\"       A G\"]}\n"},
+        {"hairpin --thermo GGGGCCAAAAAAGGCCCCTT",
+         "-6.04 78.4\nGGGGCCAAAAAAGGCCCCTT\n"
+         "((((((......))))))..\n"},
+        {"hairpin --thermo --temperature 60 --format json GGGGCCAAAAAAGGCCCCTT",
+         "{\"dg\":-2.68,\"tm\":78.4,\"structure\":[\"GGGGCCAAAAAAGGCCCCTT\","
+         "\"((((((......))))))..\"]}\n"},
+        {"dimer AAAAAAAA AAAAAAAA", "NA NA\n"},
+        {"hairpin --thermo --format json AAAAAAAAAAAA",
+         "{\"dg\":null,\"tm\":null,\"structure\":[]}\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run_cli(c.arguments);
+        EXPECT_EQ(o.out, c.out) << c.arguments;
+        EXPECT_EQ(o.err, "") << c.arguments;
+        EXPECT_EQ(o.status, 0) << c.arguments;
+    }
+}
+
 TEST(Cli, ErrorsStopWithTheirMessageAndStatus) {
     struct Case {
         std::string arguments;
@@ -96,6 +126,13 @@ TEST(Cli, ErrorsStopWithTheirMessageAndStatus) {
          "error: a duplex needs monovalent ions or free Mg2+ to form\n"},
         {"design --step --formula nearest-neighbor --monovalent 0 --magnesium 0 -", 2,
          "error: a duplex needs monovalent ions or free Mg2+ to form"},
+        {"dimer ACGT ACXT", 1, "error: 'ACXT' holds letters other than nucleotide codes.\n"},
+        {"hairpin --thermo " + std::string(121, 'A'), 1,
+         "error: structures take oligos of up to 120 bases; this one has 121\n"},
+        {"dimer --oligo -5 ACGT ACGT", 2, "error: --oligo: '-5' is below 0"},
+        {"hairpin --monovalent 20 ACGAATTAATTC", 2,
+         "error: --monovalent, --magnesium, --dntp, --oligo, --salt-correction, --temperature "
+         "and --format need --thermo\n"},
         {"tm", 2, "error: "},
         {"convert --variant plant", 2, "error: "},
         {"frobnicate", 2, "error: "},
