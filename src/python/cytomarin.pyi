@@ -70,6 +70,17 @@ class Conversion:
     @property
     def converted(self) -> str: ...
 
+class Structure:
+    @property
+    def dg(self) -> float:
+        """kcal/mol at the temperature of the search"""
+    @property
+    def tm(self) -> float:
+        """degrees Celsius"""
+    @property
+    def structure(self) -> list[str]:
+        """the drawing, line by line"""
+
 def design(
     text: str = "",
     *,
@@ -141,4 +152,34 @@ def tm(
     nearest-neighbor formula (monovalent, magnesium and dntp in mmol/L, oligo_nm in nmol/L)
     the lowest and highest over the forms of a degenerate oligo. Raises ValueError for
     letters other than nucleotide codes and for impossible reactions."""
+    ...
+
+def hairpin(
+    oligo: str,
+    *,
+    temperature: float = 37.0,
+    monovalent: float = 50.0,
+    magnesium: float = 1.5,
+    dntp: float = 0.6,
+    oligo_nm: float = 50.0,
+) -> Optional[Structure]:
+    """The most stable hairpin of an oligo by nearest-neighbour thermodynamics (ΔG at
+    temperature, degrees Celsius), or None. Raises ValueError for letters other than
+    nucleotide codes, oligos over 120 bases and impossible reactions."""
+    ...
+
+def dimer(
+    first: str,
+    second: str,
+    *,
+    end: bool = False,
+    temperature: float = 37.0,
+    monovalent: float = 50.0,
+    magnesium: float = 1.5,
+    dntp: float = 0.6,
+    oligo_nm: float = 50.0,
+) -> Optional[Structure]:
+    """The most stable duplex of two oligos, both 5' to 3', by nearest-neighbour
+    thermodynamics; with end=True only duplexes that pair the first's 3'-terminal base.
+    None without any. Raises ValueError as hairpin does."""
     ...

@@ -12,6 +12,7 @@
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/text/number_format.h"
 #include "engine/thermo/melting_temperature.h"
+#include "engine/thermo/thermodynamic_alignment.h"
 #include "engine/thermo/tm_calculators.h"
 #include "engine/tools/oligo_text.h"
 #include "python/python_design.h"
@@ -65,6 +66,12 @@ PYBIND11_MODULE(cytomarin, m) {
             return "<cytomarin.Result record " + std::to_string(r.record) + ", " +
                    std::to_string(py::len(r.pairs)) + " pairs>";
         });
+
+    py::class_<SecondaryStructure>(
+        m, "Structure", "A hairpin or duplex: ΔG at its temperature, Tm and its drawing.")
+        .def_readonly("dg", &SecondaryStructure::dg, "kcal/mol")
+        .def_readonly("tm", &SecondaryStructure::tm, "degrees Celsius")
+        .def_readonly("structure", &SecondaryStructure::drawing, "the drawing, line by line");
 
     py::class_<Conversion>(m, "Conversion", "A sequence cleaned and converted.")
         .def_readonly("cleaned", &Conversion::cleaned)
@@ -184,6 +191,44 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("salt_correction") = std::string(kSaltCorrectionChoices.default_name()),
         "Melting temperature of an oligo, 5' to 3', in degrees Celsius; under the "
         "nearest-neighbor formula (lowest, highest) over the forms of a degenerate oligo.");
+
+    // A structure search's reaction, with the command line's defaults; salt enters by
+    // SantaLucia's entropy term whatever the Tm correction.
+    const auto structure_conditions = [](double temperature, double monovalent, double magnesium,
+                                         double dntp, double nm) {
+        return StructureConditions{
+            reaction_named(monovalent, magnesium, dntp, nm,
+                           std::string(kSaltCorrectionChoices.default_name())),
+            temperature};
+    };
+    m.def(
+        "hairpin",
+        [structure_conditions](const std::string& oligo, double temperature, double monovalent,
+                               double magnesium, double dntp, double nm) {
+            return most_stable_hairpin(
+                oligo_of(oligo),
+                structure_conditions(temperature, monovalent, magnesium, dntp, nm));
+        },
+        py::arg("oligo"), py::kw_only(), py::arg("temperature") = 37.0,
+        number_keyword<double>(kMonovalentChoice), number_keyword<double>(kMagnesiumChoice),
+        number_keyword<double>(kDntpChoice), py::arg("oligo_nm") = kOligoChoice.default_value,
+        "The most stable hairpin of an oligo by nearest-neighbour thermodynamics, or None.");
+    m.def(
+        "dimer",
+        [structure_conditions](const std::string& first, const std::string& second, bool end,
+                               double temperature, double monovalent, double magnesium, double dntp,
+                               double nm) {
+            return most_stable_dimer(
+                oligo_of(first), oligo_of(second),
+                structure_conditions(temperature, monovalent, magnesium, dntp, nm),
+                end ? DimerReach::ThreePrimeEndOfFirst : DimerReach::Anywhere);
+        },
+        py::arg("first"), py::arg("second"), py::kw_only(), py::arg("end") = false,
+        py::arg("temperature") = 37.0, number_keyword<double>(kMonovalentChoice),
+        number_keyword<double>(kMagnesiumChoice), number_keyword<double>(kDntpChoice),
+        py::arg("oligo_nm") = kOligoChoice.default_value,
+        "The most stable duplex of two oligos by nearest-neighbour thermodynamics (with "
+        "end=True only those that pair the first's 3'-terminal base), or None.");
 
     // The names every choice takes, from the table the command line reads too.
     m.attr("variants") = kVariantChoices.names();

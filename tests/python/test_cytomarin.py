@@ -173,6 +173,24 @@ def test_tm_is_the_number_the_command_line_prints(oligo, formula):
     assert cytomarin.tm(oligo, formula=formula) == float(printed)
 
 
+@pytest.mark.parametrize("call, command", [
+    (lambda: cytomarin.hairpin("GGGGCCAAAAAAGGCCCCTT", magnesium=3),
+     ["hairpin", "--thermo", "--magnesium", "3", "GGGGCCAAAAAAGGCCCCTT"]),
+    (lambda: cytomarin.dimer("ACGTTGCAAGCTTAGCGC", "GCGCTAAGGTA", end=True, temperature=25),
+     ["dimer", "--end", "--temperature", "25", "ACGTTGCAAGCTTAGCGC", "GCGCTAAGGTA"]),
+    (lambda: cytomarin.dimer("AAAAAAAA", "AAAAAAAA"), ["dimer", "AAAAAAAA", "AAAAAAAA"]),
+])
+def test_structures_are_those_the_command_line_prints(call, command):
+    printed = json.loads(subprocess.run([CLI, *command, "--format", "json"],
+                                        capture_output=True, check=True).stdout)
+    found = call()
+    if printed["dg"] is None:
+        assert found is None
+        return
+    assert [round(found.dg, 2), round(found.tm, 1), found.structure] == \
+        [printed["dg"], printed["tm"], printed["structure"]]
+
+
 def test_convert_gives_the_three_sequences_the_command_line_prints():
     text = "acgtCGCAGG nnn CCGG\n"
     printed = subprocess.run([CLI, "convert", "--variant", "mammal-selective", "-"],
@@ -185,6 +203,8 @@ def test_convert_gives_the_three_sequences_the_command_line_prints():
 @pytest.mark.parametrize("call, message", [
     (lambda: cytomarin.tm("hello world"),
      "'hello world' holds letters other than nucleotide codes."),
+    (lambda: cytomarin.hairpin("A" * 121), "structures take oligos of up to 120 bases"),
+    (lambda: cytomarin.dimer("ACGT", "ACGT", oligo_nm=-1), "the oligo concentration must be"),
     (lambda: cytomarin.design("ACGT" * 100, variant="plant"), "unknown variant 'plant'"),
     (lambda: cytomarin.design("ACGT" * 100), "give either forward and reverse"),
     (lambda: cytomarin.design("ACGT" * 100, step=True, max_length=33), "max_length is 30"),
