@@ -13,6 +13,7 @@
 #include "engine/thermo/degenerate_tm.h"
 #include "engine/thermo/melting_temperature.h"
 #include "engine/thermo/nearest_neighbor.h"
+#include "engine/thermo/thermodynamic_alignment.h"
 
 namespace {
 
@@ -58,6 +59,29 @@ void BM_nearest_neighbor_tm_range(benchmark::State& state) {
         benchmark::DoNotOptimize(nearest_neighbor_tm_range(degenerate, pcr));
 }
 BENCHMARK(BM_nearest_neighbor_tm_range)->Arg(2)->Arg(6)->Arg(12)->Arg(13)->Arg(16);
+
+// The most stable hairpin of one primer, its most stable dimer with itself and its
+// 3'-end dimer with the reverse primer of a pair, in a PCR buffer at 37 °C.
+void BM_thermo_hairpin(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(most_stable_hairpin(kPrimer, {}));
+}
+BENCHMARK(BM_thermo_hairpin);
+
+void BM_thermo_dimer(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(most_stable_dimer(kPrimer, kPrimer, {}, DimerReach::Anywhere));
+}
+BENCHMARK(BM_thermo_dimer);
+
+void BM_thermo_end_dimer(benchmark::State& state) {
+    const std::string reverse = "CCTAATTCAACCTCAATACTAACCAAATC";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            most_stable_dimer(kPrimer, reverse, {}, DimerReach::ThreePrimeEndOfFirst));
+    }
+}
+BENCHMARK(BM_thermo_end_dimer);
 
 void BM_Runs_filter(benchmark::State& state) {
     for (auto _ : state)
