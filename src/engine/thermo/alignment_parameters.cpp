@@ -173,4 +173,8 @@ Increment loop_increment(LoopKind kind, std::size_t bases) {
     return {0, -1000.0 * loop_free_energy(kind, bases) / kBodyTemperature};
 }
 
+Increment loop_asymmetry(std::size_t difference) {
+    return {0, -1000.0 * 0.3 * static_cast<double>(difference) / kBodyTemperature};
+}
+
 }  // namespace cytomarin::nn

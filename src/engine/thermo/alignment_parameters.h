@@ -48,7 +48,8 @@ double loop_free_energy(LoopKind kind, std::size_t bases);
 // A loop's increment: no enthalpy, its free energy as entropy at 37 °C.
 Increment loop_increment(LoopKind kind, std::size_t bases);
 
-// An internal loop costs this much more per base of difference between its two sides.
-inline constexpr double kLoopAsymmetry = 0.3;
+// What an internal loop costs for the difference in bases between its two sides: 0.3
+// kcal/mol per base at 37 °C, entropic as the loop itself.
+Increment loop_asymmetry(std::size_t difference);
 
 }  // namespace cytomarin::nn

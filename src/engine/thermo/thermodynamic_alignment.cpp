@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 #include "engine/action_error.h"
@@ -114,11 +113,9 @@ struct Search {
             if (loop == 1) return bulge + nn::kStacks[t[i0]][t[i]];
             return bulge + at_penalty(t[i0]) + at_penalty(t[i]);
         }
-        const double asymmetry =
-            nn::kLoopAsymmetry *
-            static_cast<double>(top_gap > bottom_gap ? top_gap - bottom_gap : bottom_gap - top_gap);
-        return nn::loop_increment(nn::LoopKind::Internal, loop) +
-               Increment{0, -1000.0 * asymmetry / 310.15} +
+        const std::size_t asymmetry =
+            top_gap > bottom_gap ? top_gap - bottom_gap : bottom_gap - top_gap;
+        return nn::loop_increment(nn::LoopKind::Internal, loop) + nn::loop_asymmetry(asymmetry) +
                nn::terminal_mismatch(t[i0], t[i0 + 1], b[j0], b[j0 + 1]) +
                nn::terminal_mismatch(b[j], b[j - 1], t[i], t[i - 1]);
     }
