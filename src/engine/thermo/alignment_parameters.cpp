@@ -138,7 +138,7 @@ double of_kind(const LoopRow& row, LoopKind kind) {
     return 0;
 }
 
-constexpr double kBodyTemperature = 310.15;
+constexpr double kBodyTemperature = 37.0 + kZeroCelsius;
 
 }  // namespace
 

@@ -42,10 +42,6 @@ struct Path {
 
 enum class Sense { Most, Least };
 
-nn::Increment plus(nn::Increment one, nn::Increment other) {
-    return {one.enthalpy + other.enthalpy, one.entropy + other.entropy};
-}
-
 class ExtremeSearch {
   public:
     ExtremeSearch(std::vector<unsigned> masks, const NearestNeighborConditions& conditions)
@@ -116,7 +112,7 @@ class ExtremeSearch {
             for (int r = 0; r < 4; ++r) {
                 if (!has(masks_[0], l) || !has(masks_[n - 1], r)) continue;
                 offer(table[at(l, r, r == nn::complement(l), gc_of(l) + gc_of(r))], start,
-                      plus(nn::terminal(l), nn::terminal(r)), lambda, sense);
+                      nn::terminal(l) + nn::terminal(r), lambda, sense);
             }
         }
         std::size_t i = 0, j = n - 1;
@@ -130,7 +126,7 @@ class ExtremeSearch {
                         if (!has(masks_[j - 1], nr)) continue;
                         const int npal = pal && nr == nn::complement(nl);
                         offer(next[at(nl, nr, npal, gc + gc_of(nl) + gc_of(nr))], path,
-                              plus(nn::kStacks[l][nl], nn::kStacks[nr][r]), lambda, sense);
+                              nn::kStacks[l][nl] + nn::kStacks[nr][r], lambda, sense);
                     }
                 }
             });
@@ -145,8 +141,8 @@ class ExtremeSearch {
             }
             for (int m = 0; m < 4; ++m) {
                 if (!has(masks_[i + 1], m)) continue;
-                offer(done[at(0, 0, 0, gc + gc_of(m))], path,
-                      plus(nn::kStacks[l][m], nn::kStacks[m][r]), lambda, sense);
+                offer(done[at(0, 0, 0, gc + gc_of(m))], path, nn::kStacks[l][m] + nn::kStacks[m][r],
+                      lambda, sense);
             }
         });
         // The terms of each class's reaction.
@@ -205,6 +201,17 @@ std::size_t form_count(std::string_view oligo) {
         count *= choices;
     }
     return count;
+}
+
+std::vector<std::string> every_form(std::string_view oligo) {
+    std::vector<unsigned> masks;
+    for (const char code : oligo)
+        masks.push_back(base_mask(code));
+    std::vector<std::string> forms;
+    const std::size_t count = form_count(oligo);
+    for (std::size_t index = 0; index < count; ++index)
+        forms.push_back(form_at(masks, index));
+    return forms;
 }
 
 TmRange extreme_tms(std::string_view oligo, const NearestNeighborConditions& conditions) {

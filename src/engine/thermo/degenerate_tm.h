@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/thermo/nearest_neighbor.h"
 
@@ -22,6 +24,10 @@ inline constexpr std::size_t kEnumeratedForms = 4096;
 // The number of forms of an oligo of nucleotide codes (A, C, G, T and R, Y, S, W, K, M,
 // B, D, H, V, N, either case); saturates at the largest size_t.
 std::size_t form_count(std::string_view oligo);
+
+// Every form of an oligo of nucleotide codes, A, C, G and T, the first letter varying
+// slowest. For oligos of a few forms: the list grows with their product.
+std::vector<std::string> every_form(std::string_view oligo);
 
 // The Tm range of an oligo of nucleotide codes under the nearest-neighbour model: exact,
 // every form up to kEnumeratedForms, beyond that the extremes found by `extreme_tms`.

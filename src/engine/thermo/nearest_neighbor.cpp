@@ -83,6 +83,10 @@ double free_magnesium_molar(const NearestNeighborConditions& c) {
 
 namespace nn {
 
+double salt_entropy_per_phosphate(const NearestNeighborConditions& c) {
+    return 0.368 * std::log(monovalent_equivalent_mm(c) * 1e-3);
+}
+
 TmTerms tm_terms(std::size_t length, std::size_t gc, bool self_complementary,
                  const NearestNeighborConditions& c) {
     const double oligo = c.oligo_nm * 1e-9;
@@ -90,8 +94,7 @@ TmTerms tm_terms(std::size_t length, std::size_t gc, bool self_complementary,
     terms.entropy = kGasConstant * std::log(self_complementary ? oligo : oligo / 4.0) +
                     (self_complementary ? kSymmetryEntropy : 0.0);
     if (c.correction == SaltCorrection::SantaLucia) {
-        terms.entropy +=
-            0.368 * static_cast<double>(length - 1) * std::log(monovalent_equivalent_mm(c) * 1e-3);
+        terms.entropy += static_cast<double>(length - 1) * salt_entropy_per_phosphate(c);
         return terms;
     }
     const double gc_fraction = static_cast<double>(gc) / static_cast<double>(length);

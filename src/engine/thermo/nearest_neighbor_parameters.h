@@ -11,6 +11,10 @@ struct Increment {
     double entropy;   // cal/(K·mol)
 };
 
+inline constexpr Increment operator+(Increment one, Increment other) {
+    return {one.enthalpy + other.enthalpy, one.entropy + other.entropy};
+}
+
 // A base as an index: A, C, G, T.
 enum Base { kA = 0, kC = 1, kG = 2, kT = 3 };
 

@@ -15,6 +15,10 @@ struct TmTerms {
     double inverse_offset = 0;  // 1/K
 };
 
+// SantaLucia's salt correction: this entropy (cal/(K·mol)) for each phosphate of a duplex,
+// from the reaction's monovalent equivalents.
+double salt_entropy_per_phosphate(const NearestNeighborConditions& conditions);
+
 TmTerms tm_terms(std::size_t length, std::size_t gc, bool self_complementary,
                  const NearestNeighborConditions& conditions);
 

@@ -7,16 +7,14 @@
 #include "engine/action_error.h"
 #include "engine/thermo/alignment_parameters.h"
 #include "engine/thermo/base_codes.h"
+#include "engine/thermo/degenerate_tm.h"
 #include "engine/thermo/nearest_neighbor_parameters.h"
+#include "engine/thermo/nearest_neighbor_terms.h"
 
 namespace cytomarin {
 namespace {
 
 using nn::Increment;
-
-Increment operator+(Increment a, Increment b) {
-    return {a.enthalpy + b.enthalpy, a.entropy + b.entropy};
-}
 
 Increment at_penalty(int base) {
     return base == nn::kA || base == nn::kT ? nn::kTerminalATPenalty : Increment{0, 0};
@@ -287,18 +285,14 @@ std::vector<int> bases_of(std::string_view form) {
     return bases;
 }
 
-double salt_per_pair(const NearestNeighborConditions& reaction) {
-    return 0.368 * std::log(monovalent_equivalent_mm(reaction) * 1e-3);
-}
-
 // The structure of one layout at the temperature, with its Tm from its own sums.
 std::optional<SecondaryStructure> structure_of(const Layout& layout, std::string_view top,
                                                std::string_view bottom,
                                                const StructureConditions& conditions,
                                                double strand_entropy, DimerReach reach) {
     const double kelvin = conditions.temperature_c + nn::kZeroCelsius;
-    const double salt = salt_per_pair(conditions.reaction);
-    const auto found = search(layout, kelvin, salt, reach);
+    const auto found =
+        search(layout, kelvin, nn::salt_entropy_per_phosphate(conditions.reaction), reach);
     if (!found) return std::nullopt;
     SecondaryStructure structure;
     structure.enthalpy = found->sum.enthalpy;
@@ -312,8 +306,12 @@ std::optional<SecondaryStructure> structure_of(const Layout& layout, std::string
 }
 
 void check_oligo(std::string_view oligo) {
-    const std::string fault = structure_oligo_fault(oligo);
-    if (!fault.empty()) throw ActionError(fault);
+    if (oligo.empty()) throw ActionError("an oligo needs at least one base");
+    if (oligo.size() > kMaxStructureOligo)
+        throw ActionError("structures take oligos of up to " + std::to_string(kMaxStructureOligo) +
+                          " bases; this one has " + std::to_string(oligo.size()));
+    for (const char letter : oligo)
+        base_mask(letter);
 }
 
 void check_conditions(const StructureConditions& conditions) {
@@ -323,61 +321,33 @@ void check_conditions(const StructureConditions& conditions) {
         throw ActionError("the temperature must be a number above absolute zero");
 }
 
-// The most stable of the structures over every pair of forms.
-template <typename Each>
-std::optional<SecondaryStructure> most_stable_of(const std::vector<std::string>& firsts,
-                                                 const std::vector<std::string>& seconds,
-                                                 Each each) {
-    std::optional<SecondaryStructure> best;
-    for (const auto& first : firsts)
-        for (const auto& second : seconds)
-            if (auto found = each(first, second); found && (!best || found->dg < best->dg))
-                best = std::move(found);
-    return best;
+// Keeps the more stable of what was kept and what was found.
+void keep_most_stable(std::optional<SecondaryStructure>& kept,
+                      std::optional<SecondaryStructure> found) {
+    if (found && (!kept || found->dg < kept->dg)) kept = std::move(found);
+}
+
+// The second strand of a duplex read 3' to 5', as a layout lays it.
+std::string reversed(std::string_view form) {
+    return {form.rbegin(), form.rend()};
 }
 
 }  // namespace
 
-std::string structure_oligo_fault(std::string_view oligo) {
-    if (oligo.empty()) return "an oligo needs at least one base";
-    if (oligo.size() > kMaxStructureOligo)
-        return "structures take oligos of up to " + std::to_string(kMaxStructureOligo) +
-               " bases; this one has " + std::to_string(oligo.size());
-    for (const char letter : oligo)
-        base_mask(letter);
-    return {};
-}
-
 std::vector<std::string> structure_forms(std::string_view oligo) {
     constexpr std::size_t kAllForms = 64;
-    std::size_t count = 1;
-    for (const char letter : oligo) {
-        count *= static_cast<std::size_t>(__builtin_popcount(base_mask(letter)));
-        if (count > kAllForms) break;
-    }
+    if (form_count(oligo) <= kAllForms) return every_form(oligo);
     const auto letter_of = [](unsigned mask) { return "ACGT"[__builtin_ctz(mask)]; };
-    if (count > kAllForms) {
-        std::string strong;
-        std::string weak;
-        for (const char letter : oligo) {
-            const unsigned mask = base_mask(letter);
-            const unsigned gc = mask & 0b0110u;
-            const unsigned at = mask & 0b1001u;
-            strong += letter_of(gc != 0 ? gc : mask);
-            weak += letter_of(at != 0 ? at : mask);
-        }
-        return {strong, weak};
-    }
-    std::vector<std::string> forms{std::string()};
+    std::string strong;
+    std::string weak;
     for (const char letter : oligo) {
         const unsigned mask = base_mask(letter);
-        std::vector<std::string> next;
-        for (const auto& form : forms)
-            for (unsigned base = 0; base < 4; ++base)
-                if (mask & (1u << base)) next.push_back(form + "ACGT"[base]);
-        forms = std::move(next);
+        const unsigned gc = mask & 0b0110u;
+        const unsigned at = mask & 0b1001u;
+        strong += letter_of(gc != 0 ? gc : mask);
+        weak += letter_of(at != 0 ? at : mask);
     }
-    return forms;
+    return {strong, weak};
 }
 
 std::optional<SecondaryStructure> most_stable_hairpin(std::string_view oligo,
@@ -386,10 +356,9 @@ std::optional<SecondaryStructure> most_stable_hairpin(std::string_view oligo,
     check_conditions(conditions);
     std::optional<SecondaryStructure> best;
     for (const auto& form : structure_forms(oligo)) {
-        Layout layout{bases_of(form), {}, true};
-        layout.bottom.assign(layout.top.rbegin(), layout.top.rend());
-        auto found = structure_of(layout, form, form, conditions, 0.0, DimerReach::Anywhere);
-        if (found && (!best || found->dg < best->dg)) best = std::move(found);
+        const Layout layout{bases_of(form), bases_of(reversed(form)), true};
+        keep_most_stable(best,
+                         structure_of(layout, form, form, conditions, 0.0, DimerReach::Anywhere));
     }
     return best;
 }
@@ -404,23 +373,19 @@ std::optional<SecondaryStructure> most_stable_dimer(std::string_view first, std:
     const bool same = first == second;
     const double strand_entropy = nn::kGasConstant * std::log(same ? oligo : oligo / 4.0);
     const auto firsts = structure_forms(first);
-    // A degenerate oligo against itself pairs one form with itself.
-    if (same) {
-        std::optional<SecondaryStructure> best;
-        for (const auto& form : firsts) {
-            std::string reversed(form.rbegin(), form.rend());
-            Layout layout{bases_of(form), bases_of(reversed), false};
-            auto found = structure_of(layout, form, reversed, conditions, strand_entropy, reach);
-            if (found && (!best || found->dg < best->dg)) best = std::move(found);
+    const auto seconds = structure_forms(second);
+    std::optional<SecondaryStructure> best;
+    for (const auto& a : firsts) {
+        for (const auto& b : seconds) {
+            // A degenerate oligo against itself pairs one form with itself.
+            if (same && a != b) continue;
+            const std::string bottom = reversed(b);
+            const Layout layout{bases_of(a), bases_of(bottom), false};
+            keep_most_stable(best,
+                             structure_of(layout, a, bottom, conditions, strand_entropy, reach));
         }
-        return best;
     }
-    return most_stable_of(
-        firsts, structure_forms(second), [&](const std::string& a, const std::string& b) {
-            std::string reversed(b.rbegin(), b.rend());
-            Layout layout{bases_of(a), bases_of(reversed), false};
-            return structure_of(layout, a, reversed, conditions, strand_entropy, reach);
-        });
+    return best;
 }
 
 }  // namespace cytomarin

@@ -57,7 +57,4 @@ std::optional<SecondaryStructure> most_stable_dimer(std::string_view first, std:
 // as its A or T base (for a converted primer: its fully methylated and unmethylated forms).
 std::vector<std::string> structure_forms(std::string_view oligo);
 
-// What is wrong with an oligo for a structure search, in words; empty: nothing.
-std::string structure_oligo_fault(std::string_view oligo);
-
 }  // namespace cytomarin
