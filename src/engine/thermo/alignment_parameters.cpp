@@ -169,8 +169,31 @@ double loop_free_energy(LoopKind kind, std::size_t bases) {
                           std::log(static_cast<double>(bases) / static_cast<double>(known->length));
 }
 
-Increment loop_increment(LoopKind kind, std::size_t bases) {
+namespace {
+
+Increment loop_increment_of(LoopKind kind, std::size_t bases) {
     return {0, -1000.0 * loop_free_energy(kind, bases) / kBodyTemperature};
+}
+
+// Every loop a structure may hold, computed once: searches ask for them at every pair.
+using LoopTable = std::array<std::array<Increment, kMaxLoop + 1>, 3>;
+const LoopTable& loop_table() {
+    static const LoopTable table = [] {
+        LoopTable t{};
+        for (const LoopKind kind : {LoopKind::Internal, LoopKind::Bulge, LoopKind::Hairpin}) {
+            for (std::size_t bases = 0; bases <= kMaxLoop; ++bases)
+                t[static_cast<std::size_t>(kind)][bases] = loop_increment_of(kind, bases);
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+Increment loop_increment(LoopKind kind, std::size_t bases) {
+    if (bases > kMaxLoop) return loop_increment_of(kind, bases);
+    return loop_table()[static_cast<std::size_t>(kind)][bases];
 }
 
 Increment loop_asymmetry(std::size_t difference) {
