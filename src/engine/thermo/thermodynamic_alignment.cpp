@@ -300,6 +300,7 @@ std::optional<SecondaryStructure> structure_of(const Layout& layout, std::string
     structure.dg = structure.enthalpy - kelvin * structure.entropy / 1000.0;
     structure.tm =
         1000.0 * structure.enthalpy / (structure.entropy + strand_entropy) - nn::kZeroCelsius;
+    structure.forms = structure.dg - kelvin * strand_entropy / 1000.0 < 0;
     structure.drawing =
         layout.hairpin ? draw_hairpin(top, found->pairs) : draw_duplex(top, bottom, found->pairs);
     return structure;

@@ -20,6 +20,9 @@ struct SecondaryStructure {
     double tm = 0;        // °C
     double enthalpy = 0;  // kcal/mol
     double entropy = 0;   // cal/(K·mol), salt included, strand concentration not
+    // Whether it is more stable than the strands apart at the temperature it was searched
+    // at: its ΔG with the strands' concentration term below zero.
+    bool forms = false;
     std::vector<std::string> drawing;
 };
 
