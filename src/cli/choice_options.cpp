@@ -28,7 +28,8 @@ CLI::Option* add_number(CLI::App& command, const NumberChoice& choice,
                         std::optional<double>& value) {
     return command.add_option(option_name(choice), value, described(choice))
         ->check(bounds_of(choice))
-        ->default_str(format_general(choice.default_value));
+        ->default_str(choice.default_value == kUnbounded ? "off"
+                                                         : format_general(choice.default_value));
 }
 
 CLI::Option* add_range(CLI::App& command, const RangeChoice& choice,
@@ -96,12 +97,28 @@ void add_reaction_options(CLI::App& command, ReactionOptions& options) {
         ->default_str(std::string(kSaltCorrectionChoices.default_name()));
 }
 
-void check_reaction_options(const ReactionOptions& options, TTmFormula formula) {
-    if (options.any_given() && formula != TTmFormula::NearestNeighbor) {
-        throw CLI::ValidationError(
-            "--monovalent, --magnesium, --dntp, --oligo and --salt-correction need --formula " +
-            std::string(kFormulaChoices.name_of(TTmFormula::NearestNeighbor)));
+StructureLimits StructureOptions::limits() const {
+    return {max_hairpin_tm, max_dimer_tm};
+}
+
+void add_structure_options(CLI::App& command, StructureOptions& options) {
+    add_number(command, kMaxHairpinTmChoice, options.max_hairpin_tm);
+    add_number(command, kMaxDimerTmChoice, options.max_dimer_tm);
+}
+
+void check_reaction_options(const ReactionOptions& options, TTmFormula formula,
+                            const std::optional<StructureLimits>& limits) {
+    if (!options.any_given() || formula == TTmFormula::NearestNeighbor ||
+        (limits && limits->any())) {
+        return;
     }
+    const std::string nearest_neighbor =
+        "--formula " + std::string(kFormulaChoices.name_of(TTmFormula::NearestNeighbor));
+    throw CLI::ValidationError(
+        "--monovalent, --magnesium, --dntp, --oligo and --salt-correction need " +
+        (limits ? listed({nearest_neighbor, option_name(kMaxHairpinTmChoice),
+                          option_name(kMaxDimerTmChoice)})
+                : nearest_neighbor));
 }
 
 }  // namespace cytomarin::cli

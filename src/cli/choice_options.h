@@ -65,8 +65,19 @@ struct ReactionOptions {
 
 void add_reaction_options(CLI::App& command, ReactionOptions& options);
 
-// Reaction options without the nearest-neighbour formula are a usage error: they would
-// change nothing.
-void check_reaction_options(const ReactionOptions& options, TTmFormula formula);
+// The structure filters of a design, off unless given.
+struct StructureOptions {
+    std::optional<double> max_hairpin_tm;
+    std::optional<double> max_dimer_tm;
+
+    StructureLimits limits() const;
+};
+
+void add_structure_options(CLI::App& command, StructureOptions& options);
+
+// Reaction options without the nearest-neighbour formula, or without a structure filter
+// where a command has them (`limits`), are a usage error: they would change nothing.
+void check_reaction_options(const ReactionOptions& options, TTmFormula formula,
+                            const std::optional<StructureLimits>& limits = std::nullopt);
 
 }  // namespace cytomarin::cli

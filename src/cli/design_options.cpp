@@ -54,7 +54,8 @@ void validate(const DesignOptions& options) {
     // or of a target's flanks stand for any other.
     if (!options.step) choices.regions = RegionBounds{};
     if (const auto faults = check(choices); !faults.empty()) usage_error(faults.front());
-    check_reaction_options(options.reaction, choices.conditions.formula);
+    check_reaction_options(options.reaction, choices.conditions.formula,
+                           options.structures.limits());
     if (options.example && !options.file.empty()) usage_error("give either FILE or --example");
     const bool targets = !options.regions.empty() || !options.regions_file.empty();
     if (options.genome_mode()) {
@@ -86,6 +87,7 @@ DesignRequest design_request(const DesignOptions& options) {
     request.conditions.primer_millimolar = parse_optional_concentration(options.primer_millimolar);
     request.conditions.nearest_neighbor = options.reaction.conditions();
     request.settings.ranges = options.ranges.ranges();
+    request.settings.structure_limits = options.structures.limits();
     if (!options.step && !options.cover_target) request.regions = region_bounds(options);
     request.cover_target = options.cover_target;
     request.strands = *kStrandChoices.find(options.strand);

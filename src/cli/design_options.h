@@ -19,6 +19,7 @@ struct DesignOptions {
     std::string primer_millimolar;
     ReactionOptions reaction;  // the nearest-neighbour formula's
     RangeOptions ranges;
+    StructureOptions structures;
     int max_length = 0;
     bool filters_off = false;
     std::optional<std::string> pairing_limit;  // as typed; none: the default

@@ -21,6 +21,7 @@ nlohmann::ordered_json number(double value) {
     return value;
 }
 
+// No bound, or no default (a filter that is off), is null.
 nlohmann::ordered_json bound(double value) {
     return value == kUnbounded ? nlohmann::ordered_json() : number(value);
 }
@@ -37,7 +38,7 @@ nlohmann::ordered_json choices_json() {
         {std::string(kSaltCorrectionChoices.what), named(kSaltCorrectionChoices)},
     };
     for (const NumberChoice* choice : kNumberChoices) {
-        choices[std::string(choice->name)] = {{"default", number(choice->default_value)},
+        choices[std::string(choice->name)] = {{"default", bound(choice->default_value)},
                                               {"least", bound(choice->least)},
                                               {"most", bound(choice->most)},
                                               {"unit", choice->unit},

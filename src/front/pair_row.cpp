@@ -45,6 +45,15 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
         row["tm_reverse_low"] = round_through_text(pair.tm_reverse_range->low);
         row["tm_reverse_high"] = round_through_text(pair.tm_reverse_range->high);
     }
+    if (pair.structures) {
+        const auto energy = [](const std::optional<double>& dg) {
+            return dg ? nlohmann::ordered_json(round_through_fixed(*dg, 2))
+                      : nlohmann::ordered_json();
+        };
+        row["hairpin_dg"] = energy(pair.structures->hairpin_dg);
+        row["dimer_dg"] = energy(pair.structures->dimer_dg);
+        row["end_dimer_dg"] = energy(pair.structures->end_dimer_dg);
+    }
     return row;
 }
 

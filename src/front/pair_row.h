@@ -14,13 +14,16 @@ namespace cytomarin::front {
 // dropped here); record 1 and an empty header for a pasted sequence. What is not known
 // (genome coordinates outside genome mode, products without a specificity check) is null.
 // Under the nearest-neighbour formula rows end with each primer's Tm range:
-// tm_forward_low, tm_forward_high, tm_reverse_low, tm_reverse_high.
+// tm_forward_low, tm_forward_high, tm_reverse_low, tm_reverse_high; when the structure
+// filters ran, the most stable structures' ΔG at 37 °C (kcal/mol, two decimals; null when
+// there is none): hairpin_dg, dimer_dg, end_dimer_dg.
 nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair);
 
 // Which columns rows have beyond those of every run.
 struct RowColumns {
     bool tm_ranges = false;
+    bool structures = false;
 };
 
 }  // namespace cytomarin::front

@@ -14,7 +14,8 @@ salt_corrections: list[str]
 
 class Pair(TypedDict, total=False):
     """A reported pair: the fields of a row of `cytomarin-cli design --format json`; the
-    tm_*_low and tm_*_high fields under the nearest-neighbor formula only."""
+    tm_*_low and tm_*_high fields under the nearest-neighbor formula only, the *_dg fields
+    (kcal/mol at 37 °C, None without such a structure) with a structure filter only."""
     record: int
     header: str
     block: int
@@ -41,6 +42,9 @@ class Pair(TypedDict, total=False):
     tm_forward_high: float
     tm_reverse_low: float
     tm_reverse_high: float
+    hairpin_dg: Optional[float]
+    dimer_dg: Optional[float]
+    end_dimer_dg: Optional[float]
 
 class Result:
     """What a design found for one sequence or one record."""
@@ -115,6 +119,8 @@ def design(
     amplicon: tuple[int, int] = (150, 500),
     tm: tuple[float, float] = (50.0, 75.0),
     max_tm_difference: float = 5.0,
+    max_hairpin_tm: Optional[float] = None,
+    max_dimer_tm: Optional[float] = None,
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")

@@ -91,7 +91,8 @@ PYBIND11_MODULE(cytomarin, m) {
            std::vector<std::string> regions, std::optional<std::string> regions_file,
            std::size_t flank, bool cover_target, bool quiet, double monovalent, double magnesium,
            double dntp, double oligo, const std::string& salt_correction,
-           std::pair<int, int> amplicon, std::pair<double, double> tm, double max_tm_difference) {
+           std::pair<int, int> amplicon, std::pair<double, double> tm, double max_tm_difference,
+           std::optional<double> max_hairpin_tm, std::optional<double> max_dimer_tm) {
             const DesignArguments arguments{
                 text,
                 variant,
@@ -118,8 +119,8 @@ PYBIND11_MODULE(cytomarin, m) {
                 cover_target,
                 quiet,
                 reaction_named(monovalent, magnesium, dntp, oligo, salt_correction),
-                PairRanges{amplicon.first, amplicon.second, tm.first, tm.second,
-                           max_tm_difference}};
+                PairRanges{amplicon.first, amplicon.second, tm.first, tm.second, max_tm_difference},
+                StructureLimits{max_hairpin_tm, max_dimer_tm}};
             GenomeTargets targets;
             DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
@@ -152,7 +153,8 @@ PYBIND11_MODULE(cytomarin, m) {
                                                   static_cast<int>(kAmpliconChoice.default_to)),
         py::arg("tm") =
             std::pair<double, double>(kTmRangeChoice.default_from, kTmRangeChoice.default_to),
-        number_keyword<double>(kMaxTmDifferenceChoice),
+        number_keyword<double>(kMaxTmDifferenceChoice), py::arg("max_hairpin_tm") = py::none(),
+        py::arg("max_dimer_tm") = py::none(),
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 

@@ -170,6 +170,7 @@ DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& ge
     request.settings.filters_off = arguments.filters_off;
     request.settings.quiet_start = arguments.quiet;
     request.settings.ranges = arguments.ranges;
+    request.settings.structure_limits = arguments.structure_limits;
     request.settings.pairing_limit = arguments.pairing_limit;
     request.conditions.formula = formula;
     request.conditions.salt_molar = arguments.salt;

@@ -62,6 +62,7 @@ struct DesignArguments {
     bool quiet = false;
     NearestNeighborConditions reaction;
     PairRanges ranges;
+    StructureLimits structure_limits;  // off unless given
 };
 
 // The reference and the targets of genome mode, which the request reads while it runs.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -238,6 +239,91 @@ TEST(DesignCli, PairsKeepTheirRanges) {
         EXPECT_EQ(o.status, 2) << r.options;
         EXPECT_TRUE(o.err.starts_with(r.error)) << o.err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The dimer filter: every pair a filtered design reports is one whose dimers (either primer
+// with itself, or the two) ntthal finds melting no more than a degree above the limit, over
+// every form of a degenerate primer. The reference holds each run and the pairs it reported
+// when it was made; a pair it lacks means the designs changed: make it again with
+// scripts/make-filtered-design-references.
+TEST(DesignCli, DimerFilterKeepsTheDimersNtthalFindsUnderTheLimit) {
+    const std::string data = std::string(CYTOMARIN_TEST_DATA) + "/";
+    std::istringstream table(slurp(data + "filtered_design_references.tsv"));
+    struct Run {
+        std::string arguments;
+        std::map<std::pair<std::string, std::string>, double> dimer_tm;  // by pair
+    };
+    std::map<std::string, Run> runs;
+    std::map<std::string, double> limits;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string limit, variant, input, options, forward, reverse, tm;
+        for (std::string* field : {&limit, &variant, &input, &options, &forward, &reverse, &tm})
+            std::getline(fields, *field, '\t');
+        const std::string arguments =
+            "design --quiet --format json --formula nearest-neighbor "
+            "--max-dimer-tm " +
+            limit + " --variant " + variant + " " + options + " " + data + input;
+        runs[arguments].dimer_tm[{forward, reverse}] = std::stod(tm);
+        limits[arguments] = std::stod(limit);
+    }
+    ASSERT_FALSE(runs.empty());
+    for (const auto& [arguments, run] : runs) {
+        const Outcome o = run_cli(arguments);
+        ASSERT_EQ(o.status, 0) << arguments << "\n" << o.err;
+        const nlohmann::json rows = nlohmann::json::parse(o.out);
+        EXPECT_EQ(rows.size(), run.dimer_tm.size()) << arguments;
+        for (const auto& row : rows) {
+            const auto found = run.dimer_tm.find({row["forward"], row["reverse"]});
+            ASSERT_NE(found, run.dimer_tm.end()) << arguments << "\n" << row.dump();
+            EXPECT_LE(found->second, limits[arguments] + 1) << row.dump();
+            // Dimers a polymerase extends are among all dimers.
+            EXPECT_GE(row["end_dimer_dg"].get<double>(), row["dimer_dg"].get<double>())
+                << row.dump();
+        }
+    }
+}
+
+// The filters turn down a pair they would otherwise report, only when given; rows name
+// their energies only then, and limits read the reaction whatever the formula.
+TEST(DesignCli, StructureFiltersTurnDownFoldingPairsOnlyWhenGiven) {
+    const std::string folding = "AAGGTTTATAGGTTATTAATATAAAAAGTAGATTTTYGAT";  // hairpin 50.8 °C
+    const std::string run =
+        "design --quiet --format tsv --variant mammal-selective --example "
+        "--step --formula nearest-neighbor";
+    const Outcome plain = run_cli(run);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_NE(plain.out.find(folding), std::string::npos);
+    EXPECT_EQ(plain.out.find("hairpin_dg"), std::string::npos);
+    const Outcome filtered = run_cli(run + " --max-hairpin-tm 47");
+    ASSERT_EQ(filtered.status, 0) << filtered.err;
+    EXPECT_EQ(filtered.out.find(folding), std::string::npos);
+    EXPECT_NE(filtered.out.find("\thairpin_dg\tdimer_dg\tend_dimer_dg\n"), std::string::npos);
+
+    struct Refused {
+        std::string options;
+        std::string err;
+    };
+    for (const Refused& c : std::vector<Refused>{
+             {"--max-dimer-tm -3", "error: --max-dimer-tm: '-3' is below 0"},
+             {"--max-hairpin-tm warm", "error: --max-hairpin-tm"},
+             {"--monovalent 20", "error: --monovalent, --magnesium"},
+         }) {
+        const Outcome o = run_cli("design --quiet --example --step " + c.options);
+        EXPECT_EQ(o.status, 2) << c.options;
+        EXPECT_TRUE(o.err.starts_with(c.err)) << c.options << "\n" << o.err;
+    }
+    const Outcome wallace = run_cli(
+        "design --quiet --format tsv --example --step --formula wallace-ikatura "
+        "--max-dimer-tm 30 --monovalent 20");
+    EXPECT_EQ(wallace.status, 0) << wallace.err;
+    EXPECT_NE(wallace.out.find("\tend_dimer_dg\n"), std::string::npos);
 }
 
 }  // namespace

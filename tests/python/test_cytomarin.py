@@ -132,6 +132,20 @@ def test_ranges_are_kept_and_refused_as_the_command_line_does():
         cytomarin.design(text, step=True, amplicon=(60, 120))
 
 
+def test_structure_filters_give_the_rows_of_the_command_line():
+    text = (DATA / "plant_like_1.txt").read_text()
+    shown = subprocess.run([CLI, "design", "--quiet", "--format", "json", "--step",
+                            "--max-hairpin-tm", "40", "--max-dimer-tm", "20", "-"],
+                           input=text.encode(), capture_output=True, check=True)
+    pairs = cytomarin.design(text, step=True, quiet=True, max_hairpin_tm=40.0,
+                             max_dimer_tm=20.0).pairs
+    assert pairs and pairs == json.loads(shown.stdout)
+    assert all(pair["end_dimer_dg"] >= pair["dimer_dg"] for pair in pairs)
+    assert "dimer_dg" not in cytomarin.design(text, step=True).pairs[0]
+    with pytest.raises(ValueError, match="max_dimer_tm must be at least 0"):
+        cytomarin.design(text, step=True, max_dimer_tm=-1.0)
+
+
 def test_the_pairing_limit_is_a_number_or_a_text_read_where_a_ratio_is_compared():
     text = (DATA / "plant_like_1.txt").read_text()
     pairs = cytomarin.design(text, step=True).pairs

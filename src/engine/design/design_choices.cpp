@@ -77,11 +77,21 @@ std::vector<std::string> check(const DesignRequest& request) {
     if (request.cover_target && (request.regions || !request.targets)) {
         faults.push_back("covering a target needs genome targets and no regions of its own");
     }
-    if (request.conditions.formula == TTmFormula::NearestNeighbor) {
+    // The structure filters read the reaction too, whatever the formula.
+    if (request.conditions.formula == TTmFormula::NearestNeighbor ||
+        request.settings.structure_limits.any()) {
         const std::string fault = conditions_fault(request.conditions.nearest_neighbor);
         if (!fault.empty()) faults.push_back(fault);
     }
     check_ranges(request, faults);
+    const StructureLimits& limits = request.settings.structure_limits;
+    for (const auto& [limit, choice] : {std::pair{limits.hairpin_tm, &kMaxHairpinTmChoice},
+                                        std::pair{limits.dimer_tm, &kMaxDimerTmChoice}}) {
+        if (limit && !(*limit >= choice->least)) {
+            faults.push_back(std::string(choice->name) + " must be at least " +
+                             format_general(choice->least) + " " + std::string(choice->unit));
+        }
+    }
     if (request.jobs == 0) faults.push_back("a design needs at least one job");
     return faults;
 }

@@ -184,6 +184,26 @@ inline constexpr NumberChoice kMaxTmDifferenceChoice{
     kPairRules,
     "a pair whose primers' Tm differ by this much or more is turned down"};
 
+// Structure limits: off (unbounded) unless given.
+inline constexpr std::string_view kStructureFilters = "the structure filters";
+inline constexpr NumberChoice kMaxHairpinTmChoice{
+    "max_hairpin_tm",
+    kUnbounded,
+    0,
+    kUnbounded,
+    "°C",
+    kStructureFilters,
+    "a pair is turned down when a hairpin of either primer melts above this"};
+inline constexpr NumberChoice kMaxDimerTmChoice{
+    "max_dimer_tm",
+    kUnbounded,
+    0,
+    kUnbounded,
+    "°C",
+    kStructureFilters,
+    "a pair is turned down when a dimer of either primer with itself or with the other, "
+    "3'-end ones among them, melts above this"};
+
 // A range a design takes as MIN:MAX, with the same facts as a number; both ends lie at
 // `least` or above.
 struct RangeChoice {
@@ -217,9 +237,9 @@ inline constexpr RangeChoice kTmRangeChoice{
 inline constexpr std::array kRangeChoices{&kAmpliconChoice, &kTmRangeChoice};
 
 inline constexpr std::array kNumberChoices{
-    &kMismatchesChoice,   &kMaxProductChoice,     &kMaxProductsChoice, &kFlankChoice,
-    &kPairingLimitChoice, &kMonovalentChoice,     &kMagnesiumChoice,   &kDntpChoice,
-    &kOligoChoice,        &kMaxTmDifferenceChoice};
+    &kMismatchesChoice,   &kMaxProductChoice,      &kMaxProductsChoice,  &kFlankChoice,
+    &kPairingLimitChoice, &kMonovalentChoice,      &kMagnesiumChoice,    &kDntpChoice,
+    &kOligoChoice,        &kMaxTmDifferenceChoice, &kMaxHairpinTmChoice, &kMaxDimerTmChoice};
 
 // "max_product" as the command line writes it: "--max-product".
 std::string option_name(const NumberChoice& choice);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/candidates/tm_gap.h"
 #include "engine/run/displayed_primer.h"
 #include "engine/run/pair_check.h"
+#include "engine/run/primer_structures.h"
 #include "engine/run/report_pair.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/dot_plot.h"
@@ -88,18 +90,66 @@ class PairJudge {
     std::vector<Facts> reverse_;
 };
 
-// The complementarity filter's verdict on one pair.
+// The structure filters' verdict on one pair, judged on its primers as ordered: each alone
+// (once per candidate, whatever pairs it enters) and the two together. Their searches take
+// far longer than the other rules: they come last, for the few pairs that pass the rest.
+class StructureFilter {
+  public:
+    explicit StructureFilter(const DesignContext& context) : context_(context) {}
+
+    bool keeps(const std::string& f, const std::string& r) {
+        if (!limits().any()) return true;
+        const Verdict& forward = alone(forward_, f, PrimerSide::Forward);
+        if (!forward.keeps) return false;
+        const Verdict& reverse = alone(reverse_, r, PrimerSide::Reverse);
+        return reverse.keeps &&
+               primers_keep_dimer_limit(forward.ordered, reverse.ordered, limits(), reaction());
+    }
+
+  private:
+    struct Verdict {
+        std::string ordered;
+        bool keeps;
+    };
+
+    const StructureLimits& limits() const { return context_.settings.structure_limits; }
+    const NearestNeighborConditions& reaction() const {
+        return context_.conditions.nearest_neighbor;
+    }
+
+    const Verdict& alone(std::map<std::string, Verdict>& verdicts, const std::string& site,
+                         PrimerSide side) {
+        auto found = verdicts.find(site);
+        if (found == verdicts.end()) {
+            std::string ordered =
+                displayed_primer(context_, site_position(site, side, context_), site.size(), side);
+            const bool keeps = primer_keeps_limits(ordered, limits(), reaction());
+            found = verdicts.emplace(site, Verdict{std::move(ordered), keeps}).first;
+        }
+        return found->second;
+    }
+
+    const DesignContext& context_;
+    std::map<std::string, Verdict> forward_;
+    std::map<std::string, Verdict> reverse_;
+};
+
+// The complementarity filter's verdict on one pair, then the structure filters'.
 class PairFilter {
   public:
     explicit PairFilter(const DesignContext& context)
-        : filters_off_(context.settings.filters_off), limit_(context.settings.pairing_limit) {}
+        : filters_off_(context.settings.filters_off),
+          limit_(context.settings.pairing_limit),
+          structures_(context) {}
     bool keeps(const std::string& f, const std::string& r) {
-        return filters_off_ || pairing_ratio_value(f, r) <= limit_.value();
+        if (!filters_off_ && pairing_ratio_value(f, r) > limit_.value()) return false;
+        return structures_.keeps(f, r);
     }
 
   private:
     bool filters_off_;
     PairingLimit limit_;
+    StructureFilter structures_;
 };
 
 // The pairs the pairing makes, forward-major, as far as they are asked for: each

@@ -293,7 +293,11 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
             {},
             products,
             range_f,
-            range_r};
+            range_r,
+            context.settings.structure_limits.any()
+                ? std::optional(pair_structure_energies(shown.forward, shown.reverse,
+                                                        context.conditions.nearest_neighbor))
+                : std::nullopt};
 }
 
 }  // namespace cytomarin

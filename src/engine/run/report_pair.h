@@ -6,6 +6,7 @@
 #include "engine/candidates/design_context.h"
 #include "engine/run/pair_location.h"
 #include "engine/run/pair_selection.h"
+#include "engine/run/primer_structures.h"
 #include "engine/run/reports.h"
 #include "engine/run/run_kind.h"
 #include "engine/thermo/degenerate_tm.h"
@@ -63,6 +64,8 @@ struct ReportedPair {
     // forms (tm_forward and tm_reverse are then the least stable).
     std::optional<TmRange> tm_forward_range;
     std::optional<TmRange> tm_reverse_range;
+    // When the structure filters ran: the most stable structures of the primers as ordered.
+    std::optional<PairStructureEnergies> structures;
 
     bool operator==(const ReportedPair&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,16 @@ struct PairRanges {
 inline constexpr int kStepShortestAmplicon = 189;
 inline constexpr int kStepLongestAmplicon = 449;
 
+// Structure filters a design may run (°C): no hairpin of a pair's primers, and no dimer of
+// either primer with itself or with the other, melts above its limit. None: not run.
+struct StructureLimits {
+    std::optional<double> hairpin_tm;
+    std::optional<double> dimer_tm;
+
+    bool any() const { return hairpin_tm || dimer_tm; }
+    bool operator==(const StructureLimits&) const = default;
+};
+
 // The choices a user makes for a design. The Tm formula is held by the reaction
 // conditions, not here.
 struct TDesignSettings {
@@ -47,6 +58,7 @@ struct TDesignSettings {
     bool quiet_start = false;
     RegionOption region_option = RegionOption::None;
     PairRanges ranges;
+    StructureLimits structure_limits;
 
     bool operator==(const TDesignSettings&) const = default;
 };
