@@ -38,6 +38,7 @@ Desktop::Desktop(Dialogs& dialogs, std::filesystem::path results_directory, Exec
       wallace_ikatura(dialogs),
       tm_chooser(dialogs, wetmur_sninsky, bolton_mccarthy_rychlik, wallace_ikatura),
       base_count(dialogs),
+      nearest_neighbor(dialogs),
       executor_(std::move(executor)) {
     for (auto& window : designs_)
         window->attach_host(*this);
@@ -73,6 +74,8 @@ ToolWindow& Desktop::tool(Tool which) {
             return wallace_ikatura;
         case Tool::GcContent:
             return gc_content;
+        case Tool::NearestNeighbor:
+            return nearest_neighbor;
         case Tool::BaseCount:
             break;
     }
@@ -95,6 +98,8 @@ std::vector<std::string_view> Desktop::window_order() {
     for (V v : {V::PlantNonSelective, V::MammalNonSelective, V::MammalSelective})
         order.push_back(variant_captions(v).conditions_name);
     order.push_back("TForm2");
+    // Windows beyond the first program's come after its own.
+    order.push_back(tool_name(Tool::NearestNeighbor));
     return order;
 }
 

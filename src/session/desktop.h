@@ -15,6 +15,7 @@
 #include "session/end_stability_window.h"
 #include "session/hairpin_window.h"
 #include "session/main_window.h"
+#include "session/nearest_neighbor_window.h"
 #include "session/pairing_windows.h"
 #include "session/progress_window.h"
 #include "session/sequence_windows.h"
@@ -38,8 +39,9 @@ enum class Tool {
     WallaceIkatura,
     GcContent,
     BaseCount,
+    NearestNeighbor,
 };
-inline constexpr std::size_t kToolCount = 13;
+inline constexpr std::size_t kToolCount = 14;
 
 // Every window of the program, headless, and how they meet: the main window chooses a
 // design window; a design window's run hides the main window behind the progress window.
@@ -73,12 +75,13 @@ class Desktop : private DesignWindowHost {
     TmChooserWindow tm_chooser;
     GcContentWindow gc_content;
     BaseCountWindow base_count;
+    NearestNeighborWindow nearest_neighbor;
 
     DesignWindow& design(TDesignVariant variant);
     ToolWindow& tool(Tool which);
     bool running() const { return running_; }
 
-    // Object names of the 23 windows in the order the program creates them.
+    // Object names of the 24 windows in the order the program creates them.
     std::vector<std::string_view> window_order();
 
   private:

@@ -48,6 +48,7 @@ constexpr ToolItem kToolItems[] = {
     {"stability of ends", "Ctrl+Q", Tool::EndStability},
     {"CG content ", "Ctrl+G", Tool::GcContent},
     {"ratio of bases", "Ctrl+B", Tool::BaseCount},
+    {"Nearest-neighbour Tm and structures", nullptr, Tool::NearestNeighbor},
 };
 
 struct HelpItem {

@@ -152,6 +152,8 @@ ToolWindowWidget* make_tool_widget(Desktop& d, Tool tool, std::function<void()> 
             return make_wallace_ikatura_widget(d.wallace_ikatura, std::move(changed));
         case Tool::GcContent:
             return make_gc_content_widget(d.gc_content, std::move(changed));
+        case Tool::NearestNeighbor:
+            return make_nearest_neighbor_widget(d.nearest_neighbor, std::move(changed));
         case Tool::BaseCount:
             break;
     }

@@ -1,4 +1,6 @@
-// The views of the end-stability window, the Tm chooser and the three calculators.
+// The views of the end-stability window, the Tm chooser, the three calculators and the
+// nearest-neighbour window.
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +112,42 @@ ToolWindowWidget* make_wallace_ikatura_widget(WallaceIkaturaWindow& m,
     w->label("Melting temperature of inserted sequence is: ");
     w->text_box("result_box", m.result_box.text, true);
     calculator_buttons(w, m);
+    return w;
+}
+
+ToolWindowWidget* make_nearest_neighbor_widget(NearestNeighborWindow& m,
+                                               std::function<void()> changed) {
+    auto* w = new ToolWindowWidget(m, std::move(changed));
+    w->label("Oligo 1 (5' to 3'):");
+    w->field("first", m.first);
+    w->label("Oligo 2 (5' to 3'), for the dimer of the two; empty: oligo 1 with itself:");
+    w->field("second", m.second);
+    QHBoxLayout* reaction = w->row();
+    struct Concentration {
+        const char* name;
+        const char* caption;
+        std::string& store;
+    };
+    for (const Concentration& c : {Concentration{"monovalent", "Na+ + K+ (mM)", m.monovalent},
+                                   Concentration{"magnesium", "Mg2+ (mM)", m.magnesium},
+                                   Concentration{"dntp", "dNTP (mM)", m.dntp},
+                                   Concentration{"oligo", "each oligo (nM)", m.oligo},
+                                   Concentration{"temperature",
+                                                 "dG at (\xb0"
+                                                 "C)",
+                                                 m.temperature}}) {
+        w->label(c.caption, reaction);
+        w->field(c.name, c.store, reaction);
+    }
+    w->choice("salt_correction", "Salt correction of Tm",
+              {NearestNeighborWindow::kSaltCorrectionItems[0],
+               NearestNeighborWindow::kSaltCorrectionItems[1]},
+              m.salt_correction_item);
+    QPlainTextEdit* result = w->text_box("result_box", m.result_box.text, true);
+    result->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    result->setLineWrapMode(QPlainTextEdit::NoWrap);
+    calculator_buttons(w, m);
+    w->resize(900, 640);
     return w;
 }
 

@@ -17,6 +17,8 @@ ToolWindowWidget* make_bolton_mccarthy_rychlik_widget(BoltonMcCarthyRychlikWindo
                                                       std::function<void()> changed);
 ToolWindowWidget* make_wallace_ikatura_widget(WallaceIkaturaWindow& m,
                                               std::function<void()> changed);
+ToolWindowWidget* make_nearest_neighbor_widget(NearestNeighborWindow& m,
+                                               std::function<void()> changed);
 ToolWindowWidget* make_hairpin_widget(HairpinWindow& m, std::function<void()> changed);
 ToolWindowWidget* make_dot_plot_widget(DotPlotWindow& m, std::function<void()> changed);
 ToolWindowWidget* make_complementarity_widget(ComplementarityWindow& m,

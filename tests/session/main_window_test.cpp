@@ -237,7 +237,8 @@ TEST(Desktop, WindowsInTheirCreationOrder) {
                                                     "TTm_dataB",
                                                     "TTm_dataBan",
                                                     "TTm_data_An_sel",
-                                                    "TForm2"};
+                                                    "TForm2",
+                                                    "TNearestNeighborForm"};
     testing::ScriptedDialogs dialogs;
     Desktop desktop(dialogs, ::testing::TempDir() + "order_results");
     EXPECT_EQ(desktop.window_order(), expected);

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/text/code_page.h"
+#include "engine/text/number_format.h"
+#include "engine/thermo/thermodynamic_alignment.h"
 #include "engine/thermo/tm_calculators.h"
 #include "session/desktop.h"
 #include "session_fixtures.h"
@@ -413,6 +415,72 @@ TEST(CompositionWindows, GcAndBaseCount) {
     EXPECT_EQ(bases.g_box.text, "content of G is 2\r\ncontent of G is 2\r\n");
     bases.clear();
     EXPECT_EQ(bases.input + bases.a_box.text + bases.cg_box.text + bases.chg_box.text, "");
+}
+
+}  // namespace
+}  // namespace cytomarin
+
+namespace cytomarin {
+namespace {
+
+// The nearest-neighbour window shows what the engine computes for the oligos it is given
+// under the typed reaction, a second oligo paired with the first; refusals say why and
+// leave no result beside them.
+TEST(NearestNeighborWindow, TmRangeStructuresAndRefusals) {
+    Program p;
+    NearestNeighborWindow& w = p.desktop.nearest_neighbor;
+    w.first = "ATTAGTTTYGTTTAAGGTTYGA";
+    w.count();
+    const std::string& text = w.result_box.text;
+    EXPECT_TRUE(
+        text.starts_with("Tm of oligo 1: 50.1\x96"
+                         "53.8 \xb0"
+                         "C\r\n"))
+        << text;
+    EXPECT_NE(text.find("Dimer of oligo 1 with itself: dG "), std::string::npos);
+    EXPECT_EQ(text.find("oligo 2"), std::string::npos);
+
+    w.second = "TCGAACCTTAAACGAAACTAAT";
+    w.magnesium = "0";
+    w.temperature = "60";
+    w.salt_correction_item = 1;
+    w.count();
+    const NearestNeighborConditions reaction{50, 0, 0.6, 50, SaltCorrection::Owczarzy};
+    const auto dimer = most_stable_dimer("ATTAGTTTYGTTTAAGGTTYGA", "TCGAACCTTAAACGAAACTAAT",
+                                         {reaction, 60}, DimerReach::Anywhere);
+    ASSERT_TRUE(dimer);
+    EXPECT_NE(text.find("Dimer of oligo 1 with oligo 2: dG " + format_fixed(dimer->dg, 2) +
+                        " kcal/mol at 60 \xb0"
+                        "C, Tm " +
+                        format_fixed(dimer->tm, 1)),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("at the 3' end of oligo 2"), std::string::npos);
+    EXPECT_NE(text.find("Tm of oligo 2: "), std::string::npos);
+    EXPECT_TRUE(p.dialogs.shown.empty());
+
+    struct Refusal {
+        std::string first;
+        std::string oligo;
+        std::string message;
+    };
+    for (const Refusal& r : std::vector<Refusal>{
+             {"hello", "50", "'hello' holds letters other than nucleotide codes."},
+             {"ACGT", "lots", "'lots' is not a valid floating point value"},
+             {"ACGT", "-5", "the oligo concentration must be"},
+             {std::string(121, 'A'), "50", "structures take oligos of up to 120 bases"},
+         }) {
+        w.first = r.first;
+        w.oligo = r.oligo;
+        w.count();
+        ASSERT_FALSE(p.dialogs.shown.empty());
+        EXPECT_TRUE(p.dialogs.shown.back().text.starts_with(r.message))
+            << p.dialogs.shown.back().text;
+        EXPECT_EQ(w.result_box.text, "") << r.message;
+    }
+    w.clear();
+    EXPECT_EQ(w.first + w.second, "");
+    EXPECT_EQ(w.magnesium, "0") << "the reaction stays as typed";
 }
 
 }  // namespace

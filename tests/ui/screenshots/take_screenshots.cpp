@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
     d.wetmur_sninsky.count();
     d.base_count.input = "CCGGAT\r\n";
     d.base_count.count();
+    d.nearest_neighbor.first = "ATTAGTTTYGTTTAAGGTTYGA";
+    d.nearest_neighbor.second = "TCGAACCTTAAACGAAACTAAT";
+    d.nearest_neighbor.count();
     for (std::size_t t = 0; t < kToolCount; ++t)
         d.tool(static_cast<Tool>(t)).visible = true;
     widgets.refresh();
