@@ -1,6 +1,7 @@
 #include "engine/thermo/thermodynamic_alignment.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -90,34 +91,6 @@ struct Search {
         return best;
     }
 
-    // From the pair (i0, j0) to the next pair (i, j) of the same helix: a stack, a single
-    // mismatch, a bulge or an internal loop.
-    std::optional<Increment> step(std::size_t i0, std::size_t j0, std::size_t i,
-                                  std::size_t j) const {
-        const auto& t = layout.top;
-        const auto& b = layout.bottom;
-        const std::size_t top_gap = i - i0 - 1;
-        const std::size_t bottom_gap = j - j0 - 1;
-        const std::size_t loop = top_gap + bottom_gap;
-        if (loop == 0) return nn::kStacks[t[i0]][t[i]];
-        if (top_gap == 1 && bottom_gap == 1) {
-            if (pairs(t[i0 + 1], b[j0 + 1])) return std::nullopt;
-            return nn::stack_with_mismatch(t[i0], t[i0 + 1], b[j0], b[j0 + 1]) +
-                   nn::stack_with_mismatch(t[i0 + 1], t[i], b[j0 + 1], b[j]);
-        }
-        if (top_gap == 0 || bottom_gap == 0) {
-            const Increment bulge = nn::loop_increment(nn::LoopKind::Bulge, loop);
-            // A single bulged base leaves its neighbours stacked.
-            if (loop == 1) return bulge + nn::kStacks[t[i0]][t[i]];
-            return bulge + at_penalty(t[i0]) + at_penalty(t[i]);
-        }
-        const std::size_t asymmetry =
-            top_gap > bottom_gap ? top_gap - bottom_gap : bottom_gap - top_gap;
-        return nn::loop_increment(nn::LoopKind::Internal, loop) + nn::loop_asymmetry(asymmetry) +
-               nn::terminal_mismatch(t[i0], t[i0 + 1], b[j0], b[j0 + 1]) +
-               nn::terminal_mismatch(b[j], b[j - 1], t[i], t[i - 1]);
-    }
-
     // What closes a helix at its last pair: the open end of a duplex, or a hairpin's loop.
     std::optional<Increment> close(std::size_t i, std::size_t j) const {
         const auto& t = layout.top;
@@ -149,11 +122,81 @@ struct Found {
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
 };
 
+// Each internal loop's and bulge's own cost by the bases on its two sides, computed once.
+using LoopTable = std::array<std::array<Increment, nn::kMaxLoop + 1>, nn::kMaxLoop + 1>;
+const LoopTable& loop_table() {
+    static const LoopTable table = [] {
+        LoopTable t{};
+        for (std::size_t top = 0; top <= nn::kMaxLoop; ++top) {
+            for (std::size_t bottom = 0; top + bottom <= nn::kMaxLoop; ++bottom) {
+                const std::size_t size = top + bottom;
+                if (top == 0 || bottom == 0) {
+                    t[top][bottom] = nn::loop_increment(nn::LoopKind::Bulge, size);
+                } else {
+                    const std::size_t asymmetry = top > bottom ? top - bottom : bottom - top;
+                    t[top][bottom] = nn::loop_increment(nn::LoopKind::Internal, size) +
+                                     nn::loop_asymmetry(asymmetry);
+                }
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// What a layout's internal loops add beyond their own cost, looked up rather than computed
+// in the search's inner loop: the terminal mismatch inside each closing pair.
+struct LoopCosts {
+    std::size_t columns;
+    std::vector<Increment> after;   // pair (i, j), the mismatch (i+1, j+1) stacked on it
+    std::vector<Increment> before;  // pair (i, j), the mismatch (i-1, j-1) stacked on it
+    const LoopTable& loop = loop_table();
+
+    explicit LoopCosts(const Layout& layout) : columns(layout.bottom.size()) {
+        const auto& t = layout.top;
+        const auto& b = layout.bottom;
+        after.assign(t.size() * columns, Increment{0, 0});
+        before.assign(t.size() * columns, Increment{0, 0});
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            for (std::size_t j = 0; j < columns; ++j) {
+                if (i + 1 < t.size() && j + 1 < columns)
+                    after[i * columns + j] = nn::terminal_mismatch(t[i], t[i + 1], b[j], b[j + 1]);
+                if (i > 0 && j > 0)
+                    before[i * columns + j] = nn::terminal_mismatch(b[j], b[j - 1], t[i], t[i - 1]);
+            }
+        }
+    }
+};
+
+// From the pair (i0, j0) to the next pair (i, j) of the same helix: a stack, a single
+// mismatch, a bulge or an internal loop.
+std::optional<Increment> step(const Layout& layout, const LoopCosts& costs, std::size_t i0,
+                              std::size_t j0, std::size_t i, std::size_t j) {
+    const auto& t = layout.top;
+    const auto& b = layout.bottom;
+    const std::size_t top_gap = i - i0 - 1;
+    const std::size_t bottom_gap = j - j0 - 1;
+    if (top_gap == 0 && bottom_gap == 0) return nn::kStacks[t[i0]][t[i]];
+    const Increment& loop = costs.loop[top_gap][bottom_gap];
+    if (top_gap == 1 && bottom_gap == 1) {
+        if (pairs(t[i0 + 1], b[j0 + 1])) return std::nullopt;
+        return nn::stack_with_mismatch(t[i0], t[i0 + 1], b[j0], b[j0 + 1]) +
+               nn::stack_with_mismatch(t[i0 + 1], t[i], b[j0 + 1], b[j]);
+    }
+    if (top_gap == 0 || bottom_gap == 0) {
+        // A single bulged base leaves its neighbours stacked.
+        if (top_gap + bottom_gap == 1) return loop + nn::kStacks[t[i0]][t[i]];
+        return loop + at_penalty(t[i0]) + at_penalty(t[i]);
+    }
+    return loop + costs.after[i0 * costs.columns + j0] + costs.before[i * costs.columns + j];
+}
+
 // The most stable structure of a layout at one temperature: every helix with its loops,
 // by dynamic programming over its last pair.
 std::optional<Found> search(const Layout& layout, double kelvin, double salt_per_pair,
                             DimerReach reach) {
     const Search s{layout, kelvin, salt_per_pair};
+    const LoopCosts costs(layout);
     const std::size_t n = layout.top.size();
     const std::size_t m = layout.bottom.size();
     std::vector<Cell> cells(n * m);
@@ -169,16 +212,17 @@ std::optional<Found> search(const Layout& layout, double kelvin, double salt_per
                 cell.sum = start;
                 cell.dg = s.dg(start);
             }
+            // The pair before, with at most kMaxLoop unpaired bases between the two.
             const std::size_t first_i = i > nn::kMaxLoop + 1 ? i - nn::kMaxLoop - 1 : 0;
-            const std::size_t first_j = j > nn::kMaxLoop + 1 ? j - nn::kMaxLoop - 1 : 0;
             for (std::size_t i0 = first_i; i0 < i; ++i0) {
+                const std::size_t room = nn::kMaxLoop - (i - i0 - 1);
+                const std::size_t first_j = j > room + 1 ? j - room - 1 : 0;
                 for (std::size_t j0 = first_j; j0 < j; ++j0) {
-                    if ((i - i0 - 1) + (j - j0 - 1) > nn::kMaxLoop) continue;
                     const Cell& before = at(i0, j0);
                     if (!std::isfinite(before.dg)) continue;
-                    const auto step = s.step(i0, j0, i, j);
-                    if (!step) continue;
-                    const Increment sum = before.sum + *step + salt;
+                    const auto increment = step(layout, costs, i0, j0, i, j);
+                    if (!increment) continue;
+                    const Increment sum = before.sum + *increment + salt;
                     const double dg = s.dg(sum);
                     if (dg < cell.dg) {
                         cell = {sum, dg, static_cast<long>(i0), static_cast<long>(j0)};
