@@ -54,16 +54,49 @@ std::pair<double, double> range_of(const RangeChoice& choice,
     return {from, to};
 }
 
-PairRanges RangeOptions::ranges() const {
-    const auto [shortest, longest] = range_of(kAmpliconChoice, amplicon);
-    const auto [lowest, highest] = range_of(kTmRangeChoice, tm);
+namespace {
+
+// A range of lengths: whole bases.
+std::pair<int, int> whole_bases(const RangeChoice& choice, const std::optional<std::string>& text,
+                                std::string_view what) {
+    const auto [shortest, longest] = range_of(choice, text);
     if (std::trunc(shortest) != shortest || std::trunc(longest) != longest ||
         std::fabs(shortest) > 1e9 || std::fabs(longest) > 1e9) {
-        throw CLI::ValidationError(option_name(kAmpliconChoice),
-                                   "amplicon lengths are whole bases, not '" + *amplicon + "'");
+        throw CLI::ValidationError(
+            option_name(choice),
+            std::string(what) + " lengths are whole bases, not '" + *text + "'");
     }
-    return {static_cast<int>(shortest), static_cast<int>(longest), lowest, highest,
+    return {static_cast<int>(shortest), static_cast<int>(longest)};
+}
+
+}  // namespace
+
+PairRanges RangeOptions::ranges() const {
+    const auto [shortest, longest] = whole_bases(kAmpliconChoice, amplicon, "amplicon");
+    const auto [lowest, highest] = range_of(kTmRangeChoice, tm);
+    return {shortest, longest, lowest, highest,
             max_tm_difference.value_or(kMaxTmDifferenceChoice.default_value)};
+}
+
+std::optional<ProbeRules> ProbeOptions::rules() const {
+    if (!probe) {
+        if (length || tm_gap) {
+            throw CLI::ValidationError(option_name(kProbeLengthChoice) + " and " +
+                                       option_name(kProbeTmGapChoice) + " need --probe");
+        }
+        return std::nullopt;
+    }
+    const auto [shortest, longest] = whole_bases(kProbeLengthChoice, length, "probe");
+    const auto [least, most] = range_of(kProbeTmGapChoice, tm_gap);
+    return ProbeRules{shortest, longest, least, most};
+}
+
+void add_probe_options(CLI::App& command, ProbeOptions& options) {
+    command.add_flag("--probe", options.probe,
+                     "a hydrolysis probe for each pair over CG sites read as methylated; a pair "
+                     "without one is turned down (needs --formula nearest-neighbor)");
+    add_range(command, kProbeLengthChoice, options.length);
+    add_range(command, kProbeTmGapChoice, options.tm_gap);
 }
 
 void add_range_options(CLI::App& command, RangeOptions& options) {

@@ -51,6 +51,17 @@ struct RangeOptions {
 
 void add_range_options(CLI::App& command, RangeOptions& options);
 
+// A probe for each pair, and its ranges; the ranges without `--probe` are a usage error.
+struct ProbeOptions {
+    bool probe = false;
+    std::optional<std::string> length;
+    std::optional<std::string> tm_gap;
+
+    std::optional<ProbeRules> rules() const;
+};
+
+void add_probe_options(CLI::App& command, ProbeOptions& options);
+
 // The reaction the nearest-neighbour formula reads; what is left out takes its default.
 struct ReactionOptions {
     std::optional<double> monovalent;

@@ -38,7 +38,7 @@ RecordWriters record_writers(const DesignOptions& options) {
     const TDesignVariant variant = *kVariantChoices.find(options.variant);
     RecordWriters writers(options.first_record);
     const RowColumns columns{*kFormulaChoices.find(options.formula) == TTmFormula::NearestNeighbor,
-                             options.structures.limits().any()};
+                             options.structures.limits().any(), options.probe.probe};
     if (!options.map_dir.empty()) writers.add(map_folder_writer(options.map_dir, variant));
     if (!options.amplicons.empty()) writers.add(amplicons_writer(options.amplicons));
     if (!options.html.empty()) writers.add(html_page_writer(options.html, variant));
@@ -165,6 +165,7 @@ void add_design_command(CLI::App& app, bool act) {
     add_reaction_options(*design, o->reaction);
     add_range_options(*design, o->ranges);
     add_structure_options(*design, o->structures);
+    add_probe_options(*design, o->probe);
     design
         ->add_option("--max-length", o->max_length,
                      "longest primer: " + listed(kMaxLengthChoices.names()))

@@ -50,6 +50,7 @@ void validate(const DesignOptions& options) {
     choices.conditions.formula = *kFormulaChoices.find(options.formula);
     choices.conditions.nearest_neighbor = options.reaction.conditions();
     choices.settings.ranges = options.ranges.ranges();
+    choices.settings.probe = options.probe.rules();
     // Only option B's windows limit the amplicons a range may ask for; regions of option A
     // or of a target's flanks stand for any other.
     if (!options.step) choices.regions = RegionBounds{};
@@ -88,6 +89,7 @@ DesignRequest design_request(const DesignOptions& options) {
     request.conditions.nearest_neighbor = options.reaction.conditions();
     request.settings.ranges = options.ranges.ranges();
     request.settings.structure_limits = options.structures.limits();
+    request.settings.probe = options.probe.rules();
     if (!options.step && !options.cover_target) request.regions = region_bounds(options);
     request.cover_target = options.cover_target;
     request.strands = *kStrandChoices.find(options.strand);

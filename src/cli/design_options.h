@@ -20,6 +20,7 @@ struct DesignOptions {
     ReactionOptions reaction;  // the nearest-neighbour formula's
     RangeOptions ranges;
     StructureOptions structures;
+    ProbeOptions probe;
     int max_length = 0;
     bool filters_off = false;
     std::optional<std::string> pairing_limit;  // as typed; none: the default

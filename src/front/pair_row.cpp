@@ -54,6 +54,11 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
         row["dimer_dg"] = energy(pair.structures->dimer_dg);
         row["end_dimer_dg"] = energy(pair.structures->end_dimer_dg);
     }
+    if (pair.probe) {
+        row["probe"] = pair.probe->bases;
+        row["probe_start"] = pair.probe->start;
+        row["probe_tm"] = round_through_text(pair.probe->tm);
+    }
     return row;
 }
 

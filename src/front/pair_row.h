@@ -16,7 +16,8 @@ namespace cytomarin::front {
 // Under the nearest-neighbour formula rows end with each primer's Tm range:
 // tm_forward_low, tm_forward_high, tm_reverse_low, tm_reverse_high; when the structure
 // filters ran, the most stable structures' ΔG at 37 °C (kcal/mol, two decimals; null when
-// there is none): hairpin_dg, dimer_dg, end_dimer_dg.
+// there is none): hairpin_dg, dimer_dg, end_dimer_dg; with probes, the pair's probe as
+// ordered, the first base of its span and its Tm: probe, probe_start, probe_tm.
 nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair);
 
@@ -24,6 +25,7 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
 struct RowColumns {
     bool tm_ranges = false;
     bool structures = false;
+    bool probe = false;
 };
 
 }  // namespace cytomarin::front

@@ -15,7 +15,8 @@ salt_corrections: list[str]
 class Pair(TypedDict, total=False):
     """A reported pair: the fields of a row of `cytomarin-cli design --format json`; the
     tm_*_low and tm_*_high fields under the nearest-neighbor formula only, the *_dg fields
-    (kcal/mol at 37 °C, None without such a structure) with a structure filter only."""
+    (kcal/mol at 37 °C, None without such a structure) with a structure filter only, the
+    probe fields with probe=True only."""
     record: int
     header: str
     block: int
@@ -45,6 +46,9 @@ class Pair(TypedDict, total=False):
     hairpin_dg: Optional[float]
     dimer_dg: Optional[float]
     end_dimer_dg: Optional[float]
+    probe: str
+    probe_start: int
+    probe_tm: float
 
 class Result:
     """What a design found for one sequence or one record."""
@@ -121,6 +125,9 @@ def design(
     max_tm_difference: float = 5.0,
     max_hairpin_tm: Optional[float] = None,
     max_dimer_tm: Optional[float] = None,
+    probe: bool = False,
+    probe_length: tuple[int, int] = (18, 35),
+    probe_tm_gap: tuple[float, float] = (6.0, 10.0),
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")

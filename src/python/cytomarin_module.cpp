@@ -92,7 +92,8 @@ PYBIND11_MODULE(cytomarin, m) {
            std::size_t flank, bool cover_target, bool quiet, double monovalent, double magnesium,
            double dntp, double oligo, const std::string& salt_correction,
            std::pair<int, int> amplicon, std::pair<double, double> tm, double max_tm_difference,
-           std::optional<double> max_hairpin_tm, std::optional<double> max_dimer_tm) {
+           std::optional<double> max_hairpin_tm, std::optional<double> max_dimer_tm, bool probe,
+           std::pair<int, int> probe_length, std::pair<double, double> probe_tm_gap) {
             const DesignArguments arguments{
                 text,
                 variant,
@@ -120,7 +121,10 @@ PYBIND11_MODULE(cytomarin, m) {
                 quiet,
                 reaction_named(monovalent, magnesium, dntp, oligo, salt_correction),
                 PairRanges{amplicon.first, amplicon.second, tm.first, tm.second, max_tm_difference},
-                StructureLimits{max_hairpin_tm, max_dimer_tm}};
+                StructureLimits{max_hairpin_tm, max_dimer_tm},
+                probe ? std::optional(ProbeRules{probe_length.first, probe_length.second,
+                                                 probe_tm_gap.first, probe_tm_gap.second})
+                      : std::nullopt};
             GenomeTargets targets;
             DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
@@ -154,7 +158,12 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("tm") =
             std::pair<double, double>(kTmRangeChoice.default_from, kTmRangeChoice.default_to),
         number_keyword<double>(kMaxTmDifferenceChoice), py::arg("max_hairpin_tm") = py::none(),
-        py::arg("max_dimer_tm") = py::none(),
+        py::arg("max_dimer_tm") = py::none(), py::arg("probe") = false,
+        py::arg("probe_length") =
+            std::pair<int, int>(static_cast<int>(kProbeLengthChoice.default_from),
+                                static_cast<int>(kProbeLengthChoice.default_to)),
+        py::arg("probe_tm_gap") =
+            std::pair<double, double>(kProbeTmGapChoice.default_from, kProbeTmGapChoice.default_to),
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 

@@ -171,6 +171,7 @@ DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& ge
     request.settings.quiet_start = arguments.quiet;
     request.settings.ranges = arguments.ranges;
     request.settings.structure_limits = arguments.structure_limits;
+    request.settings.probe = arguments.probe;
     request.settings.pairing_limit = arguments.pairing_limit;
     request.conditions.formula = formula;
     request.conditions.salt_molar = arguments.salt;

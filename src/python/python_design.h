@@ -63,6 +63,7 @@ struct DesignArguments {
     NearestNeighborConditions reaction;
     PairRanges ranges;
     StructureLimits structure_limits;  // off unless given
+    std::optional<ProbeRules> probe;   // none: no probe
 };
 
 // The reference and the targets of genome mode, which the request reads while it runs.

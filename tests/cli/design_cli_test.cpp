@@ -327,3 +327,76 @@ TEST(DesignCli, StructureFiltersTurnDownFoldingPairsOnlyWhenGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string reverse_complement(const std::string& bases) {
+    std::string out(bases.rbegin(), bases.rend());
+    for (char& b : out)
+        b = b == 'A' ? 'T' : b == 'C' ? 'G' : b == 'G' ? 'C' : b == 'T' ? 'A' : b;
+    return out;
+}
+
+// Probes, checked from the input sequence itself: each lies between its pair's primers, reads
+// the sequence with CG cytosines methylated and the others converted (on either strand),
+// covers a CG site, has no G at its 5' end and more C than G, and melts 6 to 10 degrees
+// above the mean of its pair's Tm as `tm` computes them.
+TEST(DesignCli, ProbesLieBetweenThePrimersAndKeepTheirRules) {
+    const std::string data = std::string(CYTOMARIN_TEST_DATA) + "/";
+    std::string sequence;
+    for (const char c : slurp(data + "plant_like_1.txt"))
+        if (std::isalpha(static_cast<unsigned char>(c))) sequence += c;
+    std::size_t probes = 0;
+    for (const std::string run :
+         {"--step --variant mammal-selective", "--forward 1:250 --reverse 300:700",
+          "--forward 1:250 --reverse 300:700 --variant mammal-nonselective --amplicon 80:200 "
+          "--probe-length 20:30 --probe-tm-gap 5:8"}) {
+        const Outcome o =
+            run_cli("design --quiet --format json --formula nearest-neighbor --probe " + run + " " +
+                    data + "plant_like_1.txt");
+        ASSERT_EQ(o.status, 0) << o.err;
+        const bool narrow = run.find("--probe-tm-gap 5:8") != std::string::npos;
+        for (const auto& row : nlohmann::json::parse(o.out)) {
+            const std::string probe = row["probe"];
+            const std::size_t start = row["probe_start"];
+            ASSERT_GE(start, row["forward_to"].get<std::size_t>()) << row.dump();
+            ASSERT_LE(start + probe.size(), row["reverse_from"].get<std::size_t>()) << row.dump();
+            std::string read = sequence.substr(start - 1, probe.size());
+            for (std::size_t k = 0; k < read.size(); ++k) {
+                const bool cg = start + k < sequence.size() && sequence[start + k] == 'G';
+                if (read[k] == 'C' && !cg) read[k] = 'T';
+            }
+            EXPECT_TRUE(probe == read || probe == reverse_complement(read)) << row.dump();
+            EXPECT_NE(probe.find("CG"), std::string::npos) << probe;
+            EXPECT_NE(probe.front(), 'G') << probe;
+            EXPECT_GT(count(probe, "C"), count(probe, "G")) << probe;
+            EXPECT_GE(probe.size(), narrow ? 20u : 18u);
+            EXPECT_LE(probe.size(), narrow ? 30u : 35u);
+            const double tm = std::stod(run_cli("tm --formula nearest-neighbor " + probe).out);
+            EXPECT_NEAR(row["probe_tm"].get<double>(), tm, 1e-9);
+            const double mean =
+                (row["tm_forward"].get<double>() + row["tm_reverse"].get<double>()) / 2;
+            EXPECT_GE(tm, mean + (narrow ? 5 : 6)) << row.dump();
+            EXPECT_LE(tm, mean + (narrow ? 8 : 10)) << row.dump();
+            ++probes;
+        }
+    }
+    EXPECT_GT(probes, 0u);
+    struct Refused {
+        std::string options;
+        std::string err;
+    };
+    for (const Refused& c : std::vector<Refused>{
+             {"--probe", "error: a probe needs the formula 'nearest-neighbor'"},
+             {"--formula nearest-neighbor --probe-length 20:30", "error: --probe-length and"},
+             {"--formula nearest-neighbor --probe --probe-length 20.5:30",
+              "error: --probe-length: probe lengths are whole bases"},
+             {"--formula nearest-neighbor --probe --probe-tm-gap 9:6", "error: probe Tm gap 9:6"},
+         }) {
+        const Outcome o = run_cli("design --quiet --example --step " + c.options);
+        EXPECT_EQ(o.status, 2) << c.options;
+        EXPECT_TRUE(o.err.starts_with(c.err)) << c.options << "\n" << o.err;
+    }
+}
+
+}  // namespace

@@ -146,6 +146,18 @@ def test_structure_filters_give_the_rows_of_the_command_line():
         cytomarin.design(text, step=True, max_dimer_tm=-1.0)
 
 
+def test_probes_are_those_of_the_command_line():
+    text = (DATA / "plant_like_1.txt").read_text()
+    shown = subprocess.run([CLI, "design", "--quiet", "--format", "json", "--step",
+                            "--formula", "nearest-neighbor", "--probe", "--probe-length",
+                            "20:30", "-"], input=text.encode(), capture_output=True, check=True)
+    pairs = cytomarin.design(text, step=True, quiet=True, formula="nearest-neighbor",
+                             probe=True, probe_length=(20, 30)).pairs
+    assert pairs and pairs == json.loads(shown.stdout)
+    with pytest.raises(ValueError, match="a probe needs the formula 'nearest-neighbor'"):
+        cytomarin.design(text, step=True, probe=True)
+
+
 def test_the_pairing_limit_is_a_number_or_a_text_read_where_a_ratio_is_compared():
     text = (DATA / "plant_like_1.txt").read_text()
     pairs = cytomarin.design(text, step=True).pairs
@@ -321,7 +333,7 @@ def test_the_module_takes_the_choices_and_defaults_the_command_line_lists():
     for name in ("mismatches", "max_product", "max_products", "flank", "pairing_limit",
                  "monovalent", "magnesium", "dntp", "oligo", "max_tm_difference"):
         assert float(module[name]) == choices[name]["default"], name
-    for name in ("amplicon", "tm"):
+    for name in ("amplicon", "tm", "probe_length", "probe_tm_gap"):
         ends = [float(end) for end in module[name].strip("()").split(",")]
         assert ends == choices[name]["default"], name
 

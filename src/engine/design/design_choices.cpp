@@ -92,6 +92,23 @@ std::vector<std::string> check(const DesignRequest& request) {
                              format_general(choice->least) + " " + std::string(choice->unit));
         }
     }
+    if (const auto& probe = request.settings.probe) {
+        if (request.conditions.formula != TTmFormula::NearestNeighbor) {
+            faults.push_back("a probe needs the formula '" +
+                             std::string(kFormulaChoices.name_of(TTmFormula::NearestNeighbor)) +
+                             "'");
+        }
+        if (probe->shortest < kProbeLengthChoice.least || probe->longest < probe->shortest) {
+            faults.push_back("probe lengths " + written(probe->shortest, probe->longest) +
+                             ": both ends at least " + format_general(kProbeLengthChoice.least) +
+                             " bases, the first no larger than the second");
+        }
+        if (!(probe->least_tm_gap >= kProbeTmGapChoice.least) ||
+            !(probe->least_tm_gap <= probe->most_tm_gap)) {
+            faults.push_back("probe Tm gap " + written(probe->least_tm_gap, probe->most_tm_gap) +
+                             ": both ends at least 0, the first no larger than the second");
+        }
+    }
     if (request.jobs == 0) faults.push_back("a design needs at least one job");
     return faults;
 }

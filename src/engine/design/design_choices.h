@@ -234,7 +234,21 @@ inline constexpr RangeChoice kTmRangeChoice{
     kPairRules,
     "each primer's Tm lies above the first and below the second"};
 
-inline constexpr std::array kRangeChoices{&kAmpliconChoice, &kTmRangeChoice};
+inline constexpr std::string_view kProbes = "probes";
+inline constexpr RangeChoice kProbeLengthChoice{
+    "probe_length", ProbeRules{}.shortest,     ProbeRules{}.longest, 10, "bases",
+    kProbes,        "lengths a probe may have"};
+inline constexpr RangeChoice kProbeTmGapChoice{
+    "probe_tm_gap",
+    ProbeRules{}.least_tm_gap,
+    ProbeRules{}.most_tm_gap,
+    0,
+    "°C",
+    kProbes,
+    "how far a probe's Tm lies above the mean of its pair's, both ends included"};
+
+inline constexpr std::array kRangeChoices{&kAmpliconChoice, &kTmRangeChoice, &kProbeLengthChoice,
+                                          &kProbeTmGapChoice};
 
 inline constexpr std::array kNumberChoices{
     &kMismatchesChoice,   &kMaxProductChoice,      &kMaxProductsChoice,  &kFlankChoice,

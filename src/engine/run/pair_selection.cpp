@@ -134,19 +134,29 @@ class StructureFilter {
     std::map<std::string, Verdict> reverse_;
 };
 
-// The complementarity filter's verdict on one pair, then the structure filters'.
+// The complementarity filter's verdict on one pair, then the structure filters', then
+// whether it has a probe when the design asks for probes (a search over its amplicon).
 class PairFilter {
   public:
     explicit PairFilter(const DesignContext& context)
-        : filters_off_(context.settings.filters_off),
+        : context_(context),
+          filters_off_(context.settings.filters_off),
           limit_(context.settings.pairing_limit),
           structures_(context) {}
     bool keeps(const std::string& f, const std::string& r) {
         if (!filters_off_ && pairing_ratio_value(f, r) > limit_.value()) return false;
-        return structures_.keeps(f, r);
+        if (!structures_.keeps(f, r)) return false;
+        return !context_.settings.probe || has_probe({f, r});
     }
 
   private:
+    bool has_probe(const TPrimerPair& pair) const {
+        const PairPlacement placement = place_pair(pair, context_);
+        const DisplayedPrimers shown = displayed_primers(pair, placement, context_);
+        return pair_probe(placement, pair_tms(pair, shown, context_), context_).has_value();
+    }
+
+    const DesignContext& context_;
     bool filters_off_;
     PairingLimit limit_;
     StructureFilter structures_;

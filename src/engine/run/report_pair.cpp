@@ -178,25 +178,39 @@ std::string marked_sequence(std::string_view cleaned_sequence, const PairPlaceme
     return marked;
 }
 
+PairTms pair_tms(const TPrimerPair& pair, const DisplayedPrimers& shown,
+                 const DesignContext& context) {
+    // A degenerate primer is ordered as displayed: under the nearest-neighbour formula it
+    // melts over the range of its forms, shown as lowest to highest.
+    if (context.conditions.formula == TTmFormula::NearestNeighbor) {
+        const TmRange f = Tm_range_by_formula(shown.forward, context.conditions);
+        const TmRange r = Tm_range_by_formula(shown.reverse, context.conditions);
+        return {f.low, r.low, f, r};
+    }
+    return {Tm_by_formula(pair.forward, context.conditions),
+            Tm_by_formula(pair.reverse, context.conditions), std::nullopt, std::nullopt};
+}
+
+std::optional<Probe> pair_probe(const PairPlacement& placement, const PairTms& tms,
+                                const DesignContext& context) {
+    if (!context.settings.probe) return std::nullopt;
+    // The bases between the primers: after the forward site, before the reverse one.
+    return find_probe(context.sequences.cleaned_sequence, placement.forward_to,
+                      placement.reverse_from - 1, (tms.forward + tms.reverse) / 2,
+                      *context.settings.probe, context.conditions.nearest_neighbor);
+}
+
 ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, RunMode mode,
                          const DesignContext& context, Reports& reports,
                          std::optional<std::size_t> products) {
     const BlockStyle style = block_style(context.variant, option, mode);
     const PairPlacement at = place_pair(pair, context);
     const DisplayedPrimers shown = displayed_primers(pair, at, context);
-    // A degenerate primer is ordered as displayed: under the nearest-neighbour formula it
-    // melts over the range of its forms, shown as lowest to highest.
-    const bool ranges = context.conditions.formula == TTmFormula::NearestNeighbor;
-    const auto range_of = [&](const std::string& displayed) -> std::optional<TmRange> {
-        if (!ranges) return std::nullopt;
-        return Tm_range_by_formula(displayed, context.conditions);
-    };
-    const std::optional<TmRange> range_f = range_of(shown.forward);
-    const std::optional<TmRange> range_r = range_of(shown.reverse);
-    const double tm_forward =
-        range_f ? range_f->low : Tm_by_formula(pair.forward, context.conditions);
-    const double tm_reverse =
-        range_r ? range_r->low : Tm_by_formula(pair.reverse, context.conditions);
+    const PairTms tms = pair_tms(pair, shown, context);
+    const std::optional<TmRange>& range_f = tms.forward_range;
+    const std::optional<TmRange>& range_r = tms.reverse_range;
+    const double tm_forward = tms.forward;
+    const double tm_reverse = tms.reverse;
     const auto tm_text = [](double low, const std::optional<TmRange>& range) {
         std::string text = format_fixed(low, 1);
         const std::string high = range ? format_fixed(range->high, 1) : text;
@@ -297,7 +311,8 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
             context.settings.structure_limits.any()
                 ? std::optional(pair_structure_energies(shown.forward, shown.reverse,
                                                         context.conditions.nearest_neighbor))
-                : std::nullopt};
+                : std::nullopt,
+            pair_probe(at, tms, context)};
 }
 
 }  // namespace cytomarin

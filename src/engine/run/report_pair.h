@@ -7,6 +7,7 @@
 #include "engine/run/pair_location.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/primer_structures.h"
+#include "engine/run/probe_search.h"
 #include "engine/run/reports.h"
 #include "engine/run/run_kind.h"
 #include "engine/thermo/degenerate_tm.h"
@@ -38,6 +39,22 @@ DisplayedPrimers displayed_primers(const TPrimerPair& pair, const PairPlacement&
 // The cleaned sequence with "~>" around the forward site and "<~" around the reverse one.
 std::string marked_sequence(std::string_view cleaned_sequence, const PairPlacement& placement);
 
+// The Tm of a pair's primers as reports show them: under the nearest-neighbour formula the
+// least stable form of each primer as ordered, under the others the site as searched.
+struct PairTms {
+    double forward;
+    double reverse;
+    std::optional<TmRange> forward_range;  // nearest-neighbour formula only
+    std::optional<TmRange> reverse_range;
+};
+PairTms pair_tms(const TPrimerPair& pair, const DisplayedPrimers& shown,
+                 const DesignContext& context);
+
+// The probe of a pair placed so, between its primers, for the mean of their Tm; none when
+// the design asks for none or there is none.
+std::optional<Probe> pair_probe(const PairPlacement& placement, const PairTms& tms,
+                                const DesignContext& context);
+
 // A reported pair as the block shows it, for machine-readable output: the numbers are
 // those the block prints, its Tm unrounded.
 struct ReportedPair {
@@ -66,6 +83,8 @@ struct ReportedPair {
     std::optional<TmRange> tm_reverse_range;
     // When the structure filters ran: the most stable structures of the primers as ordered.
     std::optional<PairStructureEnergies> structures;
+    // When probes were asked for: the pair's probe.
+    std::optional<Probe> probe;
 
     bool operator==(const ReportedPair&) const = default;
 };

@@ -47,6 +47,17 @@ struct StructureLimits {
     bool operator==(const StructureLimits&) const = default;
 };
 
+// A hydrolysis probe for each pair: its length in bases, and how far its Tm lies above the
+// mean of the pair's (°C), both ends included.
+struct ProbeRules {
+    int shortest = 18;
+    int longest = 35;
+    double least_tm_gap = 6;
+    double most_tm_gap = 10;
+
+    bool operator==(const ProbeRules&) const = default;
+};
+
 // The choices a user makes for a design. The Tm formula is held by the reaction
 // conditions, not here.
 struct TDesignSettings {
@@ -59,6 +70,8 @@ struct TDesignSettings {
     RegionOption region_option = RegionOption::None;
     PairRanges ranges;
     StructureLimits structure_limits;
+    // A probe for each pair, which a pair without one is turned down for; none: no probe.
+    std::optional<ProbeRules> probe;
 
     bool operator==(const TDesignSettings&) const = default;
 };

@@ -1,0 +1,65 @@
+#include "engine/run/probe_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/structure/complement.h"
+
+namespace cytomarin {
+namespace {
+
+// The bases a methylation probe reads: CG cytosines methylated, the others converted.
+std::string methylated_reading(std::string_view cleaned, std::size_t from, std::size_t length) {
+    std::string read(cleaned.substr(from, length));
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        const bool cg = from + k + 1 < cleaned.size() && cleaned[from + k + 1] == 'G';
+        if (read[k] == 'C' && !cg) read[k] = 'T';
+    }
+    return read;
+}
+
+bool holds_cg(std::string_view bases) {
+    return bases.find("CG") != std::string_view::npos;
+}
+
+bool only_acgt(std::string_view bases) {
+    return bases.find_first_not_of("ACGT") == std::string_view::npos;
+}
+
+// What a probe needs before its Tm is worth computing.
+bool composition_allows(std::string_view probe) {
+    const auto c = std::count(probe.begin(), probe.end(), 'C');
+    const auto g = std::count(probe.begin(), probe.end(), 'G');
+    return probe.front() != 'G' && c > g;
+}
+
+}  // namespace
+
+std::optional<Probe> find_probe(std::string_view cleaned, std::size_t first, std::size_t last,
+                                double pair_tm, const ProbeRules& rules,
+                                const NearestNeighborConditions& reaction) {
+    if (first == 0 || last > cleaned.size() || last < first) return std::nullopt;
+    const double lowest = pair_tm + rules.least_tm_gap;
+    const double highest = pair_tm + rules.most_tm_gap;
+    const double middle = (lowest + highest) / 2;
+    std::optional<Probe> best;
+    const auto shortest = static_cast<std::size_t>(std::max(rules.shortest, 1));
+    const auto longest = static_cast<std::size_t>(std::max(rules.longest, 0));
+    for (std::size_t start = first; start + shortest - 1 <= last; ++start) {
+        for (std::size_t length = shortest; length <= longest && start + length - 1 <= last;
+             ++length) {
+            const std::string top = methylated_reading(cleaned, start - 1, length);
+            if (!only_acgt(top) || !holds_cg(top)) continue;
+            for (const std::string& probe : {top, Rev_compl(top)}) {
+                if (!composition_allows(probe)) continue;
+                const double tm = nearest_neighbor_tm(probe, reaction);
+                if (tm < lowest || tm > highest) continue;
+                if (!best || std::fabs(tm - middle) < std::fabs(best->tm - middle))
+                    best = Probe{probe, start, tm};
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace cytomarin
