@@ -2,40 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "../test_support.h"
+#include "../thermo/structure_references.h"
 #include "engine/thermo/thermodynamic_alignment.h"
 
 namespace cytomarin {
 namespace {
 
-using testing::reference_rows;
+using testing::structure_references;
+using testing::StructureReference;
 
 // A limit turns down every pair of which ntthal found a dimer melting clearly above it,
 // whichever structure is most stable at 37 °C: the filter looks for the highest Tm of all.
 TEST(PrimerStructures, DimerLimitTurnsDownEveryDuplexTheReferenceMeltsAbove) {
     std::size_t judged = 0;
-    for (const std::string& line : reference_rows("structure_references.tsv")) {
-        std::istringstream fields(line);
-        std::string mode, first, second;
-        std::getline(fields, mode, '\t');
-        std::getline(fields, first, '\t');
-        std::getline(fields, second, '\t');
-        NearestNeighborConditions reaction;
-        fields >> reaction.monovalent_mm >> reaction.magnesium_mm >> reaction.dntp_mm >>
-            reaction.oligo_nm;
-        double dg = 0, tm = 0;
-        if (mode != "ANY" || !(fields >> dg >> tm)) continue;
-        for (const double limit : {tm - 3, tm - 1}) {
+    for (const StructureReference& r : structure_references()) {
+        if (r.mode != "ANY" || !r.tm) continue;
+        for (const double limit : {*r.tm - 3, *r.tm - 1}) {
             if (limit < 0) continue;
-            EXPECT_FALSE(primers_keep_dimer_limit(first, second, {std::nullopt, limit}, reaction))
-                << line << " at " << limit;
+            EXPECT_FALSE(
+                primers_keep_dimer_limit(r.first, r.second, {std::nullopt, limit}, r.reaction))
+                << r.line << " at " << limit;
             ++judged;
         }
         // No limit: nothing to turn down.
-        EXPECT_TRUE(primers_keep_dimer_limit(first, second, {}, reaction));
+        EXPECT_TRUE(primers_keep_dimer_limit(r.first, r.second, {}, r.reaction));
     }
     EXPECT_GT(judged, 500u);
 }

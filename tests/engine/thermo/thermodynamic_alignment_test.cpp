@@ -6,12 +6,14 @@
 #include <sstream>
 
 #include "../test_support.h"
+#include "structure_references.h"
 
 namespace cytomarin {
 namespace {
 
 using testing::expect_action_error;
-using testing::reference_rows;
+using testing::structure_references;
+using testing::StructureReference;
 
 // 1 M monovalent ions, no Mg2+: the papers' own conditions, where salt adds nothing.
 StructureConditions one_molar() {
@@ -134,27 +136,18 @@ TEST(ThermodynamicAlignment, RefusesWhatItCannotSearch) {
 // loop by a table of its own; the two are compared only for the structures both find.
 TEST(ThermodynamicAlignment, FindsEveryDuplexTheReferenceFinds) {
     std::size_t duplexes = 0;
-    for (const std::string& line : reference_rows("structure_references.tsv")) {
-        std::istringstream fields(line);
-        std::string mode, first, second;
-        std::getline(fields, mode, '\t');
-        std::getline(fields, first, '\t');
-        std::getline(fields, second, '\t');
-        StructureConditions conditions;
-        fields >> conditions.reaction.monovalent_mm >> conditions.reaction.magnesium_mm >>
-            conditions.reaction.dntp_mm >> conditions.reaction.oligo_nm;
-        double reference_dg = 0;
-        if (mode == "HAIRPIN" || !(fields >> reference_dg)) continue;
+    for (const StructureReference& r : structure_references()) {
+        if (r.mode == "HAIRPIN" || !r.dg) continue;
         const auto found = most_stable_dimer(
-            first, second, conditions,
-            mode == "END1" ? DimerReach::ThreePrimeEndOfFirst : DimerReach::Anywhere);
+            r.first, r.second, {r.reaction},
+            r.mode == "END1" ? DimerReach::ThreePrimeEndOfFirst : DimerReach::Anywhere);
         // ntthal may end a 3'-end duplex on a mismatch, which no polymerase extends; such
         // duplexes it reports are not formed either.
         if (!found) {
-            EXPECT_GT(reference_dg, 0) << line;
+            EXPECT_GT(*r.dg, 0) << r.line;
             continue;
         }
-        EXPECT_LE(found->dg, reference_dg + 0.3) << line;
+        EXPECT_LE(found->dg, *r.dg + 0.3) << r.line;
         ++duplexes;
     }
     EXPECT_GE(duplexes, 690u);
