@@ -41,13 +41,18 @@ struct Layout {
     }
 };
 
+// ΔG (kcal/mol) of sums at a temperature (K).
+double free_energy(const Increment& x, double kelvin) {
+    return x.enthalpy - kelvin * x.entropy / 1000.0;
+}
+
 // A search at one temperature: what makes one increment more stable than another.
 struct Search {
     const Layout& layout;
     double kelvin;
     double salt_per_pair;  // the salt's entropy term for each pair beyond the first
 
-    double dg(Increment x) const { return x.enthalpy - kelvin * x.entropy / 1000.0; }
+    double dg(const Increment& x) const { return free_energy(x, kelvin); }
 
     Increment most_stable(const Increment& a, const Increment& b) const {
         return dg(b) < dg(a) ? b : a;
@@ -341,10 +346,10 @@ std::optional<SecondaryStructure> structure_of(const Layout& layout, std::string
     SecondaryStructure structure;
     structure.enthalpy = found->sum.enthalpy;
     structure.entropy = found->sum.entropy;
-    structure.dg = structure.enthalpy - kelvin * structure.entropy / 1000.0;
+    structure.dg = free_energy(found->sum, kelvin);
     structure.tm =
         1000.0 * structure.enthalpy / (structure.entropy + strand_entropy) - nn::kZeroCelsius;
-    structure.forms = structure.dg - kelvin * strand_entropy / 1000.0 < 0;
+    structure.forms = free_energy(found->sum + Increment{0, strand_entropy}, kelvin) < 0;
     structure.drawing =
         layout.hairpin ? draw_hairpin(top, found->pairs) : draw_duplex(top, bottom, found->pairs);
     return structure;
