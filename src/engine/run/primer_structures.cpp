@@ -1,8 +1,6 @@
 #include "engine/run/primer_structures.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
+#include <initializer_list>
 
 #include "engine/thermo/thermodynamic_alignment.h"
 

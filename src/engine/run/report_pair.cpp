@@ -207,17 +207,13 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
     const PairPlacement at = place_pair(pair, context);
     const DisplayedPrimers shown = displayed_primers(pair, at, context);
     const PairTms tms = pair_tms(pair, shown, context);
-    const std::optional<TmRange>& range_f = tms.forward_range;
-    const std::optional<TmRange>& range_r = tms.reverse_range;
-    const double tm_forward = tms.forward;
-    const double tm_reverse = tms.reverse;
     const auto tm_text = [](double low, const std::optional<TmRange>& range) {
         std::string text = format_fixed(low, 1);
         const std::string high = range ? format_fixed(range->high, 1) : text;
         return high == text ? text : text + "\x96" + high;  // an en dash in the report's code page
     };
-    const std::string tm_f = tm_text(tm_forward, range_f);
-    const std::string tm_r = tm_text(tm_reverse, range_r);
+    const std::string tm_f = tm_text(tms.forward, tms.forward_range);
+    const std::string tm_r = tm_text(tms.reverse, tms.reverse_range);
     const auto n = [](auto value) { return std::to_string(value); };
     const std::string amplicon = context.sequences.cleaned_sequence.substr(
         at.forward_from - 1, static_cast<std::size_t>(std::max(0L, at.amplicon)));
@@ -296,8 +292,8 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
             shown.reverse,
             pair.forward.size(),
             pair.reverse.size(),
-            tm_forward,
-            tm_reverse,
+            tms.forward,
+            tms.reverse,
             at,
             pair,
             reports.long_report.substr(analyses_start),
@@ -306,8 +302,8 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
             count_methylation_sites(amplicon),
             {},
             products,
-            range_f,
-            range_r,
+            tms.forward_range,
+            tms.reverse_range,
             context.settings.structure_limits.any()
                 ? std::optional(pair_structure_energies(shown.forward, shown.reverse,
                                                         context.conditions.nearest_neighbor))
