@@ -1,6 +1,7 @@
 #include "engine/candidates/candidate_search.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/candidates/candidate_limits.h"
 #include "engine/candidates/context_rules.h"
@@ -84,22 +85,56 @@ bool gap_passes(std::string_view line, const CandidateSite& site, const SearchRu
     return gap_within(rules.limits, rules.context.variant, gap);
 }
 
+bool within_sequence(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    // A site across a removed letter is no stretch of the real sequence.
+    return !spans_gap(rules.context.sequences.gaps, site.site_start - 1, line.size());
+}
+
+bool end3_passes(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    return end3_within(rules.limits, end3_count(site, line.size(), rules));
+}
+
+bool hairpins_pass(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    return rules.context.settings.filters_off ||
+           hairpins_within(rules.limits, hairpin_counts(line, site, rules));
+}
+
+bool runs_pass(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    return rules.context.settings.filters_off || Runs_filter(runs_input(line, site, rules));
+}
+
 // The verdict does not depend on the order of the tests, so the ones that are cheap and
 // reject most go first. The Tm gap is cheap with an index (looked-up compositions) and
 // rejects most candidates; without one it counts letters and comes last.
 bool accepts(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
-    // A site across a removed letter is no stretch of the real sequence.
-    if (spans_gap(rules.context.sequences.gaps, site.site_start - 1, line.size())) return false;
+    if (!within_sequence(line, site, rules)) return false;
     const bool gap_is_cheap = rules.context.index != nullptr && rules.tm.reads_compositions();
-    if (!end3_within(rules.limits, end3_count(site, line.size(), rules))) return false;
+    if (!end3_passes(line, site, rules)) return false;
     if (gap_is_cheap && !gap_passes(line, site, rules)) return false;
     if (!context_passes(site, rules)) return false;
-    const bool filters_on = !rules.context.settings.filters_off;
-    if (filters_on && !hairpins_within(rules.limits, hairpin_counts(line, site, rules))) {
-        return false;
-    }
-    if (filters_on && !Runs_filter(runs_input(line, site, rules))) return false;
+    if (!hairpins_pass(line, site, rules)) return false;
+    if (!runs_pass(line, site, rules)) return false;
     return gap_is_cheap || gap_passes(line, site, rules);
+}
+
+// The first rule a candidate fails in the order a search is explained by (the order of
+// the rules as a person reads them, the same whatever is cheap); none when it passes.
+std::optional<CandidateRule> first_failed_rule(std::string_view line, const CandidateSite& site,
+                                               const SearchRules& rules) {
+    using Test = bool (*)(std::string_view, const CandidateSite&, const SearchRules&);
+    constexpr std::pair<CandidateRule, Test> kTests[] = {
+        {CandidateRule::RemovedLetter, within_sequence},
+        {CandidateRule::Runs, runs_pass},
+        {CandidateRule::Context, [](std::string_view, const CandidateSite& s,
+                                    const SearchRules& r) { return context_passes(s, r); }},
+        {CandidateRule::Hairpins, hairpins_pass},
+        {CandidateRule::End3, end3_passes},
+        {CandidateRule::TmGap, gap_passes},
+    };
+    for (const auto& [rule, test] : kTests) {
+        if (!test(line, site, rules)) return rule;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -131,7 +166,8 @@ CandidateStream::CandidateStream(std::string region, PrimerSide strand, SearchSt
                      ? context.sequences.converted_sequence.find(region_)
                      : context.sequences.converted_sequence.find(Rev_compl(region_))),
       pairing_limit_(context.settings.pairing_limit),
-      tm_(context.conditions) {}
+      tm_(context.conditions),
+      explaining_(context.settings.explain) {}
 
 std::optional<std::string> CandidateStream::next() {
     const SearchRules rules{strand_, strictness_, context_,
@@ -151,17 +187,31 @@ std::optional<std::string> CandidateStream::next() {
         const auto site =
             locate_candidate(line, strand_, context_.sequences, context_.variant,
                              context_.index ? &context_.index->sites : nullptr, known_at);
-        if (!site) continue;
+        if (!site) {
+            if (explaining_) tally_.remove(CandidateRule::NoSite);
+            continue;
+        }
         // A Tm formula that cannot compute under these conditions stops the search at its
         // first candidate, whatever the other tests would say.
         if (first_) {
             first_ = false;
             gap_passes(line, *site, rules);
         }
-        if (!accepts(line, *site, rules)) continue;
-        if (!context_.settings.filters_off) {
-            if (self_complementary(line, pairing_limit_.value())) continue;
+        if (explaining_) {
+            if (const auto rule = first_failed_rule(line, *site, rules)) {
+                tally_.remove(*rule);
+                continue;
+            }
+        } else if (!accepts(line, *site, rules)) {
+            continue;
         }
+        if (!context_.settings.filters_off) {
+            if (self_complementary(line, pairing_limit_.value())) {
+                if (explaining_) tally_.remove(CandidateRule::SelfComplementary);
+                continue;
+            }
+        }
+        if (explaining_) tally_.accept();
         return std::string(line);
     }
     return std::nullopt;

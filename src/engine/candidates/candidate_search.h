@@ -9,6 +9,7 @@
 #include "engine/candidates/design_context.h"
 #include "engine/candidates/primer_side.h"
 #include "engine/candidates/search_strictness.h"
+#include "engine/candidates/search_tally.h"
 #include "engine/structure/pairing_filters.h"
 #include "engine/thermo/melting_temperature.h"
 
@@ -36,6 +37,9 @@ class CandidateStream {
 
     // The next accepted candidate, or nothing when the region is exhausted.
     std::optional<std::string> next();
+    // What the stretches tested so far came to; counted only when the design explains
+    // itself.
+    const SearchTally& tally() const { return tally_; }
 
   private:
     std::string region_;
@@ -50,6 +54,8 @@ class CandidateStream {
     bool first_ = true;
     PairingLimit pairing_limit_;
     TmCalculator tm_;
+    bool explaining_;
+    SearchTally tally_;
 };
 
 // Every stretch of the region from the search's shortest length up to the chosen

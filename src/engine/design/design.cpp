@@ -105,8 +105,8 @@ bool start(const DesignRequest& request, const TDesignSettings& settings,
 // option A does not start after an error, option B's start decides for itself. The text
 // is cut to its longest length first, then turned to the strand; the pairs are placed on
 // the sequence as given.
-std::vector<ReportedPair> design_pasted(const DesignRequest& request, const PasteLengthCheck& check,
-                                        DesignStrand strand, Shown& shown, Reports& reports) {
+RunOutcome design_pasted(const DesignRequest& request, const PasteLengthCheck& check,
+                         DesignStrand strand, Shown& shown, Reports& reports) {
     if (const auto refusal = refusal_of_text_without_bases(request.text)) {
         shown.refuse(*refusal);
         return {};
@@ -119,13 +119,15 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
     shown.show(check.messages);
     const std::string text =
         strand == DesignStrand::Top ? check.text : reverse_complement_in_layout(check.text);
-    const auto placed = [&](std::vector<ReportedPair> pairs) {
+    const auto placed = [&](RunOutcome outcome) {
         const std::vector<std::size_t> kept = kept_offsets(check.text);
-        for (ReportedPair& pair : pairs) {
+        for (ReportedPair& pair : outcome.reported) {
             pair.strand = strand;
             pair.location = locate_pair(pair.placement, strand, kept, nullptr);
         }
-        return pairs;
+        for (DesignExplanation& explanation : outcome.explanations)
+            explanation.strand = strand;
+        return outcome;
     };
 
     if (request.regions) {
@@ -149,8 +151,7 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
         const DesignContext context{variant, settings,      conditions, sequences,
                                     nullptr, request.check, strand};
         return placed(run_region_single(context, regions.forward_region, regions.reverse_region,
-                                        regions.bounds, reports, shown)
-                          .reported);
+                                        regions.bounds, reports, shown));
     }
 
     if (check.too_short) {
@@ -166,7 +167,7 @@ std::vector<ReportedPair> design_pasted(const DesignRequest& request, const Past
     shown.show_each_once(false);
     const DesignContext context{variant, settings,      conditions, sequences,
                                 nullptr, request.check, strand};
-    return placed(run_step_single(context, reports, shown).reported);
+    return placed(run_step_single(context, reports, shown));
 }
 
 // A pasted sequence a person set up already: its run started at once on the strand it
@@ -190,6 +191,10 @@ void design_confirmed(const DesignRequest& request, const ConfirmedSequence& seq
     outcome.reported.clear();
     for (ReportedPair& pair : record.pairs)
         pair.strand = sequence.strand;
+    record.explanations = std::move(outcome.explanations);
+    outcome.explanations.clear();
+    for (DesignExplanation& explanation : record.explanations)
+        explanation.strand = sequence.strand;
     result.outcome = std::move(outcome);
 }
 
@@ -203,8 +208,11 @@ void design_pasted_strands(const DesignRequest& request, Shown& shown, DesignRes
         if (const auto words = foreign_text_warning(request.text)) shown.show_message(*words);
     }
     for (const DesignStrand strand : record.strands) {
-        for (ReportedPair& pair : design_pasted(request, check, strand, shown, result.reports))
+        RunOutcome outcome = design_pasted(request, check, strand, shown, result.reports);
+        for (ReportedPair& pair : outcome.reported)
             record.pairs.push_back(std::move(pair));
+        for (DesignExplanation& explanation : outcome.explanations)
+            record.explanations.push_back(std::move(explanation));
         if (shown.failed()) return;
         // The next strand is set up alike: what its set-up says was said. Its search,
         // from its start on, is its own.

@@ -42,6 +42,10 @@ void run_batch_records(const BatchContext& batch, RecordSource& records,
                 all.pieces.push_back(std::move(piece));
             for (auto& pair : output.reported)
                 all.reported.push_back(std::move(pair));
+            for (DesignExplanation& explanation : output.explanations) {
+                explanation.strand = strand;
+                all.explanations.push_back(std::move(explanation));
+            }
             for (const UserMessage& message : output.messages)
                 all.tell_once(message);
         }

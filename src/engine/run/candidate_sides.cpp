@@ -62,6 +62,7 @@ void SideCandidates::decide() {
         observer_->show_message({MessageKind::Plain, std::string(texts.strict_failed)});
     }
     append_less_strict_notice(texts.less_strict, strand_, context_.variant, reports_);
+    strict_tally_ = stream_->tally();
     stream_.emplace(region_, strand_, SearchStrictness::LessStrict, context_);
     if (auto first = stream_->next()) {
         found_.push_back(std::move(*first));
@@ -94,6 +95,12 @@ const std::vector<std::string>& SideCandidates::all() {
     for (std::size_t i = 0; at(i); ++i) {
     }
     return found_;
+}
+
+SideTally SideCandidates::tally() const {
+    if (!stream_) return {};
+    if (strict_tally_) return {*strict_tally_, stream_->tally()};
+    return {stream_->tally(), std::nullopt};
 }
 
 std::vector<std::string> find_side_candidates(std::string_view region, PrimerSide strand,

@@ -8,6 +8,7 @@
 #include "engine/candidates/candidate_search.h"
 #include "engine/candidates/design_context.h"
 #include "engine/candidates/primer_side.h"
+#include "engine/run/design_explanation.h"
 #include "engine/run/reports.h"
 #include "engine/run/run_observer.h"
 
@@ -28,6 +29,8 @@ class SideCandidates {
     const std::string* at(std::size_t i);
     // The whole list.
     const std::vector<std::string>& all();
+    // What the searches tested so far came to, when the design explains itself.
+    SideTally tally() const;
 
   private:
     void decide();
@@ -38,6 +41,7 @@ class SideCandidates {
     Reports& reports_;
     RunObserver* observer_;
     std::optional<CandidateStream> stream_;
+    std::optional<SearchTally> strict_tally_;  // once the less strict search took over
     std::vector<std::string> found_;
     bool exhausted_ = false;
 };

@@ -30,34 +30,39 @@ class PairJudge {
   public:
     explicit PairJudge(const DesignContext& context) : context_(context) {}
 
-    bool makes_pair(std::size_t i, const std::string& f, std::size_t j, const std::string& r) {
+    // The first pair rule the combination fails; none when it makes a pair.
+    std::optional<PairRule> failed_rule(std::size_t i, const std::string& f, std::size_t j,
+                                        const std::string& r) {
         Facts& forward = facts(forward_, i, f, PrimerSide::Forward);
         Facts& reverse = facts(reverse_, j, r, PrimerSide::Reverse);
         const auto amplicon =
             static_cast<long>(*reverse.position + r.size()) - static_cast<long>(*forward.position);
         const PairRanges& ranges = context_.settings.ranges;
         if (amplicon < ranges.shortest_amplicon || amplicon > ranges.longest_amplicon) {
-            return false;
+            return PairRule::Amplicon;
         }
         // An amplicon across a removed letter would be longer than reported, or not exist.
         if (spans_gap(context_.sequences.gaps, *forward.position - 1,
                       static_cast<std::size_t>(amplicon))) {
-            return false;
+            return PairRule::Amplicon;
         }
         const double tm_f = tm_of(forward, f, PrimerSide::Forward);
         const double tm_r = tm_of(reverse, r, PrimerSide::Reverse);
+        const auto in_range = [&](double tm) {
+            return tm > ranges.lowest_tm && tm < ranges.highest_tm;
+        };
+        if (!in_range(tm_f) || !in_range(tm_r)) return PairRule::TmRange;
         const double difference = std::fabs(tm_r - tm_f);
         const double gap = text_rounding_may_matter(difference, ranges.largest_tm_difference)
                                ? Tm_gap(tm_r, tm_f)
                                : difference;
-        if (gap >= ranges.largest_tm_difference) return false;
-        const auto in_range = [&](double tm) {
-            return tm > ranges.lowest_tm && tm < ranges.highest_tm;
-        };
-        if (!in_range(tm_f) || !in_range(tm_r)) return false;
+        if (gap >= ranges.largest_tm_difference) return PairRule::TmDifference;
         // The junction's 3' end must not fold back onto the three letters before it.
-        return context_.settings.filters_off ||
-               Hairpin_3end_counts(junction_string(f, r)).hairpin_3n != 3;
+        if (!context_.settings.filters_off &&
+            Hairpin_3end_counts(junction_string(f, r)).hairpin_3n == 3) {
+            return PairRule::Junction;
+        }
+        return std::nullopt;
     }
 
   private:
@@ -143,10 +148,12 @@ class PairFilter {
           filters_off_(context.settings.filters_off),
           limit_(context.settings.pairing_limit),
           structures_(context) {}
-    bool keeps(const std::string& f, const std::string& r) {
-        if (!filters_off_ && pairing_ratio_value(f, r) > limit_.value()) return false;
-        if (!structures_.keeps(f, r)) return false;
-        return !context_.settings.probe || has_probe({f, r});
+    // The first of these rules the pair fails; none when it keeps the pair.
+    std::optional<PairRule> failed_rule(const std::string& f, const std::string& r) {
+        if (!filters_off_ && pairing_ratio_value(f, r) > limit_.value()) return PairRule::Pairing;
+        if (!structures_.keeps(f, r)) return PairRule::Structures;
+        if (context_.settings.probe && !has_probe({f, r})) return PairRule::Probe;
+        return std::nullopt;
     }
 
   private:
@@ -185,12 +192,24 @@ class PairStream {
                 continue;
             }
             const std::size_t j = j_++;
-            if (!judge_.makes_pair(i_, *f, j, *r)) continue;
+            ++tally_.considered;
+            if (const auto rule = judge_.failed_rule(i_, *f, j, *r)) {
+                tally_.remove(*rule);
+                continue;
+            }
             ++paired_;
-            if (filter_.keeps(*f, *r)) return TPrimerPair{*f, *r};
+            if (const auto rule = filter_.failed_rule(*f, *r)) {
+                tally_.remove(*rule);
+                continue;
+            }
+            return TPrimerPair{*f, *r};
         }
+        tally_.limit_reached = true;
         return std::nullopt;
     }
+
+    // The combinations judged so far.
+    const PairTally& tally() const { return tally_; }
 
   private:
     SideCandidates& forward_;
@@ -201,6 +220,7 @@ class PairStream {
     std::size_t i_ = 0;
     std::size_t j_ = 0;
     std::size_t paired_ = 0;
+    PairTally tally_;
 };
 
 using NextPair = std::function<std::optional<TPrimerPair>()>;
@@ -281,25 +301,41 @@ struct SidesAndPairs {
     bool both_sides = false;
 };
 
+// The tally of the pairs kept, from that of the combinations judged on the way to them.
+void settle_tally(PrimerPairs& kept, PairTally judged) {
+    judged.remove(PairRule::Specificity, kept.turned_down);
+    judged.reported = kept.size();
+    kept.tally = judged;
+}
+
 }  // namespace
 
 PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
                              const DesignContext& context) {
     PairFilter filter(context);
+    PairTally tally = pairs.tally;
     std::size_t i = 0;
     const auto next = [&]() -> std::optional<TPrimerPair> {
         for (; i < pairs.size(); ++i) {
-            if (filter.keeps(pairs.forward[i], pairs.reverse[i])) return pairs[i++];
+            if (const auto rule = filter.failed_rule(pairs.forward[i], pairs.reverse[i])) {
+                tally.remove(*rule);
+                continue;
+            }
+            return pairs[i++];
         }
         return std::nullopt;
     };
-    return take_checked(next, wanted, context);
+    PrimerPairs kept = take_checked(next, wanted, context);
+    settle_tally(kept, tally);
+    return kept;
 }
 
 PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& reverse,
                                  std::size_t wanted, const DesignContext& context) {
     PairStream stream(forward, reverse, context);
-    return take_checked([&] { return stream.next(); }, wanted, context);
+    PrimerPairs kept = take_checked([&] { return stream.next(); }, wanted, context);
+    settle_tally(kept, stream.tally());
+    return kept;
 }
 
 FirstPairs design_first_pairs(const DesignContext& context, std::string_view forward_region,
@@ -327,8 +363,17 @@ std::vector<FirstPairs> design_first_pairs_together(
     }
     std::vector<PrimerPairs> pairs = take_checked(sources, wanted, context);
     std::vector<FirstPairs> result;
-    for (std::size_t k = 0; k < regions.size(); ++k)
-        result.push_back({designs[k]->both_sides, std::move(pairs[k])});
+    for (std::size_t k = 0; k < regions.size(); ++k) {
+        SidesAndPairs& design = *designs[k];
+        FirstPairs first{design.both_sides, std::move(pairs[k]), {}};
+        if (design.both_sides) settle_tally(first.pairs, design.stream.tally());
+        if (context.settings.explain) {
+            first.explanation.forward = design.forward.tally();
+            first.explanation.reverse = design.reverse.tally();
+            if (design.both_sides) first.explanation.pairs = first.pairs.tally;
+        }
+        result.push_back(std::move(first));
+    }
     return result;
 }
 
@@ -347,10 +392,18 @@ PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
     PrimerPairs pairs;
     for (std::size_t i = 0; i < forward_candidates.size(); ++i) {
         for (std::size_t j = 0; j < reverse_candidates.size(); ++j) {
-            if (!judge.makes_pair(i, forward_candidates[i], j, reverse_candidates[j])) continue;
+            ++pairs.tally.considered;
+            if (const auto rule =
+                    judge.failed_rule(i, forward_candidates[i], j, reverse_candidates[j])) {
+                pairs.tally.remove(*rule);
+                continue;
+            }
             pairs.forward.push_back(forward_candidates[i]);
             pairs.reverse.push_back(reverse_candidates[j]);
-            if (pairs.size() == limit) return pairs;
+            if (pairs.size() == limit) {
+                pairs.tally.limit_reached = true;
+                return pairs;
+            }
         }
     }
     return pairs;

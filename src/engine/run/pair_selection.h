@@ -9,6 +9,7 @@
 
 #include "engine/candidates/design_context.h"
 #include "engine/run/candidate_sides.h"
+#include "engine/run/design_explanation.h"
 
 namespace cytomarin {
 
@@ -30,11 +31,17 @@ struct PrimerPairs {
     std::vector<std::string> notes;
     // The pairs the check turned down on the way to these.
     std::size_t turned_down = 0;
+    // What the pair rules removed on the way to these.
+    PairTally tally;
 
     std::size_t size() const { return forward.size(); }
     bool empty() const { return forward.empty(); }
     TPrimerPair operator[](std::size_t i) const { return {forward[i], reverse[i]}; }
-    bool operator==(const PrimerPairs&) const = default;
+    // The same pairs and verdicts, however far the pairing went to find them.
+    bool operator==(const PrimerPairs& other) const {
+        return forward == other.forward && reverse == other.reverse && products == other.products &&
+               notes == other.notes && turned_down == other.turned_down;
+    }
 
     void add(const TPrimerPair& pair) {
         forward.push_back(pair.forward);
@@ -76,6 +83,8 @@ PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& revers
 struct FirstPairs {
     bool both_sides = false;  // both sides found candidates
     PrimerPairs pairs;
+    // When the design explains itself: what its searches and its pairing removed.
+    DesignExplanation explanation;
 };
 FirstPairs design_first_pairs(const DesignContext& context, std::string_view forward_region,
                               std::string_view reverse_region, std::size_t wanted,

@@ -20,6 +20,7 @@ void write_in_order(std::size_t number, RecordOutput output, Reports& reports, R
     result.number = number;
     result.header = std::move(output.header);
     result.pairs = std::move(output.reported);
+    result.explanations = std::move(output.explanations);
     for (const UserMessage& message : output.messages)
         observer.show_message(message);
     result.messages = std::move(output.messages);

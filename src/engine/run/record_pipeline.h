@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/run/design_explanation.h"
 #include "engine/run/pair_check.h"
 #include "engine/run/report_pair.h"
 #include "engine/run/reports.h"
@@ -24,6 +25,8 @@ struct RecordOutput {
     std::vector<Piece> pieces;
     std::string header;  // as the reports show it
     std::vector<ReportedPair> reported;
+    // When the design explains itself: what each of its designs removed.
+    std::vector<DesignExplanation> explanations;
     // What the record's design tells the person, shown when the record is written; the
     // same message once.
     std::vector<UserMessage> messages;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/run/design_explanation.h"
 #include "engine/run/report_pair.h"
 #include "engine/run/reports.h"
 #include "engine/setup/design_strand.h"
@@ -22,6 +23,9 @@ struct RecordResult {
     // set-up to the run's end; a batch record only what its pair check said.
     std::vector<UserMessage> messages;
     std::vector<ReportedPair> pairs;
+    // When the design explains itself: what each of its designs (a strand's regions or
+    // one of its windows) tested and what each rule removed.
+    std::vector<DesignExplanation> explanations;
     // A pasted sequence: both reports; a batch record: its text in the result files, in
     // the pieces it was written in (joined only when asked for).
     std::vector<Reports> texts;

@@ -48,16 +48,19 @@ struct Design {
     std::vector<std::string> reverse;
     PrimerPairs pairs;
     std::optional<std::size_t> pair_count;
+    DesignExplanation explanation;
     bool both_sides() const { return !forward.empty() && !reverse.empty(); }
 };
 
 Design design_pairs(const DesignContext& context, std::string_view forward_region,
                     std::string_view reverse_region, Reports& reports, RunObserver* observer) {
     Design d;
-    d.forward =
-        find_side_candidates(forward_region, PrimerSide::Forward, context, reports, observer);
-    d.reverse =
-        find_side_candidates(reverse_region, PrimerSide::Reverse, context, reports, observer);
+    SideCandidates forward(forward_region, PrimerSide::Forward, context, reports, observer);
+    d.forward = forward.all();
+    SideCandidates reverse(reverse_region, PrimerSide::Reverse, context, reports, observer);
+    d.reverse = reverse.all();
+    d.explanation.forward = forward.tally();
+    d.explanation.reverse = reverse.tally();
     if (d.both_sides()) {
         d.pairs = Tmelt_btw_f_r(d.forward, d.reverse, context);
         d.pair_count = d.pairs.size();
@@ -93,6 +96,7 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
     if (!searches_allowed(context.conditions)) return outcome;
 
     Design d = design_pairs(context, forward_region, reverse_region, reports, &observer);
+    if (context.settings.explain) outcome.explanations.push_back(d.explanation);
     if (!d.both_sides()) {
         if (!context.settings.quiet_start) {
             observer.show_message({MessageKind::Plain, std::string(kNotSuitableMessage)});
@@ -105,6 +109,7 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
         return outcome;
     }
     d.pairs = first_kept_pairs(d.pairs, kReportedPairs, context);
+    if (context.settings.explain) outcome.explanations.back().pairs = d.pairs.tally;
     tell_notes(d.pairs.notes, observer);
     if (d.pairs.empty()) {
         if (d.pairs.turned_down > 0)
@@ -162,6 +167,7 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
             r.short_only("Current search revealed no suitable primer pair.");
         }
         output.reported = report_first_pairs(d.pairs, RunMode::Batch, context, r);
+        if (batch.settings.explain) output.explanations.push_back(d.explanation);
         keep_notes(d.pairs.notes, output);
         output.pieces.push_back({std::move(r), true});
         return output;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/run/design_explanation.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/report_pair.h"
 
@@ -24,6 +25,8 @@ struct RunOutcome {
     bool reset = false;
     // The pairs reported, as the blocks show them.
     std::vector<ReportedPair> reported;
+    // When the design explains itself: what its searches and pairing removed.
+    std::vector<DesignExplanation> explanations;
 };
 
 }  // namespace cytomarin

@@ -53,7 +53,20 @@ std::vector<FirstPairs> design_windows(const DesignContext& context, std::size_t
         views.emplace_back(regions.back().forward, regions.back().reverse);
         into.push_back(&reports[k - 1]);
     }
-    return design_first_pairs_together(context, views, 1, into);
+    std::vector<FirstPairs> designed = design_first_pairs_together(context, views, 1, into);
+    for (std::size_t k = 1; k <= designed.size(); ++k)
+        designed[k - 1].explanation.window = k;
+    return designed;
+}
+
+// What each window's design tells of itself, when the design explains itself.
+std::vector<DesignExplanation> explanations_of(const std::vector<FirstPairs>& windows,
+                                               const DesignContext& context) {
+    std::vector<DesignExplanation> explanations;
+    if (!context.settings.explain) return explanations;
+    for (const FirstPairs& w : windows)
+        explanations.push_back(w.explanation);
+    return explanations;
 }
 
 }  // namespace
@@ -112,6 +125,7 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
     }
     tell_notes(notes, observer);
     tell_notes(all_turned_down_notes(designed, context.strand), observer);
+    outcome.explanations = explanations_of(designed, context);
     for (std::size_t k = 1; k <= windows; ++k) {
         reports.append(searched[k - 1]);
         const FirstPairs& w = designed[k - 1];
@@ -171,6 +185,7 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
             r = Reports{};
         }
         keep_notes(all_turned_down_notes(designed, record.strand), output);
+        output.explanations = explanations_of(designed, context);
         return output;
     };
     run_batch_records(batch, records, design);

@@ -72,6 +72,9 @@ struct TDesignSettings {
     StructureLimits structure_limits;
     // A probe for each pair, which a pair without one is turned down for; none: no probe.
     std::optional<ProbeRules> probe;
+    // Count what each rule removes, for telling why a design found no pair. The searches
+    // then judge every candidate by every rule in a fixed order, which costs time.
+    bool explain = false;
 
     bool operator==(const TDesignSettings&) const = default;
 };
