@@ -45,6 +45,7 @@ RecordWriters record_writers(const DesignOptions& options) {
     if (!options.tsv.empty()) writers.add(rows_writer(options.tsv, RowFormat::Tsv, columns));
     if (!options.json.empty()) writers.add(rows_writer(options.json, RowFormat::Json, columns));
     if (!options.bed.empty()) writers.add(bed_writer(options.bed));
+    if (options.explain) writers.add(explanation_writer(std::cerr));
     switch (*kFormatChoices.find(options.format)) {
         case OutputFormat::Tsv:
             writers.add(rows_writer(kStandardOutput, RowFormat::Tsv, columns));
@@ -166,6 +167,10 @@ void add_design_command(CLI::App& app, bool act) {
     add_range_options(*design, o->ranges);
     add_structure_options(*design, o->structures);
     add_probe_options(*design, o->probe);
+    design->add_flag("--explain", o->explain,
+                     "per record and side: the candidates considered and what each rule removed, "
+                     "then the pairs; 'explain:' lines on standard error, an 'explain' object per "
+                     "record in JSON rows");
     design
         ->add_option("--max-length", o->max_length,
                      "longest primer: " + listed(kMaxLengthChoices.names()))

@@ -90,6 +90,7 @@ DesignRequest design_request(const DesignOptions& options) {
     request.settings.ranges = options.ranges.ranges();
     request.settings.structure_limits = options.structures.limits();
     request.settings.probe = options.probe.rules();
+    request.settings.explain = options.explain;
     if (!options.step && !options.cover_target) request.regions = region_bounds(options);
     request.cover_target = options.cover_target;
     request.strands = *kStrandChoices.find(options.strand);

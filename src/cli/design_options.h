@@ -21,6 +21,7 @@ struct DesignOptions {
     RangeOptions ranges;
     StructureOptions structures;
     ProbeOptions probe;
+    bool explain = false;
     int max_length = 0;
     bool filters_off = false;
     std::optional<std::string> pairing_limit;  // as typed; none: the default

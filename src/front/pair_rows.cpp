@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/setup/batch_records.h"
+#include "engine/text/code_page.h"
 #include "engine/text/number_format.h"
+#include "front/explanations.h"
 #include "front/pair_row.h"
 
 namespace cytomarin::front {
@@ -43,15 +46,29 @@ void PairRows::end() {
     if (format_ == Format::Json) out_ << (first_ ? "]\n" : "\n]\n");
 }
 
+void PairRows::add_explanations(std::size_t record, std::string_view header,
+                                const std::vector<DesignExplanation>& designs) {
+    if (format_ != Format::Json || designs.empty()) return;
+    const nlohmann::ordered_json object = {{"record", record},
+                                           {"header", cp1252_to_utf8(header_name(header))},
+                                           {"explain", explanation_json(designs)}};
+    write_json(object);
+    out_.flush();
+}
+
+void PairRows::write_json(const nlohmann::ordered_json& object) {
+    // A name that is no UTF-8 is written with replacement characters, not refused.
+    out_ << (first_ ? "\n" : ",\n")
+         << object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    first_ = false;
+}
+
 void PairRows::add(std::size_t record, std::string_view header,
                    const std::vector<ReportedPair>& pairs) {
     for (const ReportedPair& pair : pairs) {
         const nlohmann::ordered_json row = pair_row(record, header, pair);
         if (format_ == Format::Json) {
-            // A name that is no UTF-8 is written with replacement characters, not refused.
-            out_ << (first_ ? "\n" : ",\n")
-                 << row.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-            first_ = false;
+            write_json(row);
             continue;
         }
         // The same fields as tab-separated text, the Tm in the general number format.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/action_error.h"
+#include "front/explanations.h"
 #include "front/map_outputs.h"
 #include "front/pair_bed.h"
 #include "front/pair_rows.h"
@@ -66,6 +67,7 @@ class RowsWriter : public RecordWriter {
     void record(const RecordResult& record) override {
         begin();
         rows_->add(record.number, record.header, record.pairs);
+        rows_->add_explanations(record.number, record.header, record.explanations);
         out_.check();
     }
     void end(bool whole) override {
@@ -106,6 +108,21 @@ class LinesWriter : public RecordWriter {
     Lines lines_;
 };
 
+class ExplanationWriter : public RecordWriter {
+  public:
+    explicit ExplanationWriter(std::ostream& out) : out_(out) {}
+    void record(const RecordResult& record) override {
+        for (const std::string& line :
+             explanation_lines(record.number, record.header, record.explanations))
+            out_ << line << '\n';
+        out_.flush();
+    }
+    void end(bool) override {}
+
+  private:
+    std::ostream& out_;
+};
+
 class MapFolderWriter : public RecordWriter {
   public:
     MapFolderWriter(const std::filesystem::path& directory, TDesignVariant variant)
@@ -142,6 +159,10 @@ std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat forma
 
 std::unique_ptr<RecordWriter> bed_writer(const Destination& to) {
     return std::make_unique<LinesWriter>(to, write_bed_lines);
+}
+
+std::unique_ptr<RecordWriter> explanation_writer(std::ostream& out) {
+    return std::make_unique<ExplanationWriter>(out);
 }
 
 std::unique_ptr<RecordWriter> amplicons_writer(const Destination& to) {

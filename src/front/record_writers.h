@@ -34,6 +34,9 @@ enum class RowFormat { Tsv, Json };
 std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat format,
                                           RowColumns columns = {});
 std::unique_ptr<RecordWriter> bed_writer(const Destination& to);
+// Each record's explanation lines, as they come (standard error, where a person reads them
+// beside the messages).
+std::unique_ptr<RecordWriter> explanation_writer(std::ostream& out);
 std::unique_ptr<RecordWriter> amplicons_writer(const Destination& to);
 // Pictures: an SVG map per record into a folder (NNNN.svg), and one page of them all.
 std::unique_ptr<RecordWriter> map_folder_writer(const std::filesystem::path& directory,

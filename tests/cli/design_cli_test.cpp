@@ -400,3 +400,60 @@ TEST(DesignCli, ProbesLieBetweenThePrimersAndKeepTheirRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// --explain: lines on standard error for every search and every pairing, an object per
+// record after its rows in JSON, and the rows themselves as without it.
+TEST(DesignCli, ExplainTellsEachRecordsCountsBesideTheSameRows) {
+    const std::string records = ">one\n" + slurp(kSequence) + "\n>two\n" + std::string(600, 'A');
+    const std::string options = "design --quiet --step --variant mammal-selective ";
+    const Outcome plain = run_cli(options + "--format json -", records);
+    const Outcome explained = run_cli(options + "--format json --explain -", records);
+    ASSERT_EQ(explained.status, 0) << explained.err;
+    const auto rows = nlohmann::json::parse(explained.out);
+    nlohmann::json pair_rows = nlohmann::json::array();
+    std::map<int, nlohmann::json> explain;
+    for (const auto& row : rows) {
+        if (row.contains("explain")) {
+            explain[row["record"].get<int>()] = row["explain"];
+        } else {
+            pair_rows.push_back(row);
+        }
+    }
+    EXPECT_EQ(pair_rows, nlohmann::json::parse(plain.out));
+    ASSERT_EQ(explain.size(), 2u);
+    // Record two is a single letter: the runs rule takes every candidate of both searches
+    // of each side in its one window.
+    const nlohmann::json& window = explain[2].at(0);
+    EXPECT_EQ(window["strand"], "top");
+    EXPECT_EQ(window["window"], 1);
+    EXPECT_TRUE(window["pairs"].is_null());
+    const nlohmann::json& strict = window["forward"]["strict"];
+    EXPECT_EQ(strict["removed"]["runs"], strict["considered"]);
+    EXPECT_EQ(strict["accepted"], 0);
+
+    std::istringstream lines(explained.err);
+    std::string line;
+    std::size_t lines_of_two = 0;  // the record named as the reports name it, in capitals
+    while (std::getline(lines, line)) {
+        EXPECT_TRUE(line.starts_with("explain: record ")) << line;
+        if (line.starts_with("explain: record 2 TWO, top strand, window 1, ")) ++lines_of_two;
+    }
+    EXPECT_EQ(lines_of_two, 5u);  // both searches of each side, then the pairs
+    EXPECT_NE(explained.err.find("explain: record 2 TWO, top strand, window 1, forward strict: "
+                                 "1896 considered, removed by no_site 0, removed_letter 0, "
+                                 "runs 1896, context 0, hairpins 0, end3 0, tm_gap 0, "
+                                 "self_complementary 0, 0 accepted\n"),
+              std::string::npos)
+        << explained.err;
+    EXPECT_NE(explained.err.find("explain: record 2 TWO, top strand, window 1, pairs: none "
+                                 "considered, a side has no candidate\n"),
+              std::string::npos);
+
+    // TSV rows stay rows: nothing is added to them.
+    EXPECT_EQ(run_cli(options + "--format tsv --explain -", records).out,
+              run_cli(options + "--format tsv -", records).out);
+}
+
+}  // namespace
