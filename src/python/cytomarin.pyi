@@ -1,6 +1,6 @@
 """Cytomarin: PCR primer pairs for bisulfite sequencing."""
 
-from typing import Literal, Optional, TypedDict, Union
+from typing import Any, Literal, Optional, TypedDict, Union
 
 Variant = Literal["plant-selective", "plant-nonselective", "mammal-selective", "mammal-nonselective"]
 Formula = Literal["none", "wetmur-sninsky", "bolton-mccarthy-rychlik", "wallace-ikatura", "chan-hen-jac", "nearest-neighbor"]
@@ -66,6 +66,11 @@ class Result:
     def messages(self) -> list[tuple[str, str]]:
         """(kind, text): kind is "plain", "information", "warning" or "error"."""
         ...
+    @property
+    def explain(self) -> Optional[list[dict[str, Any]]]:
+        """With explain=True, per design (strand, and window of option B): the candidates
+        each search considered and removed by each rule, then the pairs; None otherwise."""
+        ...
     def map_svg(self) -> str:
         """The amplicon map: primers, amplicons, methylation sites and CpG islands, as SVG."""
         ...
@@ -128,6 +133,7 @@ def design(
     probe: bool = False,
     probe_length: tuple[int, int] = (18, 35),
     probe_tm_gap: tuple[float, float] = (6.0, 10.0),
+    explain: bool = False,
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")
@@ -141,8 +147,9 @@ def design(
     designed with `flank` bases on both sides (`cover_target=True`: option A on the
     flanks, so every amplicon covers its target), gives a list of Results. `quiet=True`
     leaves the start notifications out of the reports. `pairing_limit` is a number, or a
-    text read as a person typed it, where a ratio is first compared. Raises ValueError with
-    the design's message when it fails."""
+    text read as a person typed it, where a ratio is first compared. `explain=True` fills
+    each Result's `explain`: why its designs found the pairs they found. Raises ValueError
+    with the design's message when it fails."""
     ...
 
 def convert(text: str, variant: Variant = "plant-selective") -> Conversion:

@@ -61,6 +61,7 @@ PYBIND11_MODULE(cytomarin, m) {
         .def_readonly("short_report", &PyRecord::short_report)
         .def_readonly("long_report", &PyRecord::long_report)
         .def_readonly("messages", &PyRecord::messages)
+        .def_readonly("explain", &PyRecord::explain)
         .def("map_svg", &PyRecord::map_svg, "The amplicon map of the result, as SVG text.")
         .def("__repr__", [](const PyRecord& r) {
             return "<cytomarin.Result record " + std::to_string(r.record) + ", " +
@@ -93,7 +94,7 @@ PYBIND11_MODULE(cytomarin, m) {
            double dntp, double oligo, const std::string& salt_correction,
            std::pair<int, int> amplicon, std::pair<double, double> tm, double max_tm_difference,
            std::optional<double> max_hairpin_tm, std::optional<double> max_dimer_tm, bool probe,
-           std::pair<int, int> probe_length, std::pair<double, double> probe_tm_gap) {
+           std::pair<int, int> probe_length, std::pair<double, double> probe_tm_gap, bool explain) {
             const DesignArguments arguments{
                 text,
                 variant,
@@ -124,7 +125,8 @@ PYBIND11_MODULE(cytomarin, m) {
                 StructureLimits{max_hairpin_tm, max_dimer_tm},
                 probe ? std::optional(ProbeRules{probe_length.first, probe_length.second,
                                                  probe_tm_gap.first, probe_tm_gap.second})
-                      : std::nullopt};
+                      : std::nullopt,
+                explain};
             GenomeTargets targets;
             DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
@@ -164,6 +166,7 @@ PYBIND11_MODULE(cytomarin, m) {
                                 static_cast<int>(kProbeLengthChoice.default_to)),
         py::arg("probe_tm_gap") =
             std::pair<double, double>(kProbeTmGapChoice.default_from, kProbeTmGapChoice.default_to),
+        py::arg("explain") = false,
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 

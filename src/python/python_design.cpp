@@ -6,6 +6,7 @@
 #include "engine/targets/genome_target.h"
 #include "engine/text/code_page.h"
 #include "engine/text/text_source.h"
+#include "front/explanations.h"
 #include "front/map_outputs.h"
 #include "front/pair_row.h"
 #include "genome/specificity_check.h"
@@ -41,25 +42,35 @@ std::string_view kind_name(MessageKind kind) {
 
 py::object python_value(const nlohmann::ordered_json& value) {
     if (value.is_null()) return py::none();
+    if (value.is_boolean()) return py::bool_(value.get<bool>());
+    if (value.is_array()) {
+        py::list items;
+        for (const auto& item : value)
+            items.append(python_value(item));
+        return items;
+    }
+    if (value.is_object()) {
+        py::dict fields;
+        for (const auto& field : value.items())
+            fields[py::str(field.key())] = python_value(field.value());
+        return fields;
+    }
     if (value.is_string()) return py::str(value.get<std::string>());
     if (value.is_number_float()) return py::float_(value.get<double>());
     if (value.is_number_unsigned()) return py::int_(value.get<std::size_t>());
     return py::int_(value.get<long long>());
 }
 
-PyRecord python_record(const RecordResult& record, TDesignVariant variant) {
+PyRecord python_record(const RecordResult& record, TDesignVariant variant, bool explained) {
     PyRecord shown;
     shown.source = record;
     shown.variant = variant;
     shown.record = record.number;
     shown.header = python_text(header_name(record.header));
     for (const ReportedPair& pair : record.pairs) {
-        const nlohmann::ordered_json fields = front::pair_row(record.number, record.header, pair);
-        py::dict row;
-        for (const auto& field : fields.items())
-            row[py::str(field.key())] = python_value(field.value());
-        shown.pairs.append(std::move(row));
+        shown.pairs.append(python_value(front::pair_row(record.number, record.header, pair)));
     }
+    if (explained) shown.explain = python_value(front::explanation_json(record.explanations));
     const Reports reports = record.reports();
     shown.short_report = python_text(reports.short_report);
     shown.long_report = python_text(reports.long_report);
@@ -172,6 +183,7 @@ DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& ge
     request.settings.ranges = arguments.ranges;
     request.settings.structure_limits = arguments.structure_limits;
     request.settings.probe = arguments.probe;
+    request.settings.explain = arguments.explain;
     request.settings.pairing_limit = arguments.pairing_limit;
     request.conditions.formula = formula;
     request.conditions.salt_molar = arguments.salt;
@@ -203,10 +215,13 @@ std::unique_ptr<PairCheck> specificity_check(const DesignArguments& arguments) {
 
 py::object design_result(const DesignRequest& request, const DesignResult& result) {
     if (result.failure) throw py::value_error(python_text(result.failure->text));
-    if (!request.batch()) return py::cast(python_record(result.records.front(), request.variant));
+    const bool explained = request.settings.explain;
+    if (!request.batch()) {
+        return py::cast(python_record(result.records.front(), request.variant, explained));
+    }
     py::list records;
     for (const RecordResult& record : result.records)
-        records.append(python_record(record, request.variant));
+        records.append(python_record(record, request.variant, explained));
     return records;
 }
 

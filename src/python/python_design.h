@@ -24,6 +24,9 @@ struct PyRecord {
     std::string short_report;
     std::string long_report;
     std::vector<std::pair<std::string, std::string>> messages;  // (kind, text)
+    // With explain=True: a dict per design (strand, window) with what each rule removed,
+    // the keys of the command line's JSON; None otherwise.
+    pybind11::object explain = pybind11::none();
     // What the map is drawn from, when asked for.
     RecordResult source;
     TDesignVariant variant = TDesignVariant::PlantSelective;
@@ -64,6 +67,7 @@ struct DesignArguments {
     PairRanges ranges;
     StructureLimits structure_limits;  // off unless given
     std::optional<ProbeRules> probe;   // none: no probe
+    bool explain = false;
 };
 
 // The reference and the targets of genome mode, which the request reads while it runs.

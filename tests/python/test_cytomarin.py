@@ -158,6 +158,18 @@ def test_probes_are_those_of_the_command_line():
         cytomarin.design(text, step=True, probe=True)
 
 
+def test_explain_gives_the_objects_of_the_command_line():
+    text = (DATA / "plant_like_1.txt").read_text()
+    shown = subprocess.run([CLI, "design", "--quiet", "--format", "json", "--step",
+                            "--explain", "-"], input=text.encode(), capture_output=True,
+                           check=True)
+    explained = [row for row in json.loads(shown.stdout) if "explain" in row]
+    result = cytomarin.design(text, step=True, quiet=True, explain=True)
+    assert [result.explain] == [row["explain"] for row in explained]
+    assert result.explain[0]["pairs"]["limit_reached"] in (True, False)
+    assert cytomarin.design(text, step=True).explain is None
+
+
 def test_the_pairing_limit_is_a_number_or_a_text_read_where_a_ratio_is_compared():
     text = (DATA / "plant_like_1.txt").read_text()
     pairs = cytomarin.design(text, step=True).pairs
