@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "engine/action_error.h"
-#include "front/explanations.h"
+#include "engine/run/design_explanation.h"
+#include "engine/setup/batch_records.h"
+#include "engine/text/code_page.h"
 #include "front/map_outputs.h"
 #include "front/pair_bed.h"
 #include "front/pair_rows.h"
@@ -112,9 +114,13 @@ class ExplanationWriter : public RecordWriter {
   public:
     explicit ExplanationWriter(std::ostream& out) : out_(out) {}
     void record(const RecordResult& record) override {
-        for (const std::string& line :
-             explanation_lines(record.number, record.header, record.explanations))
-            out_ << line << '\n';
+        std::string record_name = "record " + std::to_string(record.number);
+        if (const std::string_view name = header_name(record.header); !name.empty())
+            record_name += " " + cp1252_to_utf8(name);
+        for (const DesignExplanation& design : record.explanations) {
+            for (const std::string& line : explanation_lines(design))
+                out_ << "explain: " << record_name << ", " << line << '\n';
+        }
         out_.flush();
     }
     void end(bool) override {}

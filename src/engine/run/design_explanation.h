@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -62,5 +63,13 @@ struct DesignExplanation {
     std::optional<PairTally> pairs;
     bool operator==(const DesignExplanation&) const = default;
 };
+
+// Why a design found what it found, as people read it: one line per search and one for
+// the pairing, each beginning with the design ("top strand, window 3"), every rule named
+// in the order it is applied.
+std::vector<std::string> explanation_lines(const DesignExplanation& design);
+
+// Whether one of the designs reported no pair.
+bool some_design_found_no_pair(const std::vector<DesignExplanation>& designs);
 
 }  // namespace cytomarin
