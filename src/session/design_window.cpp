@@ -45,6 +45,7 @@ InputAreaBox input_area_front(const DesignWindowView& view) {
 OutputAreaBox output_area_front(const DesignWindowView& view) {
     if (view.help_box_visible) return OutputAreaBox::Help;
     if (view.map_box_visible) return OutputAreaBox::Map;
+    if (view.explanation_box_visible) return OutputAreaBox::Explanation;
     if (view.details_box_visible) return OutputAreaBox::Details;
     if (view.report_box_visible) return OutputAreaBox::Report;
     return OutputAreaBox::None;
@@ -154,6 +155,26 @@ std::string DesignWindow::map_svg() const {
     return amplicon_map_svg(subject);
 }
 
+void DesignWindow::why_no_pair() {
+    view.map_box_visible = false;
+    view.explanation_box_visible = true;
+}
+
+void DesignWindow::close_explanation() {
+    view.explanation_box_visible = false;
+}
+
+std::string DesignWindow::explanation() const {
+    // A blank line after each design, so that windows read apart.
+    std::string text;
+    for (const DesignExplanation& design : explanations_) {
+        for (const std::string& line : explanation_lines(design))
+            text += line + std::string(kLineEnd);
+        text += kLineEnd;
+    }
+    return text;
+}
+
 void DesignWindow::load_batch_stream(TextSource& source) {
     load_batch_text({});
     batch_stream_ = &source;
@@ -185,6 +206,9 @@ void DesignWindow::reset_common() {
     view.report_box_visible = false;
     view.details_box_visible = false;
     view.map_box_visible = false;
+    explanations_.clear();
+    view.why_no_pair_visible = false;
+    view.explanation_box_visible = false;
     map_text_.clear();
     map_gaps_.reset();
     view.tested_pairs.clear();

@@ -12,6 +12,7 @@
 #include "engine/design/design_request.h"
 #include "engine/design/design_result.h"
 #include "engine/design/design_steps.h"
+#include "engine/run/design_explanation.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/reports.h"
 #include "engine/run/run_observer.h"
@@ -96,6 +97,10 @@ struct DesignWindowView {
     bool details_box_visible = false;
     bool map_box_visible = false;  // the amplicon map of the last run on the input box
     bool detail_buttons_visible = false;
+    // "Why no pair?": after a run on the input box that found no pair in its regions or
+    // in one of its windows; the box shows what each rule removed.
+    bool why_no_pair_visible = false;
+    bool explanation_box_visible = false;
     std::string help_box;
     bool help_box_visible = false;
     std::string tested_pairs;
@@ -112,7 +117,7 @@ enum class InputAreaBox { Input, Modified, Batch, Example, None };
 InputAreaBox input_area_front(const DesignWindowView& view);
 
 // Which box of the output area is in front.
-enum class OutputAreaBox { Report, Details, Map, Help, None };
+enum class OutputAreaBox { Report, Details, Explanation, Map, Help, None };
 OutputAreaBox output_area_front(const DesignWindowView& view);
 
 // One design window of a variant, headless: its controls, stores and handlers. Every
@@ -177,6 +182,11 @@ class DesignWindow {
     void close_map();
     // The amplicon map of the last run on the input box, as SVG text; empty before one.
     std::string map_svg() const;
+    void why_no_pair();
+    void close_explanation();
+    // What each rule removed in the last run on the input box, a line per search and per
+    // pairing of each design (box text); empty before one.
+    std::string explanation() const;
     void Clear_sequence();
     void Close();
     void menu_close();
@@ -230,6 +240,7 @@ class DesignWindow {
     void run_batch(bool option_a, const TReactionConditions& started);
     void run_stopped();
     void end_of_run(bool option_a, bool batch);
+    void keep_explanations(const DesignResult& result);
     void cleaningRE5();
     void reset_common();
     void show_message(MessageKind kind, std::string_view text);
@@ -253,6 +264,7 @@ class DesignWindow {
     PrimerPairs primer_pairs_;
     Reports reports_;
     std::vector<ReportedPair> reported_pairs_;
+    std::vector<DesignExplanation> explanations_;
     std::vector<std::filesystem::path> result_files_;
     DesignWindowHost* host_ = nullptr;
     RunObserver* progress_ = nullptr;

@@ -64,6 +64,9 @@ std::optional<TReactionConditions> DesignWindow::run_goes_on(bool busy_at_press)
     }
     view.still_computing_visible = true;
     view.help_box_visible = false;
+    explanations_.clear();
+    view.why_no_pair_visible = false;
+    view.explanation_box_visible = false;
     return start.conditions;
 }
 
@@ -85,6 +88,9 @@ DesignRequest DesignWindow::run_request(bool option_a) const {
     } else {
         request.confirmed->sequence =
             ConfirmedSequence{sequences_, view.strand, forward_region_, reverse_region_};
+        // One sequence is designed quickly enough to count what each rule removes, for
+        // "Why no pair?".
+        request.settings.explain = true;
     }
     return request;
 }
@@ -127,6 +133,12 @@ DesignResult DesignWindow::run_design(bool option_a, const TReactionConditions& 
     DesignResult result;
     run_on_host([&] { result = design(request, &relay); });
     return result;
+}
+
+// "Why no pair?" is offered when one of the run's designs reported no pair.
+void DesignWindow::keep_explanations(const DesignResult& result) {
+    if (!result.records.empty()) explanations_ = result.records.front().explanations;
+    view.why_no_pair_visible = some_design_found_no_pair(explanations_);
 }
 
 // A run an error stopped: the error was shown; what the run wrote stays.
@@ -210,6 +222,7 @@ void DesignWindow::BitBtn7Click() {
             view.tested_pairs =
                 outcome.pair_count ? std::to_string(*outcome.pair_count) : std::string();
         }
+        keep_explanations(result);
         end_of_run(true, false);
     });
 }
@@ -230,6 +243,7 @@ void DesignWindow::Button5Click() {
             return;
         }
         reported_pairs_ = result.records.front().pairs;
+        keep_explanations(result);
         end_of_run(false, false);
     });
 }

@@ -482,18 +482,26 @@ QWidget* DesignWindowWidget::build_output_area() {
     });
     for (QPushButton* button : {show_map_, close_map_, save_map_})
         pairs->addWidget(button);
+    why_no_pair_ = named<QPushButton>("why_no_pair_button", q(dc::kWhyNoPair));
+    close_explanation_ = named<QPushButton>("close_explanation_button", q(dc::kCloseExplanation));
+    connect(why_no_pair_, &QPushButton::clicked, this, [this] { act(&DesignWindow::why_no_pair); });
+    connect(close_explanation_, &QPushButton::clicked, this,
+            [this] { act(&DesignWindow::close_explanation); });
+    pairs->addWidget(why_no_pair_);
+    pairs->addWidget(close_explanation_);
     layout->addLayout(pairs);
 
     output_area_ = named<QStackedWidget>("output_area");
     report_box_ = report_box("report_box");
     details_box_ = report_box("details_box");
     help_box_ = text_box("help_box", true);
+    explanation_box_ = text_box("explanation_box", true);
     map_view_ = new MapView;
     map_view_->setObjectName(QStringLiteral("map_view"));
     output_area_empty_ = new QWidget;
-    for (QWidget* w :
-         {static_cast<QWidget*>(report_box_), static_cast<QWidget*>(details_box_),
-          static_cast<QWidget*>(help_box_), static_cast<QWidget*>(map_view_), output_area_empty_})
+    for (QWidget* w : {static_cast<QWidget*>(report_box_), static_cast<QWidget*>(details_box_),
+                       static_cast<QWidget*>(explanation_box_), static_cast<QWidget*>(help_box_),
+                       static_cast<QWidget*>(map_view_), output_area_empty_})
         output_area_->addWidget(w);
     layout->addWidget(output_area_, 1);
 
@@ -596,15 +604,17 @@ void DesignWindowWidget::refresh() {
     progress_bar_->setValue(v.progress_position);
 
     const auto front_output = output_area_front(v);
-    output_area_->setCurrentWidget(front_output == OutputAreaBox::Report    ? report_box_
-                                   : front_output == OutputAreaBox::Details ? details_box_
-                                   : front_output == OutputAreaBox::Help    ? help_box_
+    output_area_->setCurrentWidget(front_output == OutputAreaBox::Report        ? report_box_
+                                   : front_output == OutputAreaBox::Details     ? details_box_
+                                   : front_output == OutputAreaBox::Help        ? help_box_
+                                   : front_output == OutputAreaBox::Explanation ? explanation_box_
                                    : front_output == OutputAreaBox::Map
                                        ? static_cast<QWidget*>(map_view_)
                                        : output_area_empty_);
     show_text(report_box_, model_.reports().short_report);
     show_text(details_box_, model_.reports().long_report);
     show_text(help_box_, v.help_box);
+    if (v.explanation_box_visible) show_text(explanation_box_, model_.explanation());
     show_details_->setVisible(v.detail_buttons_visible);
     close_details_->setVisible(v.detail_buttons_visible);
     // A map is drawn for a run on the input box; batch runs write files only.
@@ -613,6 +623,8 @@ void DesignWindowWidget::refresh() {
     close_map_->setVisible(map_buttons && v.map_box_visible);
     save_map_->setVisible(map_buttons && v.map_box_visible);
     if (v.map_box_visible) map_view_->show_svg(QByteArray::fromStdString(model_.map_svg()));
+    why_no_pair_->setVisible(v.why_no_pair_visible && !v.explanation_box_visible);
+    close_explanation_->setVisible(v.why_no_pair_visible && v.explanation_box_visible);
     tested_pairs_caption_->setVisible(v.tested_pairs_visible);
     tested_pairs_->setVisible(v.tested_pairs_visible);
     show_text(tested_pairs_, v.tested_pairs);

@@ -107,12 +107,15 @@ class DesignWindowWidget : public QMainWindow {
     QPlainTextEdit* report_box_;
     QPlainTextEdit* details_box_;
     QPlainTextEdit* help_box_;
+    QPlainTextEdit* explanation_box_;
     QWidget* output_area_empty_;
     QPushButton* show_details_;
     QPushButton* close_details_;
     QPushButton* show_map_;
     QPushButton* close_map_;
     QPushButton* save_map_;
+    QPushButton* why_no_pair_;
+    QPushButton* close_explanation_;
     MapView* map_view_;
     QLabel* tested_pairs_caption_;
     QLineEdit* tested_pairs_;

@@ -77,6 +77,45 @@ TEST(DesignWindowState, RunsShowTheirResults) {
     EXPECT_FALSE(v.report_box_visible);
 }
 
+// "Why no pair?" after a run on the input box where a region or a window found none: the
+// explanation in the output area, the report back when it is closed; a run whose every
+// design reported a pair, and a new run, offer none.
+TEST(DesignWindowState, WhyNoPairExplainsTheRunThatFoundNone) {
+    Window w;
+    w.confirm({"1", "200", "350", "600"});
+    w.window.BitBtn7Click();
+    EXPECT_FALSE(w.window.primer_pairs().empty());
+    EXPECT_FALSE(w.window.view.why_no_pair_visible);
+
+    // No amplicon of 50 to 60 bases joins regions that far apart.
+    w.confirm({"1", "200", "350", "600"});
+    w.window.view.ranges.shortest_amplicon = "50";
+    w.window.view.ranges.longest_amplicon = "60";
+    w.window.BitBtn7Click();
+    const DesignWindowView& v = w.window.view;
+    ASSERT_TRUE(v.why_no_pair_visible);
+    EXPECT_EQ(output_area_front(v), OutputAreaBox::Report);
+    w.window.why_no_pair();
+    EXPECT_EQ(output_area_front(v), OutputAreaBox::Explanation);
+    const std::string text = w.window.explanation();
+    EXPECT_TRUE(text.starts_with("top strand, forward strict: ")) << text;
+    EXPECT_NE(text.find("top strand, pairs: "), std::string::npos) << text;
+    EXPECT_NE(text.find(", 0 reported, 0 not needed"), std::string::npos) << text;
+    w.window.close_explanation();
+    EXPECT_EQ(output_area_front(v), OutputAreaBox::Report);
+
+    // The next run, which reports its pairs, starts without the last one's explanation.
+    w.window.why_no_pair();
+    w.confirm({"1", "200", "350", "600"});
+    w.window.view.ranges = {};
+    w.window.BitBtn7Click();
+    EXPECT_FALSE(w.window.primer_pairs().empty());
+    EXPECT_FALSE(v.why_no_pair_visible);
+    EXPECT_FALSE(v.explanation_box_visible);
+    w.window.Clear_sequence();
+    EXPECT_EQ(w.window.explanation(), "");
+}
+
 // The window and the design entry point on the same request, on the bottom strand, however
 // late the box was ticked: the same pairs and reports, which say which strand they read, and
 // a map of that strand.

@@ -85,6 +85,13 @@ int main(int argc, char** argv) {
             child<QAbstractButton>(w, "show_map_button")->click();
             save(w, dir, option_a ? "_option_a_map" : "_option_b_map");
             child<QAbstractButton>(w, "close_map_button")->click();
+            // What each rule removed, where a region or a window found no pair.
+            auto* why = child<QAbstractButton>(w, "why_no_pair_button");
+            if (why->isVisible()) {
+                why->click();
+                save(w, dir, option_a ? "_option_a_why_no_pair" : "_option_b_why_no_pair");
+                child<QAbstractButton>(w, "close_explanation_button")->click();
+            }
             // Each run from a fresh window; "Close" alone keeps some of option A's buttons.
             child<QAbstractButton>(w, "clear_sequence_button")->click();
             child<QAbstractButton>(w, "close_button")->click();
