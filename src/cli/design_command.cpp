@@ -38,7 +38,8 @@ RecordWriters record_writers(const DesignOptions& options) {
     const TDesignVariant variant = *kVariantChoices.find(options.variant);
     RecordWriters writers(options.first_record);
     const RowColumns columns{*kFormulaChoices.find(options.formula) == TTmFormula::NearestNeighbor,
-                             options.structures.limits().any(), options.probe.probe};
+                             options.structures.limits().any(), options.probe.probe,
+                             *kAssayChoices.find(options.assay) == Assay::Msp};
     if (!options.map_dir.empty()) writers.add(map_folder_writer(options.map_dir, variant));
     if (!options.amplicons.empty()) writers.add(amplicons_writer(options.amplicons));
     if (!options.html.empty()) writers.add(html_page_writer(options.html, variant));
@@ -167,6 +168,14 @@ void add_design_command(CLI::App& app, bool act) {
     add_range_options(*design, o->ranges);
     add_structure_options(*design, o->structures);
     add_probe_options(*design, o->probe);
+    design
+        ->add_option("--assay", o->assay,
+                     "bsp (bisulfite sequencing pairs) or msp (sets of a methylated and an "
+                     "unmethylated pair over the same CG sites; mammal variants)")
+        ->check(CLI::IsMember(kAssayChoices.names()))
+        ->capture_default_str();
+    add_number(*design, kMspCpgChoice, o->msp_cpg);
+    add_number(*design, kMspNonCpgCChoice, o->msp_non_cpg_c);
     design->add_flag("--explain", o->explain,
                      "per record and side: the candidates considered and what each rule removed, "
                      "then the pairs; 'explain:' lines on standard error, an 'explain' object per "

@@ -51,6 +51,8 @@ void validate(const DesignOptions& options) {
     choices.conditions.nearest_neighbor = options.reaction.conditions();
     choices.settings.ranges = options.ranges.ranges();
     choices.settings.probe = options.probe.rules();
+    choices.settings.assay = *kAssayChoices.find(options.assay);
+    choices.settings.msp = {options.msp_cpg, options.msp_non_cpg_c};
     // Only option B's windows limit the amplicons a range may ask for; regions of option A
     // or of a target's flanks stand for any other.
     if (!options.step) choices.regions = RegionBounds{};
@@ -91,6 +93,8 @@ DesignRequest design_request(const DesignOptions& options) {
     request.settings.structure_limits = options.structures.limits();
     request.settings.probe = options.probe.rules();
     request.settings.explain = options.explain;
+    request.settings.assay = *kAssayChoices.find(options.assay);
+    request.settings.msp = {options.msp_cpg, options.msp_non_cpg_c};
     if (!options.step && !options.cover_target) request.regions = region_bounds(options);
     request.cover_target = options.cover_target;
     request.strands = *kStrandChoices.find(options.strand);

@@ -22,6 +22,9 @@ struct DesignOptions {
     StructureOptions structures;
     ProbeOptions probe;
     bool explain = false;
+    std::string assay{kAssayChoices.default_name()};
+    int msp_cpg = MspRules{}.cpg_sites;
+    int msp_non_cpg_c = MspRules{}.non_cpg_cytosines;
     int max_length = 0;
     bool filters_off = false;
     std::optional<std::string> pairing_limit;  // as typed; none: the default

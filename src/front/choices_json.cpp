@@ -36,6 +36,7 @@ nlohmann::ordered_json choices_json() {
         {std::string(kMaxLengthChoices.what), named(kMaxLengthChoices)},
         {std::string(kFormatChoices.what), named(kFormatChoices)},
         {std::string(kSaltCorrectionChoices.what), named(kSaltCorrectionChoices)},
+        {std::string(kAssayChoices.what), named(kAssayChoices)},
     };
     for (const NumberChoice* choice : kNumberChoices) {
         choices[std::string(choice->name)] = {{"default", bound(choice->default_value)},

@@ -59,6 +59,10 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
         row["probe_start"] = pair.probe->start;
         row["probe_tm"] = round_through_text(pair.probe->tm);
     }
+    if (pair.msp) {
+        row["assay"] = pair.msp->form == MspForm::Methylated ? "msp-m" : "msp-u";
+        row["set"] = pair.msp->set;
+    }
     return row;
 }
 

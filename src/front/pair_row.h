@@ -17,7 +17,8 @@ namespace cytomarin::front {
 // tm_forward_low, tm_forward_high, tm_reverse_low, tm_reverse_high; when the structure
 // filters ran, the most stable structures' ΔG at 37 °C (kcal/mol, two decimals; null when
 // there is none): hairpin_dg, dimer_dg, end_dimer_dg; with probes, the pair's probe as
-// ordered, the first base of its span and its Tm: probe, probe_start, probe_tm.
+// ordered, the first base of its span and its Tm: probe, probe_start, probe_tm; in MSP
+// designs, which pair of a set it is (msp-m or msp-u) and the set's number: assay, set.
 nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair);
 
@@ -26,6 +27,7 @@ struct RowColumns {
     bool tm_ranges = false;
     bool structures = false;
     bool probe = false;
+    bool msp = false;
 };
 
 }  // namespace cytomarin::front

@@ -21,6 +21,7 @@ std::vector<std::string> column_names(RowColumns columns) {
     if (columns.tm_ranges) pair.tm_forward_range = pair.tm_reverse_range = TmRange{};
     if (columns.structures) pair.structures = PairStructureEnergies{};
     if (columns.probe) pair.probe = Probe{};
+    if (columns.msp) pair.msp = MspLabel{};
     const nlohmann::ordered_json row = pair_row(1, "", pair);
     std::vector<std::string> names;
     for (const auto& field : row.items())

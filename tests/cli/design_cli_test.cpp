@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -441,11 +443,13 @@ TEST(DesignCli, ExplainTellsEachRecordsCountsBesideTheSameRows) {
         if (line.starts_with("explain: record 2 TWO, top strand, window 1, ")) ++lines_of_two;
     }
     EXPECT_EQ(lines_of_two, 5u);  // both searches of each side, then the pairs
-    EXPECT_NE(explained.err.find("explain: record 2 TWO, top strand, window 1, forward strict: "
-                                 "1896 considered, removed by no_site 0, removed_letter 0, "
-                                 "runs 1896, context 0, hairpins 0, end3 0, tm_gap 0, "
-                                 "self_complementary 0, 0 accepted\n"),
-              std::string::npos)
+    EXPECT_NE(
+        explained.err.find(
+            "explain: record 2 TWO, top strand, window 1, forward strict: "
+            "1896 considered, removed by no_site 0, removed_letter 0, "
+            "msp_sites 0, msp_non_cpg_c 0, runs 1896, context 0, hairpins 0, end3 0, tm_gap 0, "
+            "self_complementary 0, 0 accepted\n"),
+        std::string::npos)
         << explained.err;
     EXPECT_NE(explained.err.find("explain: record 2 TWO, top strand, window 1, pairs: none "
                                  "considered, a side has no candidate\n"),
@@ -454,6 +458,130 @@ TEST(DesignCli, ExplainTellsEachRecordsCountsBesideTheSameRows) {
     // TSV rows stay rows: nothing is added to them.
     EXPECT_EQ(run_cli(options + "--format tsv --explain -", records).out,
               run_cli(options + "--format tsv -", records).out);
+}
+
+}  // namespace
+
+namespace {
+
+// The two templates of MSP, made here apart from the designer: CG cytosines kept (M) or
+// read as T (U), every other cytosine read as T.
+std::string msp_template(const std::string& bases, bool methylated) {
+    std::string converted = bases;
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        const bool cg = i + 1 < bases.size() && bases[i + 1] == 'G';
+        if (bases[i] == 'C' && !(methylated && cg)) converted[i] = 'T';
+    }
+    return converted;
+}
+
+std::string msp_reverse_complement(std::string bases) {
+    std::reverse(bases.begin(), bases.end());
+    for (char& c : bases)
+        c = c == 'A' ? 'T' : c == 'T' ? 'A' : c == 'C' ? 'G' : c == 'G' ? 'C' : c;
+    return bases;
+}
+
+// The CG sites (0-based places of their C) in [from, to).
+std::vector<std::size_t> cg_sites(const std::string& bases, std::size_t from, std::size_t to) {
+    std::vector<std::size_t> sites;
+    for (std::size_t i = from; i < to && i + 1 < bases.size(); ++i)
+        if (bases[i] == 'C' && bases[i + 1] == 'G') sites.push_back(i);
+    return sites;
+}
+
+// MSP sets checked against the sequence itself: each primer lies on its template at its
+// place, reads CG sites (one at its 3' end), mismatches the other template among its last
+// three bases, and both pairs of a set read the same sites.
+TEST(DesignCli, MspSetsReadTheirSitesOnTheirTemplates) {
+    std::size_t sets_seen = 0;
+    for (const std::string file : {"plant_like_1.txt", "plant_like_2.txt"}) {
+        std::string bases;
+        for (const char c : slurp(std::string(CYTOMARIN_TEST_DATA) + "/" + file))
+            if (std::isalpha(static_cast<unsigned char>(c)))
+                bases += static_cast<char>(std::toupper(c));
+        const std::string m = msp_template(bases, true);
+        const std::string u = msp_template(bases, false);
+        for (const std::string variant : {"mammal-selective", "mammal-nonselective"}) {
+            for (const std::string option : {"--step", "--forward 1:300 --reverse 100:600"}) {
+                const Outcome o =
+                    run_cli("design --quiet --format json --assay msp --variant " + variant + " " +
+                            option + " " + std::string(CYTOMARIN_TEST_DATA) + "/" + file);
+                ASSERT_EQ(o.status, 0) << o.err;
+                std::map<int, std::map<std::string, nlohmann::json>> sets;
+                for (const auto& row : nlohmann::json::parse(o.out))
+                    sets[row["set"].get<int>()][row["assay"].get<std::string>()] = row;
+                for (const auto& [number, set] : sets) {
+                    SCOPED_TRACE(file + " " + variant + " " + option + " set " +
+                                 std::to_string(number));
+                    ASSERT_EQ(set.size(), 2u);
+                    std::vector<std::size_t> sites[2];  // forward, reverse: of the M pair
+                    std::size_t amplicon[2] = {0, 0};
+                    for (const bool methylated : {true, false}) {
+                        const nlohmann::json& row = set.at(methylated ? "msp-m" : "msp-u");
+                        const std::string& own = methylated ? m : u;
+                        const std::string& other = methylated ? u : m;
+                        const std::size_t f_from = row["forward_from"].get<std::size_t>() - 1;
+                        const std::size_t f_to = row["forward_to"].get<std::size_t>() - 1;
+                        const std::size_t r_from = row["reverse_from"].get<std::size_t>() - 1;
+                        const std::size_t r_to = row["reverse_to"].get<std::size_t>() - 1;
+                        const std::string forward = row["forward"];
+                        const std::string reverse_site = msp_reverse_complement(row["reverse"]);
+                        EXPECT_EQ(forward, own.substr(f_from, f_to - f_from));
+                        EXPECT_EQ(reverse_site, own.substr(r_from, r_to - r_from));
+                        const auto f_sites = cg_sites(bases, f_from, f_to);
+                        const auto r_sites = cg_sites(bases, r_from, r_to);
+                        ASSERT_FALSE(f_sites.empty());
+                        ASSERT_FALSE(r_sites.empty());
+                        // A site at each 3' end: the forward primer's last bases, the start of
+                        // the reverse primer's site.
+                        EXPECT_GE(f_sites.back() + 3, f_to);
+                        EXPECT_LT(r_sites.front(), r_from + 3);
+                        // Against the other template the primer mismatches at its 3' end.
+                        const std::string other_forward = other.substr(f_from, f_to - f_from);
+                        EXPECT_NE(forward.substr(forward.size() - 3),
+                                  other_forward.substr(other_forward.size() - 3));
+                        EXPECT_NE(reverse_site.substr(0, 3), other.substr(r_from, 3));
+                        if (methylated) {
+                            sites[0] = f_sites;
+                            sites[1] = r_sites;
+                        } else {
+                            EXPECT_EQ(f_sites, sites[0]);
+                            EXPECT_EQ(r_sites, sites[1]);
+                        }
+                        amplicon[methylated ? 0 : 1] = row["amplicon_length"];
+                        EXPECT_EQ(amplicon[methylated ? 0 : 1], r_to - f_from);
+                    }
+                    EXPECT_LE(
+                        std::max(amplicon[0], amplicon[1]) - std::min(amplicon[0], amplicon[1]),
+                        10u);
+                    ++sets_seen;
+                }
+            }
+        }
+    }
+    EXPECT_GT(sets_seen, 10u);
+}
+
+TEST(DesignCli, MspWithoutCgSitesOrOnAPlantVariant) {
+    // No CG site anywhere: no set, and the MSP site rule takes every candidate.
+    std::string bases;
+    for (int i = 0; i < 100; ++i)
+        bases += "GATTACA";
+    const Outcome none =
+        run_cli("design --assay msp --variant mammal-selective --step --explain -", bases);
+    ASSERT_EQ(none.status, 0) << none.err;
+    EXPECT_NE(none.out.find("There is no MSP set with correct properties"), std::string::npos);
+    EXPECT_NE(
+        none.err.find("explain: record 1, top strand, window 1, forward strict: 2541 considered, "
+                      "removed by no_site 0, removed_letter 0, msp_sites 2541,"),
+        std::string::npos)
+        << none.err;
+
+    const Outcome plant = run_cli("design --assay msp --variant plant-selective --step -", bases);
+    EXPECT_EQ(plant.status, 2);
+    EXPECT_TRUE(plant.err.starts_with("error: the assay 'msp' needs a mammal variant"))
+        << plant.err;
 }
 
 }  // namespace

@@ -11,14 +11,16 @@ namespace cytomarin {
 enum class CandidateRule : std::size_t {
     NoSite,         // its site is not found on the converted sequence
     RemovedLetter,  // its site spans a letter the cleaning removed
+    MspSites,       // MSP: too few CG sites, or none among the last three bases at the 3' end
+    MspCytosines,   // MSP: too few converted cytosines outside CG sites
     Runs,           // runs and composition
-    Context,        // methylation context
+    Context,        // methylation context (BSP; MSP reads CG sites by its own rules)
     Hairpins,       // the 3' end folds back
     End3,           // 3'-end count
     TmGap,          // the two Tm of its site lie too close or too far apart
     SelfComplementary,
 };
-inline constexpr std::size_t kCandidateRuleCount = 8;
+inline constexpr std::size_t kCandidateRuleCount = 10;
 std::string_view rule_name(CandidateRule rule);
 
 // What one search tested: every stretch is either removed by a rule or accepted.

@@ -65,6 +65,30 @@ std::string option_name(const RangeChoice& choice) {
     return dashed(choice.name);
 }
 
+namespace {
+
+// MSP reads CG sites alone; what it does not make yet is refused rather than left out.
+void check_msp(const DesignRequest& request, std::vector<std::string>& faults) {
+    const std::string msp = "the assay '" + std::string(kAssayChoices.name_of(Assay::Msp)) + "'";
+    if (is_plant(request.variant)) {
+        faults.push_back(msp +
+                         " needs a mammal variant: its primers read CG sites, the only "
+                         "methylation context of the mammal variants");
+    }
+    const MspRules& rules = request.settings.msp;
+    if (rules.cpg_sites < kMspCpgChoice.least ||
+        rules.non_cpg_cytosines < kMspNonCpgCChoice.least) {
+        faults.push_back("msp_cpg must be at least 1 and msp_non_cpg_c at least 0");
+    }
+    if (request.settings.probe) faults.push_back(msp + " makes no probes yet");
+    if (request.settings.structure_limits.any()) {
+        faults.push_back(msp + " runs no structure filters yet");
+    }
+    if (request.check) faults.push_back(msp + " has no specificity check yet");
+}
+
+}  // namespace
+
 std::vector<std::string> check(const DesignRequest& request) {
     std::vector<std::string> faults;
     // Chan, Hen and Jac measured plant sequences only.
@@ -109,6 +133,7 @@ std::vector<std::string> check(const DesignRequest& request) {
                              ": both ends at least 0, the first no larger than the second");
         }
     }
+    if (request.settings.assay == Assay::Msp) check_msp(request, faults);
     if (request.jobs == 0) faults.push_back("a design needs at least one job");
     return faults;
 }

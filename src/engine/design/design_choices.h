@@ -86,6 +86,9 @@ inline constexpr ChoiceTable<LengthChoice, 3> kMaxLengthChoices{
     {{{"30", LengthChoice::Max30}, {"35", LengthChoice::Max35}, {"40", LengthChoice::Max40}}},
     LengthChoice::None};
 
+inline constexpr ChoiceTable<Assay, 2> kAssayChoices{
+    "assay", {{{"bsp", Assay::Bsp}, {"msp", Assay::Msp}}}, Assay::Bsp};
+
 // What a run prints on standard output: the report, or the rows or BED lines of its pairs.
 enum class OutputFormat { Text, Tsv, Json, Bed };
 
@@ -204,6 +207,24 @@ inline constexpr NumberChoice kMaxDimerTmChoice{
     "a pair is turned down when a dimer of either primer with itself or with the other, "
     "3'-end ones among them, melts above this"};
 
+inline constexpr std::string_view kMspSets = "the MSP sets";
+inline constexpr NumberChoice kMspCpgChoice{
+    "msp_cpg",
+    static_cast<double>(MspRules{}.cpg_sites),
+    1,
+    kUnbounded,
+    "",
+    kMspSets,
+    "CG sites an MSP primer reads, one of them among its last three bases at the 3' end"};
+inline constexpr NumberChoice kMspNonCpgCChoice{
+    "msp_non_cpg_c",
+    static_cast<double>(MspRules{}.non_cpg_cytosines),
+    0,
+    kUnbounded,
+    "",
+    kMspSets,
+    "converted cytosines outside CG sites an MSP primer holds, against unconverted DNA"};
+
 // A range a design takes as MIN:MAX, with the same facts as a number; both ends lie at
 // `least` or above.
 struct RangeChoice {
@@ -253,7 +274,8 @@ inline constexpr std::array kRangeChoices{&kAmpliconChoice, &kTmRangeChoice, &kP
 inline constexpr std::array kNumberChoices{
     &kMismatchesChoice,   &kMaxProductChoice,      &kMaxProductsChoice,  &kFlankChoice,
     &kPairingLimitChoice, &kMonovalentChoice,      &kMagnesiumChoice,    &kDntpChoice,
-    &kOligoChoice,        &kMaxTmDifferenceChoice, &kMaxHairpinTmChoice, &kMaxDimerTmChoice};
+    &kOligoChoice,        &kMaxTmDifferenceChoice, &kMaxHairpinTmChoice, &kMaxDimerTmChoice,
+    &kMspCpgChoice,       &kMspNonCpgCChoice};
 
 // "max_product" as the command line writes it: "--max-product".
 std::string option_name(const NumberChoice& choice);

@@ -7,8 +7,8 @@ namespace cytomarin {
 
 std::string_view rule_name(PairRule rule) {
     constexpr std::array<std::string_view, kPairRuleCount> kNames = {
-        "amplicon", "tm_range",   "tm_difference", "junction",
-        "pairing",  "structures", "probe",         "specificity"};
+        "amplicon",   "tm_range", "tm_difference", "junction", "pairing",
+        "structures", "probe",    "specificity",   "msp"};
     return kNames[static_cast<std::size_t>(rule)];
 }
 

@@ -23,8 +23,9 @@ enum class PairRule : std::size_t {
     Structures,    // a hairpin or dimer melts above its limit
     Probe,         // no probe fits the amplicon
     Specificity,   // the check against the genome turned it down
+    Msp,           // MSP: no unmethylated pair over the same CG sites, of about its length
 };
-inline constexpr std::size_t kPairRuleCount = 8;
+inline constexpr std::size_t kPairRuleCount = 9;
 std::string_view rule_name(PairRule rule);
 
 // One side's searches: the strict one, and the less strict one when the strict found

@@ -37,32 +37,9 @@ class PairJudge {
         Facts& reverse = facts(reverse_, j, r, PrimerSide::Reverse);
         const auto amplicon =
             static_cast<long>(*reverse.position + r.size()) - static_cast<long>(*forward.position);
-        const PairRanges& ranges = context_.settings.ranges;
-        if (amplicon < ranges.shortest_amplicon || amplicon > ranges.longest_amplicon) {
-            return PairRule::Amplicon;
-        }
-        // An amplicon across a removed letter would be longer than reported, or not exist.
-        if (spans_gap(context_.sequences.gaps, *forward.position - 1,
-                      static_cast<std::size_t>(amplicon))) {
-            return PairRule::Amplicon;
-        }
-        const double tm_f = tm_of(forward, f, PrimerSide::Forward);
-        const double tm_r = tm_of(reverse, r, PrimerSide::Reverse);
-        const auto in_range = [&](double tm) {
-            return tm > ranges.lowest_tm && tm < ranges.highest_tm;
-        };
-        if (!in_range(tm_f) || !in_range(tm_r)) return PairRule::TmRange;
-        const double difference = std::fabs(tm_r - tm_f);
-        const double gap = text_rounding_may_matter(difference, ranges.largest_tm_difference)
-                               ? Tm_gap(tm_r, tm_f)
-                               : difference;
-        if (gap >= ranges.largest_tm_difference) return PairRule::TmDifference;
-        // The junction's 3' end must not fold back onto the three letters before it.
-        if (!context_.settings.filters_off &&
-            Hairpin_3end_counts(junction_string(f, r)).hairpin_3n == 3) {
-            return PairRule::Junction;
-        }
-        return std::nullopt;
+        if (auto rule = amplicon_rule(*forward.position - 1, amplicon, context_)) return rule;
+        return tm_and_junction_rule(f, tm_of(forward, f, PrimerSide::Forward), r,
+                                    tm_of(reverse, r, PrimerSide::Reverse), context_);
     }
 
   private:
@@ -375,6 +352,40 @@ std::vector<FirstPairs> design_first_pairs_together(
         result.push_back(std::move(first));
     }
     return result;
+}
+
+std::optional<PairRule> amplicon_rule(std::size_t start, long amplicon,
+                                      const DesignContext& context) {
+    const PairRanges& ranges = context.settings.ranges;
+    if (amplicon < ranges.shortest_amplicon || amplicon > ranges.longest_amplicon) {
+        return PairRule::Amplicon;
+    }
+    // An amplicon across a removed letter would be longer than reported, or not exist.
+    if (spans_gap(context.sequences.gaps, start, static_cast<std::size_t>(amplicon))) {
+        return PairRule::Amplicon;
+    }
+    return std::nullopt;
+}
+
+std::optional<PairRule> tm_and_junction_rule(const std::string& forward, double tm_forward,
+                                             const std::string& reverse, double tm_reverse,
+                                             const DesignContext& context) {
+    const PairRanges& ranges = context.settings.ranges;
+    const auto in_range = [&](double tm) {
+        return tm > ranges.lowest_tm && tm < ranges.highest_tm;
+    };
+    if (!in_range(tm_forward) || !in_range(tm_reverse)) return PairRule::TmRange;
+    const double difference = std::fabs(tm_reverse - tm_forward);
+    const double gap = text_rounding_may_matter(difference, ranges.largest_tm_difference)
+                           ? Tm_gap(tm_reverse, tm_forward)
+                           : difference;
+    if (gap >= ranges.largest_tm_difference) return PairRule::TmDifference;
+    // The junction's 3' end must not fold back onto the three letters before it.
+    if (!context.settings.filters_off &&
+        Hairpin_3end_counts(junction_string(forward, reverse)).hairpin_3n == 3) {
+        return PairRule::Junction;
+    }
+    return std::nullopt;
 }
 
 std::string junction_string(const std::string& forward, const std::string& reverse) {

@@ -99,6 +99,15 @@ std::vector<FirstPairs> design_first_pairs_together(
     const std::vector<std::pair<std::string_view, std::string_view>>& regions, std::size_t wanted,
     const std::vector<Reports*>& reports);
 
+// The pair rules in the order pair selection applies them, for a pair whose forward site
+// starts at `start` (0-based) and whose amplicon is that long; then for its primers (the
+// reverse one written 5' to 3') and their Tm. None when the pair passes.
+std::optional<PairRule> amplicon_rule(std::size_t start, long amplicon,
+                                      const DesignContext& context);
+std::optional<PairRule> tm_and_junction_rule(const std::string& forward, double tm_forward,
+                                             const std::string& reverse, double tm_reverse,
+                                             const DesignContext& context);
+
 // The 13 letters whose folding is checked: the forward primer's last eight and the
 // reverse primer's first five, backwards.
 std::string junction_string(const std::string& forward, const std::string& reverse);

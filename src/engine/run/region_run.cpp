@@ -5,6 +5,7 @@
 #include "engine/candidates/candidate_site.h"
 #include "engine/run/candidate_sides.h"
 #include "engine/run/check_notes.h"
+#include "engine/run/msp_run.h"
 #include "engine/run/record_pipeline.h"
 #include "engine/run/report_pair.h"
 #include "engine/run/run_kind.h"
@@ -79,6 +80,16 @@ std::vector<ReportedPair> report_first_pairs(const PrimerPairs& pairs, RunMode m
     return reported;
 }
 
+// MSP sets on the regions the bounds give, as option A's pairs: the first five.
+MspDesign design_msp_regions(const DesignContext& context, const RegionBounds& bounds,
+                             Reports& reports) {
+    const std::size_t size = context.sequences.cleaned_sequence.size();
+    return design_msp(context,
+                      region_span(size, bounds.forward_from.value(), bounds.forward_to.value()),
+                      region_span(size, bounds.reverse_from.value(), bounds.reverse_to.value()),
+                      kReportedPairs, 0, reports);
+}
+
 }  // namespace
 
 void append_run_heading(TDesignVariant variant, Reports& reports) {
@@ -94,6 +105,12 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
     context.index = &index;
     RunOutcome outcome;
     if (!searches_allowed(context.conditions)) return outcome;
+    if (context.settings.assay == Assay::Msp) {
+        MspDesign msp = design_msp_regions(context, bounds, reports);
+        outcome.reported = std::move(msp.pairs);
+        if (context.settings.explain) outcome.explanations.push_back(msp.explanation);
+        return outcome;
+    }
 
     Design d = design_pairs(context, forward_region, reverse_region, reports, &observer);
     if (context.settings.explain) outcome.explanations.push_back(d.explanation);
@@ -154,6 +171,13 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
         // Without conditions nothing of the record is searched or written.
         if (!searches_allowed(conditions)) {
             output.pieces.push_back({std::move(r), false});
+            return output;
+        }
+        if (batch.settings.assay == Assay::Msp) {
+            MspDesign msp = design_msp_regions(context, b, r);
+            output.reported = std::move(msp.pairs);
+            if (batch.settings.explain) output.explanations.push_back(msp.explanation);
+            output.pieces.push_back({std::move(r), true});
             return output;
         }
         const FirstPairs d =

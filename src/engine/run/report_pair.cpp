@@ -308,7 +308,8 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
                 ? std::optional(pair_structure_energies(shown.forward, shown.reverse,
                                                         context.conditions.nearest_neighbor))
                 : std::nullopt,
-            pair_probe(at, tms, context)};
+            pair_probe(at, tms, context),
+            std::nullopt};
 }
 
 }  // namespace cytomarin

@@ -55,6 +55,15 @@ PairTms pair_tms(const TPrimerPair& pair, const DisplayedPrimers& shown,
 std::optional<Probe> pair_probe(const PairPlacement& placement, const PairTms& tms,
                                 const DesignContext& context);
 
+// Which pair of an MSP set a reported pair is: the methylated or the unmethylated one, and
+// the set's number.
+enum class MspForm { Methylated, Unmethylated };
+struct MspLabel {
+    MspForm form = MspForm::Methylated;
+    int set = 0;
+    bool operator==(const MspLabel&) const = default;
+};
+
 // A reported pair as the block shows it, for machine-readable output: the numbers are
 // those the block prints, its Tm unrounded.
 struct ReportedPair {
@@ -85,6 +94,8 @@ struct ReportedPair {
     std::optional<PairStructureEnergies> structures;
     // When probes were asked for: the pair's probe.
     std::optional<Probe> probe;
+    // A pair of an MSP set.
+    std::optional<MspLabel> msp;
 
     bool operator==(const ReportedPair&) const = default;
 };

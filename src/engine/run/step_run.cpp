@@ -3,6 +3,7 @@
 #include "engine/candidates/candidate_site.h"
 #include "engine/run/candidate_sides.h"
 #include "engine/run/check_notes.h"
+#include "engine/run/msp_run.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/record_pipeline.h"
 #include "engine/run/report_pair.h"
@@ -69,6 +70,15 @@ std::vector<DesignExplanation> explanations_of(const std::vector<FirstPairs>& wi
     return explanations;
 }
 
+// The first MSP set of window k, its block (or its no-set line) in the reports.
+MspDesign design_msp_window(const DesignContext& context, std::size_t k, RunMode mode,
+                            Reports& reports) {
+    const std::size_t size = context.sequences.cleaned_sequence.size();
+    const WindowBounds b = window_bounds(size, k, mode);
+    return design_msp(context, region_span(size, b.forward_from, b.forward_to),
+                      region_span(size, b.reverse_from, b.reverse_to), 1, k, reports);
+}
+
 }  // namespace
 
 std::size_t window_count(std::size_t length, RunMode mode) {
@@ -80,19 +90,21 @@ std::size_t window_count(std::size_t length, RunMode mode) {
     return 2 * (beyond % kWindowStep) < kWindowStep ? whole + 1 : whole;
 }
 
-WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode mode) {
+WindowBounds window_bounds(std::size_t length, std::size_t k, RunMode mode) {
     const auto first = static_cast<long>(window_start(k));
     constexpr auto region = static_cast<long>(kRegionLength);
-    WindowRegions r;
-    r.forward = cut_region(converted, first, first + region);
     // A single run on exactly one window's bases takes the reverse region from 150 to the end.
-    if (mode == RunMode::Single && converted.size() == kWindowLength) {
-        r.reverse = cut_reverse_region(converted, kWindowStep, kWindowLength + 1);
-    } else {
-        const long reverse_from = first + static_cast<long>(kReverseRegionOffset);
-        r.reverse = cut_reverse_region(converted, reverse_from, reverse_from + region);
+    if (mode == RunMode::Single && length == kWindowLength) {
+        return {first, first + region, kWindowStep, kWindowLength + 1};
     }
-    return r;
+    const long reverse_from = first + static_cast<long>(kReverseRegionOffset);
+    return {first, first + region, reverse_from, reverse_from + region};
+}
+
+WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode mode) {
+    const WindowBounds b = window_bounds(converted.size(), k, mode);
+    return {cut_region(converted, b.forward_from, b.forward_to),
+            cut_reverse_region(converted, b.reverse_from, b.reverse_to)};
 }
 
 RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
@@ -114,6 +126,15 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
     if (!searches_allowed(context.conditions)) return outcome;
     const std::size_t windows =
         window_count(context.sequences.converted_sequence.size(), RunMode::Single);
+    if (context.settings.assay == Assay::Msp) {
+        for (std::size_t k = 1; k <= windows; ++k) {
+            MspDesign msp = design_msp_window(context, k, RunMode::Single, reports);
+            for (ReportedPair& pair : msp.pairs)
+                outcome.reported.push_back(std::move(pair));
+            if (context.settings.explain) outcome.explanations.push_back(msp.explanation);
+        }
+        return outcome;
+    }
     std::vector<Reports> searched(windows);
     const std::vector<FirstPairs> designed =
         design_windows(context, windows, RunMode::Single, searched);
@@ -161,6 +182,17 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         const std::size_t windows = window_count(length, RunMode::Batch);
         std::vector<Reports> searched(windows);
         const bool searching = searches_allowed(conditions);
+        if (searching && batch.settings.assay == Assay::Msp) {
+            for (std::size_t k = 1; k <= windows; ++k) {
+                MspDesign msp = design_msp_window(context, k, RunMode::Batch, r);
+                for (ReportedPair& pair : msp.pairs)
+                    output.reported.push_back(std::move(pair));
+                if (batch.settings.explain) output.explanations.push_back(msp.explanation);
+                output.pieces.push_back({std::move(r), true});
+                r = Reports{};
+            }
+            return output;
+        }
         std::vector<FirstPairs> designed;
         if (searching) designed = design_windows(context, windows, RunMode::Batch, searched);
         // Each window is a piece of its own in the result files.

@@ -36,6 +36,15 @@ inline std::size_t window_end(std::size_t k) {
 // a batch run rounds it half down.
 std::size_t window_count(std::size_t length, RunMode mode);
 
+// The bounds of window k's search regions (1-based, as cut_region reads them).
+struct WindowBounds {
+    long forward_from;
+    long forward_to;
+    long reverse_from;
+    long reverse_to;
+};
+WindowBounds window_bounds(std::size_t length, std::size_t k, RunMode mode);
+
 // The forward and reverse search regions of window k (1-based).
 struct WindowRegions {
     std::string forward;

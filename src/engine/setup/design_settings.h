@@ -58,6 +58,20 @@ struct ProbeRules {
     bool operator==(const ProbeRules&) const = default;
 };
 
+// The assay a design makes pairs for: bisulfite sequencing PCR, or methylation-specific PCR
+// (sets of a pair that amplifies only methylated DNA and one only unmethylated).
+enum class Assay { Bsp, Msp };
+
+// What an MSP primer must hold: CG sites (one of them among its last three bases at the
+// 3' end), and converted cytosines outside CG sites, which keep unconverted DNA from
+// amplifying.
+struct MspRules {
+    int cpg_sites = 1;
+    int non_cpg_cytosines = 3;
+
+    bool operator==(const MspRules&) const = default;
+};
+
 // The choices a user makes for a design. The Tm formula is held by the reaction
 // conditions, not here.
 struct TDesignSettings {
@@ -75,6 +89,8 @@ struct TDesignSettings {
     // Count what each rule removes, for telling why a design found no pair. The searches
     // then judge every candidate by every rule in a fixed order, which costs time.
     bool explain = false;
+    Assay assay = Assay::Bsp;
+    MspRules msp;
 
     bool operator==(const TDesignSettings&) const = default;
 };

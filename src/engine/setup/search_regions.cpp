@@ -6,12 +6,16 @@
 
 namespace cytomarin {
 
-std::string cut_region(std::string_view sequence, long from, long to) {
+RegionSpan region_span(std::size_t size, long from, long to) {
     const long length = to - from;
-    if (length <= 0) return {};
     const auto start = static_cast<std::size_t>(std::max(from, 1L) - 1);
-    if (start >= sequence.size()) return {};
-    return std::string(sequence.substr(start, static_cast<std::size_t>(length)));
+    if (length <= 0 || start >= size) return {};
+    return {start, std::min(size, start + static_cast<std::size_t>(length))};
+}
+
+std::string cut_region(std::string_view sequence, long from, long to) {
+    const RegionSpan span = region_span(sequence.size(), from, to);
+    return std::string(sequence.substr(span.from, span.to - span.from));
 }
 
 std::string cut_reverse_region(std::string_view sequence, long from, long to) {

@@ -33,6 +33,15 @@ RegionBounds covering_bounds(const CoverTarget& cover);
 
 inline constexpr std::size_t kShortestRegion = 30;
 
+// The places of a sequence of `size` bases that cut_region takes: 0-based, `to` one past
+// the last; empty (from == to) when it takes nothing.
+struct RegionSpan {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    bool operator==(const RegionSpan&) const = default;
+};
+RegionSpan region_span(std::size_t size, long from, long to);
+
 // The stretch of `sequence` from position `from` (1-based) that is to - from bases long:
 // positions from to to - 1. A from below 1 counts as 1 while the length stays to - from;
 // a stretch past the end stops at the last base; a reversed pair gives nothing.

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/candidates/design_context.h"
+#include "engine/run/design_explanation.h"
+#include "engine/setup/search_regions.h"
+
+namespace cytomarin {
+
+// The two templates of methylation-specific PCR on one strand's bases: converted as if
+// every CG cytosine were methylated (kept as C), and as if none were (read as T); every
+// other cytosine converted in both. `cg_sites` holds the 0-based place of each CG site's C.
+struct MspTemplates {
+    std::string methylated;
+    std::string unmethylated;
+    std::vector<std::size_t> cg_sites;
+};
+MspTemplates msp_templates(std::string_view bases);
+
+// One MSP primer: its binding site on the designed strand (0-based start, length), the
+// CG sites it reads (0-based places of their C), its bases as ordered (5' to 3'; a reverse
+// primer is the reverse complement of its site) and its Tm.
+struct MspPrimer {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    std::vector<std::size_t> sites;
+    std::string bases;
+    double tm = 0;
+
+    std::size_t end() const { return start + length; }
+    bool operator==(const MspPrimer&) const = default;
+};
+
+struct MspPair {
+    MspPrimer forward;
+    MspPrimer reverse;
+    std::size_t amplicon() const { return reverse.end() - forward.start; }
+    bool operator==(const MspPair&) const = default;
+};
+
+// A pair that amplifies only methylated DNA and one that amplifies only unmethylated DNA,
+// their primers on each side over the same CG sites.
+struct MspSet {
+    MspPair methylated;
+    MspPair unmethylated;
+    bool operator==(const MspSet&) const = default;
+};
+
+// The first `wanted` sets whose forward primers lie in `forward` and reverse primers in
+// `reverse`, on the strand of `context`'s sequences: forward-major over the methylated
+// pairs, each with the first unmethylated pair over the same sites whose amplicon is at
+// most 10 bases longer or shorter. Primers keep the runs, 3'-end hairpin and
+// self-complementarity rules of every design, and the MSP rules of the settings; pairs the
+// ranges, the junction's 3' end and the pairing limit. With `explanation`, what each rule
+// removed is counted into it.
+std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, RegionSpan reverse,
+                             std::size_t wanted, DesignExplanation* explanation = nullptr);
+
+}  // namespace cytomarin
