@@ -5,11 +5,13 @@ from typing import Any, Literal, Optional, TypedDict, Union
 Variant = Literal["plant-selective", "plant-nonselective", "mammal-selective", "mammal-nonselective"]
 Formula = Literal["none", "wetmur-sninsky", "bolton-mccarthy-rychlik", "wallace-ikatura", "chan-hen-jac", "nearest-neighbor"]
 Strand = Literal["top", "bottom", "both"]
+Assay = Literal["bsp", "msp"]
 SaltCorrection = Literal["santalucia", "owczarzy"]
 
 variants: list[str]
 formulas: list[str]
 strands: list[str]
+assays: list[str]
 salt_corrections: list[str]
 
 class Pair(TypedDict, total=False):
@@ -134,6 +136,9 @@ def design(
     probe_length: tuple[int, int] = (18, 35),
     probe_tm_gap: tuple[float, float] = (6.0, 10.0),
     explain: bool = False,
+    assay: Assay = "bsp",
+    msp_cpg: int = 1,
+    msp_non_cpg_c: int = 3,
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")
@@ -148,7 +153,9 @@ def design(
     flanks, so every amplicon covers its target), gives a list of Results. `quiet=True`
     leaves the start notifications out of the reports. `pairing_limit` is a number, or a
     text read as a person typed it, where a ratio is first compared. `explain=True` fills
-    each Result's `explain`: why its designs found the pairs they found. Raises ValueError
+    each Result's `explain`: why its designs found the pairs they found. `assay="msp"`
+    (mammal variants) designs sets of a methylated and an unmethylated pair over the same
+    CG sites: each pair's dict gains "assay" ("msp-m" or "msp-u") and "set". Raises ValueError
     with the design's message when it fails."""
     ...
 

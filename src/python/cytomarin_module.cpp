@@ -94,7 +94,8 @@ PYBIND11_MODULE(cytomarin, m) {
            double dntp, double oligo, const std::string& salt_correction,
            std::pair<int, int> amplicon, std::pair<double, double> tm, double max_tm_difference,
            std::optional<double> max_hairpin_tm, std::optional<double> max_dimer_tm, bool probe,
-           std::pair<int, int> probe_length, std::pair<double, double> probe_tm_gap, bool explain) {
+           std::pair<int, int> probe_length, std::pair<double, double> probe_tm_gap, bool explain,
+           const std::string& assay, int msp_cpg, int msp_non_cpg_c) {
             const DesignArguments arguments{
                 text,
                 variant,
@@ -126,7 +127,9 @@ PYBIND11_MODULE(cytomarin, m) {
                 probe ? std::optional(ProbeRules{probe_length.first, probe_length.second,
                                                  probe_tm_gap.first, probe_tm_gap.second})
                       : std::nullopt,
-                explain};
+                explain,
+                assay,
+                MspRules{msp_cpg, msp_non_cpg_c}};
             GenomeTargets targets;
             DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
@@ -166,7 +169,8 @@ PYBIND11_MODULE(cytomarin, m) {
                                 static_cast<int>(kProbeLengthChoice.default_to)),
         py::arg("probe_tm_gap") =
             std::pair<double, double>(kProbeTmGapChoice.default_from, kProbeTmGapChoice.default_to),
-        py::arg("explain") = false,
+        py::arg("explain") = false, py::arg("assay") = std::string(kAssayChoices.default_name()),
+        number_keyword<int>(kMspCpgChoice), number_keyword<int>(kMspNonCpgCChoice),
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 
@@ -248,5 +252,6 @@ PYBIND11_MODULE(cytomarin, m) {
     m.attr("variants") = kVariantChoices.names();
     m.attr("formulas") = kFormulaChoices.names();
     m.attr("strands") = kStrandChoices.names();
+    m.attr("assays") = kAssayChoices.names();
     m.attr("salt_corrections") = kSaltCorrectionChoices.names();
 }

@@ -184,6 +184,8 @@ DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& ge
     request.settings.structure_limits = arguments.structure_limits;
     request.settings.probe = arguments.probe;
     request.settings.explain = arguments.explain;
+    request.settings.assay = named(kAssayChoices, arguments.assay);
+    request.settings.msp = arguments.msp;
     request.settings.pairing_limit = arguments.pairing_limit;
     request.conditions.formula = formula;
     request.conditions.salt_molar = arguments.salt;

@@ -68,6 +68,8 @@ struct DesignArguments {
     StructureLimits structure_limits;  // off unless given
     std::optional<ProbeRules> probe;   // none: no probe
     bool explain = false;
+    std::string assay;
+    MspRules msp;
 };
 
 // The reference and the targets of genome mode, which the request reads while it runs.

@@ -170,6 +170,19 @@ def test_explain_gives_the_objects_of_the_command_line():
     assert cytomarin.design(text, step=True).explain is None
 
 
+def test_msp_sets_are_those_of_the_command_line():
+    text = (DATA / "plant_like_1.txt").read_text()
+    shown = subprocess.run([CLI, "design", "--quiet", "--format", "json", "--step",
+                            "--variant", "mammal-selective", "--assay", "msp", "-"],
+                           input=text.encode(), capture_output=True, check=True)
+    pairs = cytomarin.design(text, step=True, quiet=True, variant="mammal-selective",
+                             assay="msp").pairs
+    assert pairs and pairs == json.loads(shown.stdout)
+    assert {pair["assay"] for pair in pairs} == {"msp-m", "msp-u"}
+    with pytest.raises(ValueError, match="the assay 'msp' needs a mammal variant"):
+        cytomarin.design(text, step=True, assay="msp")
+
+
 def test_the_pairing_limit_is_a_number_or_a_text_read_where_a_ratio_is_compared():
     text = (DATA / "plant_like_1.txt").read_text()
     pairs = cytomarin.design(text, step=True).pairs
@@ -339,11 +352,13 @@ def test_the_module_takes_the_choices_and_defaults_the_command_line_lists():
     assert cytomarin.variants == choices["variant"]["values"]
     assert cytomarin.formulas == choices["formula"]["values"]
     assert cytomarin.strands == choices["strand"]["values"]
+    assert cytomarin.assays == choices["assay"]["values"]
     module = defaults(cytomarin.design.__doc__.splitlines()[0])
-    for name in ("variant", "formula", "strand"):
+    for name in ("variant", "formula", "strand", "assay"):
         assert module[name] == choices[name]["default"], name
     for name in ("mismatches", "max_product", "max_products", "flank", "pairing_limit",
-                 "monovalent", "magnesium", "dntp", "oligo", "max_tm_difference"):
+                 "monovalent", "magnesium", "dntp", "oligo", "max_tm_difference", "msp_cpg",
+                 "msp_non_cpg_c"):
         assert float(module[name]) == choices[name]["default"], name
     for name in ("amplicon", "tm", "probe_length", "probe_tm_gap"):
         ends = [float(end) for end in module[name].strip("()").split(",")]
@@ -360,6 +375,7 @@ def test_the_stubs_name_the_choices_and_defaults_the_module_takes():
     assert literal("Variant") == cytomarin.variants
     assert literal("Formula") == cytomarin.formulas
     assert literal("Strand") == cytomarin.strands
+    assert literal("Assay") == cytomarin.assays
 
     module = defaults(cytomarin.design.__doc__.splitlines()[0])
     stubbed = defaults(stub[stub.index("def design("):stub.index(") -> Union") + 1])
