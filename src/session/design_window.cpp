@@ -240,6 +240,7 @@ void DesignWindow::reset_for_clear_and_close() {
     view.tested_pairs_visible = false;
     view.settings.quiet_start = false;
     view.settings.filters_off = false;
+    view.settings.assay = Assay::Bsp;
     view.region_frame_visible = true;
     view.option_a_controls_visible = false;
     view.region_boxes_visible = false;

@@ -84,6 +84,7 @@ inline constexpr std::string_view kFiltersOff = "filters off";
 inline constexpr std::string_view kQuietStart = "Do not show notifications on start";
 inline constexpr std::string_view kBottomStrand =
     "Design on the bottom strand (the reverse complement)";
+inline constexpr std::string_view kMethylationSpecificPairs = "Methylation-specific pairs";
 inline constexpr std::string_view kSpecificity = "Check specificity against\x85";
 inline constexpr std::string_view kSpecificityAgainst = "Check specificity against ";
 inline constexpr std::string_view kChooseConvertedGenome =

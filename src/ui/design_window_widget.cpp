@@ -289,7 +289,17 @@ QWidget* DesignWindowWidget::build_settings_row() {
     quiet_start_ = named<QCheckBox>("quiet_start", q(dc::kQuietStart));
     connect(quiet_start_, &QAbstractButton::clicked, this,
             [this](bool on) { model_.view.settings.quiet_start = on; });
-    checks->addWidget(quiet_start_);
+    // MSP reads CG sites, the methylation context of the mammal variants alone; it shares
+    // a row so that the window still fits a laptop's screen.
+    msp_ = named<QCheckBox>("methylation_specific", q(dc::kMethylationSpecificPairs));
+    connect(msp_, &QAbstractButton::clicked, this,
+            [this](bool on) { model_.view.settings.assay = on ? Assay::Msp : Assay::Bsp; });
+    msp_->setVisible(!is_plant(model_.variant()));
+    auto* start_row = new QHBoxLayout;
+    start_row->addWidget(quiet_start_);
+    start_row->addWidget(msp_);
+    start_row->addStretch(1);
+    checks->addLayout(start_row);
     // The other converted strand offers other primer sites; a run designs the strand the
     // box shows when it starts.
     bottom_strand_ = named<QCheckBox>("bottom_strand", q(dc::kBottomStrand));
@@ -569,6 +579,7 @@ void DesignWindowWidget::refresh() {
     filters_off_->setChecked(model_.view.settings.filters_off);
     quiet_start_->setChecked(model_.view.settings.quiet_start);
     bottom_strand_->setChecked(model_.view.strand == DesignStrand::Bottom);
+    msp_->setChecked(model_.view.settings.assay == Assay::Msp);
     const std::string& folder = model_.view.specificity_folder;
     specificity_->setChecked(!folder.empty());
     // The folder's own name keeps the window's width; its whole path is the tooltip.

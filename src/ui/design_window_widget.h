@@ -79,6 +79,7 @@ class DesignWindowWidget : public QMainWindow {
     QAbstractButton* filters_off_;
     QAbstractButton* quiet_start_;
     QAbstractButton* bottom_strand_;
+    QAbstractButton* msp_;
     QAbstractButton* specificity_;
     QLineEdit* pairing_limit_;
     // The range boxes and the texts they show.

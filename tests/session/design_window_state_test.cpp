@@ -116,6 +116,23 @@ TEST(DesignWindowState, WhyNoPairExplainsTheRunThatFoundNone) {
     EXPECT_EQ(w.window.explanation(), "");
 }
 
+// A mammal window designs MSP sets when asked: both pairs of each set reported, their
+// blocks in the report; "Clear_sequence" goes back to bisulfite sequencing pairs.
+TEST(DesignWindowState, MethylationSpecificPairsInAMammalWindow) {
+    Window w(V::MammalSelective);
+    w.window.view.settings.assay = Assay::Msp;
+    w.confirm({"1", "300", "100", "600"});
+    w.window.BitBtn7Click();
+    const auto& pairs = w.window.reported_pairs();
+    ASSERT_FALSE(pairs.empty());
+    EXPECT_EQ(pairs.size() % 2, 0u);
+    EXPECT_TRUE(pairs.front().msp && pairs.front().msp->form == MspForm::Methylated);
+    EXPECT_TRUE(pairs.back().msp && pairs.back().msp->form == MspForm::Unmethylated);
+    EXPECT_NE(w.window.reports().short_report.find("CYTOMARIN - MSP set 1"), std::string::npos);
+    w.window.Clear_sequence();
+    EXPECT_EQ(w.window.view.settings.assay, Assay::Bsp);
+}
+
 // The window and the design entry point on the same request, on the bottom strand, however
 // late the box was ticked: the same pairs and reports, which say which strand they read, and
 // a map of that strand.

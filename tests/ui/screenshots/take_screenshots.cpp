@@ -98,6 +98,28 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Methylation-specific pairs in a mammal window, option A.
+    {
+        child<QAbstractButton>(main, "variant_0")->click();
+        child<QAbstractButton>(main, "mammal_button")->click();
+        QWidget* w = &widgets.design_window(TDesignVariant::MammalSelective);
+        child<QPlainTextEdit>(w, "input_box")->setPlainText(ui::to_qt(testing::sequence_600()));
+        child<QAbstractButton>(w, "methylation_specific")->click();
+        child<QAbstractButton>(w, "option_a")->click();
+        for (const auto& [name, value] : {std::pair{"forward_from", "1"},
+                                          {"forward_to", "300"},
+                                          {"reverse_from", "100"},
+                                          {"reverse_to", "600"}}) {
+            QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
+        }
+        child<QAbstractButton>(w, "BitBtn1")->click();
+        child<QAbstractButton>(w, "BitBtn7")->click();
+        w->resize(kMaximizedOnLaptop);
+        save(w, dir, "_msp");
+        child<QAbstractButton>(w, "clear_sequence_button")->click();
+        child<QAbstractButton>(w, "close_button")->click();
+    }
+
     // The conditions dialog of Wetmur-Sninsky, and the progress window as a run shows it.
     child<QAbstractButton>(main, "variant_0")->click();
     child<QAbstractButton>(main, "plant_button")->click();
