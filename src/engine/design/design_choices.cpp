@@ -84,7 +84,6 @@ void check_msp(const DesignRequest& request, std::vector<std::string>& faults) {
     if (request.settings.structure_limits.any()) {
         faults.push_back(msp + " runs no structure filters yet");
     }
-    if (request.check) faults.push_back(msp + " has no specificity check yet");
 }
 
 }  // namespace

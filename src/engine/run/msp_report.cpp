@@ -32,6 +32,7 @@ ReportedPair reported(int number, const MspPair& pair, MspForm form, const Desig
         context.sequences.cleaned_sequence.substr(pair.forward.start, pair.amplicon());
     shown.sites = count_methylation_sites(shown.amplicon_bases);
     shown.msp = MspLabel{form, number};
+    shown.products = pair.products;
     // Its primers have no ambiguity letter: each melts at one Tm.
     if (context.conditions.formula == TTmFormula::NearestNeighbor) {
         shown.tm_forward_range = TmRange{pair.forward.tm, pair.forward.tm};
@@ -52,6 +53,9 @@ void append_pair(std::string_view title, const MspPair& pair, Reports& reports) 
     reports.both("Position of R: from " + std::to_string(pair.reverse.start + 1) +
                  ". nucleotide to " + std::to_string(pair.reverse.end() + 1) + ". nucleotide.");
     reports.both("The length of amplicon is " + std::to_string(pair.amplicon()) + " bp.");
+    if (pair.products) {
+        reports.short_only("Products in the converted genome: " + std::to_string(*pair.products));
+    }
 }
 
 }  // namespace

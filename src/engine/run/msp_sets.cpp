@@ -7,6 +7,7 @@
 #include "engine/candidates/candidate_limits.h"
 #include "engine/candidates/runs_filter.h"
 #include "engine/candidates/tm_gap.h"
+#include "engine/run/pair_check.h"
 #include "engine/run/pair_selection.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/complement.h"
@@ -166,6 +167,19 @@ std::size_t difference(std::size_t a, std::size_t b) {
     return a > b ? a - b : b - a;
 }
 
+// Each pair of a set checked alone against the genome, when the design checks pairs; the
+// products each makes are kept.
+bool passes_check(MspPair& methylated, MspPair& unmethylated, const DesignContext& context) {
+    if (!context.check) return true;
+    const std::vector<PairVerdict> verdicts =
+        context.check->judge({{methylated.forward.bases, methylated.reverse.bases},
+                              {unmethylated.forward.bases, unmethylated.reverse.bases}});
+    if (!verdicts[0].passes || !verdicts[1].passes) return false;
+    methylated.products = verdicts[0].products;
+    unmethylated.products = verdicts[1].products;
+    return true;
+}
+
 }  // namespace
 
 MspTemplates msp_templates(std::string_view bases) {
@@ -201,7 +215,7 @@ std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, R
             if (f.sites != m.forward.sites) continue;
             for (const MspPrimer& r : reverses.unmethylated) {
                 if (r.sites != m.reverse.sites) continue;
-                const MspPair u{f, r};
+                const MspPair u{f, r, std::nullopt};
                 if (r.end() <= f.start ||
                     difference(u.amplicon(), m.amplicon()) > kMostAmpliconDifference) {
                     continue;
@@ -226,12 +240,17 @@ std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, R
                 continue;
             }
             ++paired;
-            const MspPair m{f, r};
-            if (auto u = partner(m)) {
-                sets.push_back({m, std::move(*u)});
-            } else {
+            MspPair m{f, r, std::nullopt};
+            auto u = partner(m);
+            if (!u) {
                 tally.remove(PairRule::Msp);
+                continue;
             }
+            if (!passes_check(m, *u, context)) {
+                tally.remove(PairRule::Specificity);
+                continue;
+            }
+            sets.push_back({std::move(m), std::move(*u)});
         }
     }
     tally.limit_reached = paired == limit;

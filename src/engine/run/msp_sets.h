@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,8 @@ struct MspPrimer {
 struct MspPair {
     MspPrimer forward;
     MspPrimer reverse;
+    // The products the pair makes in a converted genome, when a check counted them.
+    std::optional<std::size_t> products;
     std::size_t amplicon() const { return reverse.end() - forward.start; }
     bool operator==(const MspPair&) const = default;
 };
@@ -55,8 +58,9 @@ struct MspSet {
 // pairs, each with the first unmethylated pair over the same sites whose amplicon is at
 // most 10 bases longer or shorter. Primers keep the runs, 3'-end hairpin and
 // self-complementarity rules of every design, and the MSP rules of the settings; pairs the
-// ranges, the junction's 3' end and the pairing limit. With `explanation`, what each rule
-// removed is counted into it.
+// ranges, the junction's 3' end and the pairing limit. With a pair check in the context,
+// each pair of a set must pass it alone. With `explanation`, what each rule removed is
+// counted into it.
 std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, RegionSpan reverse,
                              std::size_t wanted, DesignExplanation* explanation = nullptr);
 

@@ -124,5 +124,40 @@ TEST(PairCheckInADesign, WhatTheCheckSaysReachesEachRecordOnce) {
     }
 }
 
+// MSP sets: each pair of a set is checked alone; a set one of whose pairs fails leaves its
+// place to the next, and the products of both pairs are reported.
+TEST(PairCheckInADesign, EachPairOfAnMspSetIsCheckedAlone) {
+    DesignRequest r = request(test_text("plant_like_1.txt"), true);
+    r.variant = TDesignVariant::MammalSelective;
+    r.regions = RegionBounds{"1", "300", "100", "600"};
+    r.settings.assay = Assay::Msp;
+    r.settings.explain = true;
+    const DesignResult plain = design(r);
+    const auto& shown = plain.records.front().pairs;
+    ASSERT_EQ(shown.size(), 10u);
+
+    // The methylated pair of the first set fails: the sets move up by one.
+    RuledCheck check([&](const DisplayedPrimers& p) {
+        return p.forward == shown[0].forward && p.reverse == shown[0].reverse
+                   ? PairVerdict{false, 3, ""}
+                   : PairVerdict{true, 1, ""};
+    });
+    DesignRequest checked_request = r;
+    checked_request.check = &check;
+    const DesignResult checked = design(checked_request);
+    ASSERT_FALSE(checked.failure) << checked.failure->text;
+    const auto& pairs = checked.records.front().pairs;
+    ASSERT_EQ(pairs.size(), 10u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(pairs[i].forward, shown[i + 2].forward);
+        EXPECT_EQ(pairs[i].reverse, shown[i + 2].reverse);
+        EXPECT_EQ(pairs[i].products, 1u);
+    }
+    const DesignExplanation& explained = checked.records.front().explanations.front();
+    EXPECT_EQ(explained.pairs->removed[static_cast<std::size_t>(PairRule::Specificity)], 1u);
+    EXPECT_EQ(occurrences(checked.reports.short_report, "Products in the converted genome: 1"),
+              10u);
+}
+
 }  // namespace
 }  // namespace cytomarin
