@@ -1,7 +1,6 @@
 #include "engine/run/msp_sets.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "engine/candidates/candidate_limits.h"
