@@ -15,6 +15,15 @@ namespace cytomarin::cli {
 std::string described(std::string_view meaning, std::string_view unit);
 std::string described(const NumberChoice& choice);
 
+// The option of a table of named choices: only its names accepted, its default shown.
+template <typename Table>
+CLI::Option* add_choice(CLI::App& command, const std::string& name, std::string& value,
+                        const Table& table, const std::string& description) {
+    return command.add_option(name, value, description)
+        ->check(CLI::IsMember(table.names()))
+        ->capture_default_str();
+}
+
 // The bounds of a number as a validator: a range, or "at least" when it has no top.
 CLI::Validator bounds_of(const NumberChoice& choice);
 

@@ -1,6 +1,7 @@
 #include <iostream>
 #include <string>
 
+#include "cli/choice_options.h"
 #include "cli/commands.h"
 #include "cli/input_text.h"
 #include "engine/design/design_choices.h"
@@ -32,9 +33,8 @@ void add_convert_command(CLI::App& app, bool act) {
         "convert",
         "Clean a sequence and convert it as bisulfite would: prints the cleaned, "
         "the bisulfite-modified and the fully converted sequence");
-    convert->add_option("--variant", options->variant, listed(kVariantChoices.names()))
-        ->check(CLI::IsMember(kVariantChoices.names()))
-        ->capture_default_str();
+    add_choice(*convert, "--variant", options->variant, kVariantChoices,
+               listed(kVariantChoices.names()));
     convert->add_option("FILE", options->file,
                         "text file with the sequence ('-' or none: "
                         "standard input)");

@@ -154,12 +154,8 @@ int run_design(const DesignOptions& options) {
 void add_design_command(CLI::App& app, bool act) {
     auto o = std::make_shared<DesignOptions>();
     auto* design = app.add_subcommand("design", "Design primer pairs for bisulfite sequencing");
-    design->add_option("--variant", o->variant, listed(kVariantChoices.names()))
-        ->check(CLI::IsMember(kVariantChoices.names()))
-        ->capture_default_str();
-    design->add_option("--formula", o->formula, listed(kFormulaChoices.names()))
-        ->check(CLI::IsMember(kFormulaChoices.names()))
-        ->capture_default_str();
+    add_choice(*design, "--variant", o->variant, kVariantChoices, listed(kVariantChoices.names()));
+    add_choice(*design, "--formula", o->formula, kFormulaChoices, listed(kFormulaChoices.names()));
     design->add_option("--salt", o->salt_molar,
                        "salt concentration in mol/L (Wetmur-Sninsky, Bolton-McCarthy-Rychlik)");
     design->add_option("--primer", o->primer_millimolar,
@@ -168,12 +164,9 @@ void add_design_command(CLI::App& app, bool act) {
     add_range_options(*design, o->ranges);
     add_structure_options(*design, o->structures);
     add_probe_options(*design, o->probe);
-    design
-        ->add_option("--assay", o->assay,
-                     "bsp (bisulfite sequencing pairs) or msp (sets of a methylated and an "
-                     "unmethylated pair over the same CG sites; mammal variants)")
-        ->check(CLI::IsMember(kAssayChoices.names()))
-        ->capture_default_str();
+    add_choice(*design, "--assay", o->assay, kAssayChoices,
+               "bsp (bisulfite sequencing pairs) or msp (sets of a methylated and an "
+               "unmethylated pair over the same CG sites; mammal variants)");
     add_number(*design, kMspCpgChoice, o->msp_cpg);
     add_number(*design, kMspNonCpgCChoice, o->msp_non_cpg_c);
     design->add_flag("--explain", o->explain,
@@ -194,17 +187,11 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_option("--reverse", o->reverse, "option A: reverse region FROM:TO");
     design->add_flag("--step", o->step, "option B: the step-by-step search");
     design->add_flag("--long", o->long_report, "print the long report instead of the short one");
-    design
-        ->add_option("--format", o->format,
-                     "text (the report), tsv or json (one row or object per reported pair), "
-                     "bed (three BED6 lines per pair)")
-        ->check(CLI::IsMember(kFormatChoices.names()))
-        ->capture_default_str();
-    design
-        ->add_option("--strand", o->strand,
-                     listed(kStrandChoices.names()) + " (bottom: the reverse complement)")
-        ->check(CLI::IsMember(kStrandChoices.names()))
-        ->capture_default_str();
+    add_choice(*design, "--format", o->format, kFormatChoices,
+               "text (the report), tsv or json (one row or object per reported pair), "
+               "bed (three BED6 lines per pair)");
+    add_choice(*design, "--strand", o->strand, kStrandChoices,
+               listed(kStrandChoices.names()) + " (bottom: the reverse complement)");
     design->add_option("--genome", o->genome,
                        "genome mode: a reference FASTA, plain or bgzip-compressed");
     design->add_option("--region", o->regions, "a target CHR:FROM-TO (1-based), repeatable");

@@ -48,10 +48,8 @@ void run_tm(const TmOptions& options) {
 void add_tm_command(CLI::App& app, bool act) {
     auto options = std::make_shared<TmOptions>();
     auto* tm = app.add_subcommand("tm", "Melting temperature of oligos, one line each");
-    tm->add_option("--formula", options->formula,
-                   listed(kFormulaChoices.names()) + " (none computes by Wetmur-Sninsky)")
-        ->check(CLI::IsMember(kFormulaChoices.names()))
-        ->capture_default_str();
+    add_choice(*tm, "--formula", options->formula, kFormulaChoices,
+               listed(kFormulaChoices.names()) + " (none computes by Wetmur-Sninsky)");
     tm->add_option("--salt", options->salt_molar,
                    "salt concentration in mol/L (default 0.1868; 0.05 for "
                    "bolton-mccarthy-rychlik)");
