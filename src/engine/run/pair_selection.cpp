@@ -307,14 +307,6 @@ PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
     return kept;
 }
 
-PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& reverse,
-                                 std::size_t wanted, const DesignContext& context) {
-    PairStream stream(forward, reverse, context);
-    PrimerPairs kept = take_checked([&] { return stream.next(); }, wanted, context);
-    settle_tally(kept, stream.tally());
-    return kept;
-}
-
 FirstPairs design_first_pairs(const DesignContext& context, std::string_view forward_region,
                               std::string_view reverse_region, std::size_t wanted,
                               Reports& reports) {

@@ -72,12 +72,6 @@ PrimerPairs Tmelt_btw_f_r(const std::vector<std::string>& forward_candidates,
 PrimerPairs first_kept_pairs(const PrimerPairs& pairs, std::size_t wanted,
                              const DesignContext& context);
 
-// The same first pairs straight from the two sides' candidates, pairing and filtering
-// only as far as needed: forward-major, with the pair rules and the pair limit of the
-// whole pairing, the complementarity filter after it, then the context's pair check.
-PrimerPairs first_reported_pairs(SideCandidates& forward, SideCandidates& reverse,
-                                 std::size_t wanted, const DesignContext& context);
-
 // One design as the runs that show only their first pairs make it: both sides searched
 // (their lines written into the reports, no messages), then the first `wanted` pairs.
 struct FirstPairs {
