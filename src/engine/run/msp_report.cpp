@@ -15,6 +15,11 @@ std::string places(const std::vector<std::size_t>& sites) {
     return text;
 }
 
+PairPlacement placement_of(const MspPair& pair) {
+    return {pair.forward.start + 1, pair.forward.end() + 1, pair.reverse.start + 1,
+            pair.reverse.end() + 1, static_cast<long>(pair.amplicon())};
+}
+
 ReportedPair reported(int number, const MspPair& pair, MspForm form, const DesignContext& context) {
     ReportedPair shown;
     shown.block = number;
@@ -24,8 +29,7 @@ ReportedPair reported(int number, const MspPair& pair, MspForm form, const Desig
     shown.reverse_length = pair.reverse.length;
     shown.tm_forward = pair.forward.tm;
     shown.tm_reverse = pair.reverse.tm;
-    shown.placement = {pair.forward.start + 1, pair.forward.end() + 1, pair.reverse.start + 1,
-                       pair.reverse.end() + 1, static_cast<long>(pair.amplicon())};
+    shown.placement = placement_of(pair);
     shown.converted = {pair.forward.bases, pair.reverse.bases};
     shown.strand = context.strand;
     shown.amplicon_bases =
@@ -48,14 +52,9 @@ void append_pair(std::string_view title, const MspPair& pair, Reports& reports) 
     reports.both("Revers (5 - 3 direction): " + pair.reverse.bases);
     reports.both("Tm F " + format_fixed(pair.forward.tm, 1) + ", Tm R " +
                  format_fixed(pair.reverse.tm, 1) + " degrees of Celsius");
-    reports.both("Position of F: from " + std::to_string(pair.forward.start + 1) +
-                 ". nucleotide to " + std::to_string(pair.forward.end() + 1) + ". nucleotide.");
-    reports.both("Position of R: from " + std::to_string(pair.reverse.start + 1) +
-                 ". nucleotide to " + std::to_string(pair.reverse.end() + 1) + ". nucleotide.");
+    append_primer_places(placement_of(pair), reports);
     reports.both("The length of amplicon is " + std::to_string(pair.amplicon()) + " bp.");
-    if (pair.products) {
-        reports.short_only("Products in the converted genome: " + std::to_string(*pair.products));
-    }
+    if (pair.products) reports.short_only(products_line(*pair.products));
 }
 
 }  // namespace

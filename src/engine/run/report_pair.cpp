@@ -240,21 +240,17 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
     if (style.short_empty_at_marked) reports.short_only("");
     reports.long_only(marked_sequence(context.sequences.cleaned_sequence, at));
     if (style.long_empty_after_marked) reports.long_only("");
-    reports.both("Position of F: from " + n(at.forward_from) + ". nucleotide to " +
-                 n(at.forward_to) + ". nucleotide.");
-    reports.both("Position of R: from " + n(at.reverse_from) + ". nucleotide to " +
-                 n(at.reverse_to) + ". nucleotide.");
+    append_primer_places(at, reports);
     reports.both("Position of amplified part of sequence of your interest is from " +
                  n(at.forward_from) + ". nucleotide to " + n(at.reverse_to) + ". nucleotide.");
-    const std::string products_line =
-        products ? "Products in the converted genome: " + n(*products) : "";
+    const std::string products_text = products ? products_line(*products) : "";
     if (style.amplicon_on_two_lines) {
         reports.both(" It means that the length of amplicon is " + n(at.amplicon) + " bp.");
-        if (products) reports.short_only(products_line);
+        if (products) reports.short_only(products_text);
         reports.short_only("");
     } else {
         reports.both("It means that the length of amplicon is " + n(at.amplicon) + " bp.");
-        if (products) reports.short_only(products_line);
+        if (products) reports.short_only(products_text);
     }
     reports.short_only(style.hint);
     for (int i = 0; i < 4; ++i)
@@ -310,6 +306,18 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
                 : std::nullopt,
             pair_probe(at, tms, context),
             std::nullopt};
+}
+
+void append_primer_places(const PairPlacement& at, Reports& reports) {
+    const auto n = [](std::size_t value) { return std::to_string(value); };
+    reports.both("Position of F: from " + n(at.forward_from) + ". nucleotide to " +
+                 n(at.forward_to) + ". nucleotide.");
+    reports.both("Position of R: from " + n(at.reverse_from) + ". nucleotide to " +
+                 n(at.reverse_to) + ". nucleotide.");
+}
+
+std::string products_line(std::size_t products) {
+    return "Products in the converted genome: " + std::to_string(products);
 }
 
 }  // namespace cytomarin

@@ -36,6 +36,11 @@ struct DisplayedPrimers {
 DisplayedPrimers displayed_primers(const TPrimerPair& pair, const PairPlacement& placement,
                                    const DesignContext& context);
 
+// The lines of a pair's block that place its primers, and the line of the products it
+// makes in a converted genome.
+void append_primer_places(const PairPlacement& at, Reports& reports);
+std::string products_line(std::size_t products);
+
 // The cleaned sequence with "~>" around the forward site and "<~" around the reverse one.
 std::string marked_sequence(std::string_view cleaned_sequence, const PairPlacement& placement);
 
