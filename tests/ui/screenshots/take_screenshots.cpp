@@ -39,6 +39,18 @@ void save(QWidget* window, const fs::path& dir, const std::string& suffix = "") 
     std::cout << file.string() << "\n";
 }
 
+// Option A with its four positions typed, then confirmed.
+void confirm_regions(QWidget* w, const char* forward_to, const char* reverse_from) {
+    child<QAbstractButton>(w, "option_a")->click();
+    for (const auto& [name, value] : {std::pair{"forward_from", "1"},
+                                      {"forward_to", forward_to},
+                                      {"reverse_from", reverse_from},
+                                      {"reverse_to", "600"}}) {
+        QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
+    }
+    child<QAbstractButton>(w, "BitBtn1")->click();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,14 +74,7 @@ int main(int argc, char** argv) {
             QWidget* w = &widgets.design_window(variant);
             child<QPlainTextEdit>(w, "input_box")->setPlainText(ui::to_qt(testing::sequence_600()));
             if (option_a) {
-                child<QAbstractButton>(w, "option_a")->click();
-                for (const auto& [name, value] : {std::pair{"forward_from", "1"},
-                                                  {"forward_to", "200"},
-                                                  {"reverse_from", "350"},
-                                                  {"reverse_to", "600"}}) {
-                    QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
-                }
-                child<QAbstractButton>(w, "BitBtn1")->click();
+                confirm_regions(w, "200", "350");
                 w->resize(kMaximizedOnLaptop);
                 save(w, dir, "_confirmed");
                 child<QAbstractButton>(w, "BitBtn7")->click();
@@ -105,14 +110,7 @@ int main(int argc, char** argv) {
         QWidget* w = &widgets.design_window(TDesignVariant::MammalSelective);
         child<QPlainTextEdit>(w, "input_box")->setPlainText(ui::to_qt(testing::sequence_600()));
         child<QAbstractButton>(w, "methylation_specific")->click();
-        child<QAbstractButton>(w, "option_a")->click();
-        for (const auto& [name, value] : {std::pair{"forward_from", "1"},
-                                          {"forward_to", "300"},
-                                          {"reverse_from", "100"},
-                                          {"reverse_to", "600"}}) {
-            QTest::keyClicks(child<QLineEdit>(w, name), QString::fromLatin1(value));
-        }
-        child<QAbstractButton>(w, "BitBtn1")->click();
+        confirm_regions(w, "300", "100");
         child<QAbstractButton>(w, "BitBtn7")->click();
         w->resize(kMaximizedOnLaptop);
         save(w, dir, "_msp");
