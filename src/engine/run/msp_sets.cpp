@@ -62,10 +62,11 @@ struct SideCandidatesOfBothForms {
 
 class MspSearch {
   public:
-    MspSearch(const DesignContext& context, const MspTemplates& templates, std::string bases)
+    // `bases` and `templates` must outlive the search.
+    MspSearch(const DesignContext& context, const MspTemplates& templates, std::string_view bases)
         : context_(context),
           templates_(templates),
-          bases_(std::move(bases)),
+          bases_(bases),
           strict_limits_(
               candidate_limits(context.variant, SearchStrictness::Strict, PrimerSide::Forward)),
           shortest_(static_cast<std::size_t>(
@@ -154,7 +155,7 @@ class MspSearch {
 
     const DesignContext& context_;
     const MspTemplates& templates_;
-    std::string bases_;
+    std::string_view bases_;
     // Whose 3'-end hairpin limits every MSP primer keeps.
     const CandidateLimits& strict_limits_;
     std::size_t shortest_;
