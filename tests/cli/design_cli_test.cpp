@@ -340,19 +340,21 @@ std::string reverse_complement(const std::string& bases) {
 }
 
 // Probes, checked from the input sequence itself: each lies between its pair's primers, reads
-// the sequence with CG cytosines methylated and the others converted (on either strand),
-// covers a CG site, has no G at its 5' end and more C than G, and melts 6 to 10 degrees
-// above the mean of its pair's Tm as `tm` computes them.
+// the sequence with CG cytosines methylated (unmethylated for the U pair of an MSP set) and
+// the others converted (on either strand), covers a CG site, has no G at its 5' end and more C than
+// G, and melts 6 to 10 degrees above the mean of its pair's Tm as `tm` computes them.
 TEST(DesignCli, ProbesLieBetweenThePrimersAndKeepTheirRules) {
     const std::string data = std::string(CYTOMARIN_TEST_DATA) + "/";
     std::string sequence;
     for (const char c : slurp(data + "plant_like_1.txt"))
         if (std::isalpha(static_cast<unsigned char>(c))) sequence += c;
-    std::size_t probes = 0;
+    std::map<std::string, std::size_t> probes;  // by assay
     for (const std::string run :
          {"--step --variant mammal-selective", "--forward 1:250 --reverse 300:700",
           "--forward 1:250 --reverse 300:700 --variant mammal-nonselective --amplicon 80:200 "
-          "--probe-length 20:30 --probe-tm-gap 5:8"}) {
+          "--probe-length 20:30 --probe-tm-gap 5:8",
+          "--assay msp --step --variant mammal-selective",
+          "--assay msp --forward 1:250 --reverse 300:700 --variant mammal-nonselective"}) {
         const Outcome o =
             run_cli("design --quiet --format json --formula nearest-neighbor --probe " + run + " " +
                     data + "plant_like_1.txt");
@@ -363,13 +365,14 @@ TEST(DesignCli, ProbesLieBetweenThePrimersAndKeepTheirRules) {
             const std::size_t start = row["probe_start"];
             ASSERT_GE(start, row["forward_to"].get<std::size_t>()) << row.dump();
             ASSERT_LE(start + probe.size(), row["reverse_from"].get<std::size_t>()) << row.dump();
+            const std::string assay = row.value("assay", "bsp");
             std::string read = sequence.substr(start - 1, probe.size());
+            EXPECT_NE(read.find("CG"), std::string::npos) << probe;
             for (std::size_t k = 0; k < read.size(); ++k) {
                 const bool cg = start + k < sequence.size() && sequence[start + k] == 'G';
-                if (read[k] == 'C' && !cg) read[k] = 'T';
+                if (read[k] == 'C' && (!cg || assay == "msp-u")) read[k] = 'T';
             }
             EXPECT_TRUE(probe == read || probe == reverse_complement(read)) << row.dump();
-            EXPECT_NE(probe.find("CG"), std::string::npos) << probe;
             EXPECT_NE(probe.front(), 'G') << probe;
             EXPECT_GT(count(probe, "C"), count(probe, "G")) << probe;
             EXPECT_GE(probe.size(), narrow ? 20u : 18u);
@@ -380,10 +383,11 @@ TEST(DesignCli, ProbesLieBetweenThePrimersAndKeepTheirRules) {
                 (row["tm_forward"].get<double>() + row["tm_reverse"].get<double>()) / 2;
             EXPECT_GE(tm, mean + (narrow ? 5 : 6)) << row.dump();
             EXPECT_LE(tm, mean + (narrow ? 8 : 10)) << row.dump();
-            ++probes;
+            ++probes[assay];
         }
     }
-    EXPECT_GT(probes, 0u);
+    for (const std::string assay : {"bsp", "msp-m", "msp-u"})
+        EXPECT_GT(probes[assay], 0u) << assay;
     struct Refused {
         std::string options;
         std::string err;
@@ -561,6 +565,35 @@ TEST(DesignCli, MspSetsReadTheirSitesOnTheirTemplates) {
         }
     }
     EXPECT_GT(sets_seen, 10u);
+}
+
+// MSP primers keep the structure limits as every primer does: the limit turns away the
+// unmethylated partner it would otherwise take, and the pairs it keeps have no dimer, of a
+// primer with itself or with the other, that melts above it, as `dimer` finds them.
+TEST(DesignCli, MspPairsKeepTheStructureLimits) {
+    const std::string run =
+        "design --quiet --format json --formula nearest-neighbor --assay msp --variant "
+        "mammal-selective --forward 1:300 --reverse 100:600 " +
+        std::string(CYTOMARIN_TEST_DATA) + "/plant_like_2.txt";
+    const Outcome plain = run_cli(run);
+    const Outcome filtered = run_cli(run + " --max-dimer-tm 5");
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(filtered.status, 0) << filtered.err;
+    const nlohmann::json rows = nlohmann::json::parse(filtered.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NE(nlohmann::json::parse(plain.out), rows);
+    for (const auto& row : rows) {
+        const std::string f = row["forward"];
+        const std::string r = row["reverse"];
+        EXPECT_TRUE(row.contains("dimer_dg")) << row.dump();
+        for (const auto& [a, b] : {std::pair{f, r}, std::pair{f, f}, std::pair{r, r}}) {
+            const nlohmann::json dimer =
+                nlohmann::json::parse(run_cli("dimer " + a + " " + b + " --format json").out);
+            if (!dimer["tm"].is_null()) {
+                EXPECT_LE(dimer["tm"].get<double>(), 6) << a << " " << b;
+            }
+        }
+    }
 }
 
 TEST(DesignCli, MspWithoutCgSitesOrOnAPlantVariant) {

@@ -67,7 +67,7 @@ std::string option_name(const RangeChoice& choice) {
 
 namespace {
 
-// MSP reads CG sites alone; what it does not make yet is refused rather than left out.
+// MSP reads CG sites alone.
 void check_msp(const DesignRequest& request, std::vector<std::string>& faults) {
     const std::string msp = "the assay '" + std::string(kAssayChoices.name_of(Assay::Msp)) + "'";
     if (is_plant(request.variant)) {
@@ -79,10 +79,6 @@ void check_msp(const DesignRequest& request, std::vector<std::string>& faults) {
     if (rules.cpg_sites < kMspCpgChoice.least ||
         rules.non_cpg_cytosines < kMspNonCpgCChoice.least) {
         faults.push_back("msp_cpg must be at least 1 and msp_non_cpg_c at least 0");
-    }
-    if (request.settings.probe) faults.push_back(msp + " makes no probes yet");
-    if (request.settings.structure_limits.any()) {
-        faults.push_back(msp + " runs no structure filters yet");
     }
 }
 

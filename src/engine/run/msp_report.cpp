@@ -37,6 +37,11 @@ ReportedPair reported(int number, const MspPair& pair, MspForm form, const Desig
     shown.sites = count_methylation_sites(shown.amplicon_bases);
     shown.msp = MspLabel{form, number};
     shown.products = pair.products;
+    shown.probe = pair.probe;
+    if (context.settings.structure_limits.any()) {
+        shown.structures = pair_structure_energies(pair.forward.bases, pair.reverse.bases,
+                                                   context.conditions.nearest_neighbor);
+    }
     // Its primers have no ambiguity letter: each melts at one Tm.
     if (context.conditions.formula == TTmFormula::NearestNeighbor) {
         shown.tm_forward_range = TmRange{pair.forward.tm, pair.forward.tm};
@@ -54,6 +59,11 @@ void append_pair(std::string_view title, const MspPair& pair, Reports& reports) 
                  format_fixed(pair.reverse.tm, 1) + " degrees of Celsius");
     append_primer_places(placement_of(pair), reports);
     reports.both("The length of amplicon is " + std::to_string(pair.amplicon()) + " bp.");
+    if (pair.probe) {
+        reports.both("Probe (5 - 3 direction): " + pair.probe->bases + ", from " +
+                     std::to_string(pair.probe->start) + ". nucleotide, Tm " +
+                     format_fixed(pair.probe->tm, 1) + " degrees of Celsius");
+    }
     if (pair.products) reports.short_only(products_line(*pair.products));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/run/msp_sets.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "engine/candidates/candidate_limits.h"
@@ -8,6 +9,7 @@
 #include "engine/candidates/tm_gap.h"
 #include "engine/run/pair_check.h"
 #include "engine/run/pair_selection.h"
+#include "engine/run/primer_structures.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/complement.h"
 #include "engine/structure/dot_plot.h"
@@ -94,7 +96,11 @@ class MspSearch {
         return found;
     }
 
-    std::optional<PairRule> pair_rule(const MspPrimer& forward, const MspPrimer& reverse) {
+    // The first pair rule the pair fails; when it fails none and probes are asked for, the
+    // pair gains its probe, which reads the CG sites as `form` does.
+    std::optional<PairRule> pair_rule(MspPair& pair, ProbeReading form) {
+        const MspPrimer& forward = pair.forward;
+        const MspPrimer& reverse = pair.reverse;
         const long amplicon = static_cast<long>(reverse.end()) - static_cast<long>(forward.start);
         if (auto rule = amplicon_rule(forward.start, amplicon, context_)) return rule;
         if (auto rule = tm_and_junction_rule(forward.bases, forward.tm, reverse.bases, reverse.tm,
@@ -103,6 +109,14 @@ class MspSearch {
         if (!context_.settings.filters_off &&
             pairing_ratio_value(forward.bases, reverse.bases) > pairing_limit_.value()) {
             return PairRule::Pairing;
+        }
+        if (!keeps_structure_limits(forward.bases, reverse.bases)) return PairRule::Structures;
+        if (const auto& rules = context_.settings.probe) {
+            // The bases between the primers, 1-based.
+            pair.probe =
+                find_probe(bases_, forward.end() + 1, reverse.start, (forward.tm + reverse.tm) / 2,
+                           *rules, context_.conditions.nearest_neighbor, form);
+            if (!pair.probe) return PairRule::Probe;
         }
         return std::nullopt;
     }
@@ -153,6 +167,23 @@ class MspSearch {
         return verdict;
     }
 
+    // The structure searches take far longer than the other rules: each primer is judged
+    // alone once, whatever pairs it enters.
+    bool keeps_structure_limits(const std::string& forward, const std::string& reverse) {
+        const StructureLimits& limits = context_.settings.structure_limits;
+        if (!limits.any()) return true;
+        const NearestNeighborConditions& reaction = context_.conditions.nearest_neighbor;
+        const auto alone = [&](const std::string& primer) {
+            auto found = keeps_alone_.find(primer);
+            if (found == keeps_alone_.end())
+                found = keeps_alone_.emplace(primer, primer_keeps_limits(primer, limits, reaction))
+                            .first;
+            return found->second;
+        };
+        return alone(forward) && alone(reverse) &&
+               primers_keep_dimer_limit(forward, reverse, limits, reaction);
+    }
+
     const DesignContext& context_;
     const MspTemplates& templates_;
     std::string_view bases_;
@@ -161,6 +192,7 @@ class MspSearch {
     std::size_t shortest_;
     std::size_t longest_;
     PairingLimit pairing_limit_;
+    std::map<std::string, bool> keeps_alone_;
 };
 
 std::size_t difference(std::size_t a, std::size_t b) {
@@ -215,12 +247,12 @@ std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, R
             if (f.sites != m.forward.sites) continue;
             for (const MspPrimer& r : reverses.unmethylated) {
                 if (r.sites != m.reverse.sites) continue;
-                const MspPair u{f, r, std::nullopt};
+                MspPair u{f, r, std::nullopt, std::nullopt};
                 if (r.end() <= f.start ||
                     difference(u.amplicon(), m.amplicon()) > kMostAmpliconDifference) {
                     continue;
                 }
-                if (!search.pair_rule(f, r)) return u;
+                if (!search.pair_rule(u, ProbeReading::Unmethylated)) return u;
             }
         }
         return std::nullopt;
@@ -235,12 +267,12 @@ std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, R
                 tally.remove(PairRule::Amplicon);
                 continue;
             }
-            if (const auto rule = search.pair_rule(f, r)) {
+            MspPair m{f, r, std::nullopt, std::nullopt};
+            if (const auto rule = search.pair_rule(m, ProbeReading::Methylated)) {
                 tally.remove(*rule);
                 continue;
             }
             ++paired;
-            MspPair m{f, r, std::nullopt};
             auto u = partner(m);
             if (!u) {
                 tally.remove(PairRule::Msp);

@@ -8,6 +8,7 @@
 
 #include "engine/candidates/design_context.h"
 #include "engine/run/design_explanation.h"
+#include "engine/run/probe_search.h"
 #include "engine/setup/search_regions.h"
 
 namespace cytomarin {
@@ -41,6 +42,9 @@ struct MspPair {
     MspPrimer reverse;
     // The products the pair makes in a converted genome, when a check counted them.
     std::optional<std::size_t> products;
+    // When the design asks for probes: the probe over the pair's amplicon, reading its CG
+    // sites as the pair does.
+    std::optional<Probe> probe;
     std::size_t amplicon() const { return reverse.end() - forward.start; }
     bool operator==(const MspPair&) const = default;
 };
@@ -58,9 +62,9 @@ struct MspSet {
 // pairs, each with the first unmethylated pair over the same sites whose amplicon is at
 // most 10 bases longer or shorter. Primers keep the runs, 3'-end hairpin and
 // self-complementarity rules of every design, and the MSP rules of the settings; pairs the
-// ranges, the junction's 3' end and the pairing limit. With a pair check in the context,
-// each pair of a set must pass it alone. With `explanation`, what each rule removed is
-// counted into it.
+// ranges, the junction's 3' end, the pairing limit, the structure limits and, when asked
+// for, a probe. With a pair check in the context, each pair of a set must pass it alone. With
+// `explanation`, what each rule removed is counted into it.
 std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, RegionSpan reverse,
                              std::size_t wanted, DesignExplanation* explanation = nullptr);
 

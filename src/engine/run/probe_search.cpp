@@ -8,18 +8,20 @@
 namespace cytomarin {
 namespace {
 
-// The bases a methylation probe reads: CG cytosines methylated, the others converted.
-std::string methylated_reading(std::string_view cleaned, std::size_t from, std::size_t length) {
+// The bases a probe reads: CG cytosines as `reading` has them, the others converted.
+std::string probe_reading(std::string_view cleaned, std::size_t from, std::size_t length,
+                          ProbeReading reading) {
     std::string read(cleaned.substr(from, length));
     for (std::size_t k = 0; k < read.size(); ++k) {
         const bool cg = from + k + 1 < cleaned.size() && cleaned[from + k + 1] == 'G';
-        if (read[k] == 'C' && !cg) read[k] = 'T';
+        if (read[k] == 'C' && (!cg || reading == ProbeReading::Unmethylated)) read[k] = 'T';
     }
     return read;
 }
 
-bool holds_cg(std::string_view bases) {
-    return bases.find("CG") != std::string_view::npos;
+// Whether the stretch covers a whole CG site of the sequence, whatever the probe reads there.
+bool holds_cg(std::string_view cleaned, std::size_t from, std::size_t length) {
+    return cleaned.substr(from, length).find("CG") != std::string_view::npos;
 }
 
 bool only_acgt(std::string_view bases) {
@@ -37,7 +39,7 @@ bool composition_allows(std::string_view probe) {
 
 std::optional<Probe> find_probe(std::string_view cleaned, std::size_t first, std::size_t last,
                                 double pair_tm, const ProbeRules& rules,
-                                const NearestNeighborConditions& reaction) {
+                                const NearestNeighborConditions& reaction, ProbeReading reading) {
     if (first == 0 || last > cleaned.size() || last < first) return std::nullopt;
     const double lowest = pair_tm + rules.least_tm_gap;
     const double highest = pair_tm + rules.most_tm_gap;
@@ -48,8 +50,9 @@ std::optional<Probe> find_probe(std::string_view cleaned, std::size_t first, std
     for (std::size_t start = first; start + shortest - 1 <= last; ++start) {
         for (std::size_t length = shortest; length <= longest && start + length - 1 <= last;
              ++length) {
-            const std::string top = methylated_reading(cleaned, start - 1, length);
-            if (!only_acgt(top) || !holds_cg(top)) continue;
+            if (!holds_cg(cleaned, start - 1, length)) continue;
+            const std::string top = probe_reading(cleaned, start - 1, length, reading);
+            if (!only_acgt(top)) continue;
             for (const std::string& probe : {top, Rev_compl(top)}) {
                 if (!composition_allows(probe)) continue;
                 const double tm = nearest_neighbor_tm(probe, reaction);

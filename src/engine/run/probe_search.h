@@ -21,15 +21,20 @@ struct Probe {
     bool operator==(const Probe&) const = default;
 };
 
+// How a probe reads the CG sites it covers: as methylated (kept as C), the form a
+// methylation probe detects, or as unmethylated (read as T), for the unmethylated pair of
+// a methylation-specific set. Every other cytosine reads as converted.
+enum class ProbeReading { Methylated, Unmethylated };
+
 // The probe of an amplicon whose primers leave the bases `first` to `last` of `cleaned`
 // free (1-based, both included), or none. The probe reads the sequence as bisulfite leaves
-// it when every CG cytosine is methylated (kept as C) and every other one converted (T),
-// the form a methylation probe detects, on either strand. It covers at least one whole CG
-// site, has no G at its 5' end, more C than G, and its Tm (nearest-neighbour) lies between
-// `pair_tm` plus the least and plus the most gap. Of those, the one nearest the middle of
-// that range; on a tie the first by start, then the shorter, then the one on the strand given.
+// it under `reading`, on either strand. It covers at least one whole CG site, has no G at its 5'
+// end, more C than G, and its Tm (nearest-neighbour) lies between `pair_tm` plus the least and plus
+// the most gap. Of those, the one nearest the middle of that range; on a tie the first by start,
+// then the shorter, then the one on the strand given.
 std::optional<Probe> find_probe(std::string_view cleaned, std::size_t first, std::size_t last,
                                 double pair_tm, const ProbeRules& rules,
-                                const NearestNeighborConditions& reaction);
+                                const NearestNeighborConditions& reaction,
+                                ProbeReading reading = ProbeReading::Methylated);
 
 }  // namespace cytomarin
