@@ -60,7 +60,7 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
         row["probe_tm"] = round_through_text(pair.probe->tm);
     }
     if (pair.msp) {
-        row["assay"] = pair.msp->form == MspForm::Methylated ? "msp-m" : "msp-u";
+        row["assay"] = msp_form_name(pair.msp->form);
         row["set"] = pair.msp->set;
     }
     return row;

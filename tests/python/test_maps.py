@@ -148,3 +148,24 @@ def test_the_page_names_the_first_and_last_base_of_each_primer(tmp_path):
             # The rows give the end one past the last base; the page the last base.
             assert (first, last) == (pair[side + "_from"], pair[side + "_to"] - 1)
             assert last - first + 1 == pair[side + "_length"]
+
+
+def test_msp_sets_drawn_with_the_sites_their_primers_read():
+    text = (DATA / "plant_like_2.txt").read_text()
+    bases = kept_bases(text)
+    result = cytomarin.design(text, variant="mammal-selective", assay="msp",
+                              forward=(1, 300), reverse=(100, 600))
+    svg = result.map_svg()
+    assert result.pairs
+    groups = {int(e.get("data-pair")): e.get("data-assay") for e in elements(svg, "pair")}
+    for number, pair in enumerate(result.pairs, start=1):
+        assert groups[number] == pair["assay"]
+        # The C of every CG site under either primer, found here from the sequence.
+        under = [p for lo, hi in ((pair["forward_from"], pair["forward_to"]),
+                                  (pair["reverse_from"], pair["reverse_to"]))
+                 for p in range(lo, hi) if bases[p - 1:p + 1] == "CG"]
+        marked = [int(e.get("data-pos")) for e in elements(svg, "msp-site")
+                  if e.get("data-pair") == str(number)]
+        assert marked == under
+    assert "CG site an MSP primer reads" in svg
+    assert "CG site an MSP primer reads" not in cytomarin.design(text, step=True).map_svg()

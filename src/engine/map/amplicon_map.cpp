@@ -96,6 +96,13 @@ void primer_arrow(Panel& panel, double y, std::size_t from, std::size_t to, bool
                    (forward ? "#1f618d" : "#a04000") + "\"/>\n";
 }
 
+// What a pair's label calls it: its number, or its MSP set and form.
+std::string pair_title(const ReportedPair& pair, std::size_t number) {
+    if (!pair.msp) return "pair " + std::to_string(number);
+    return "set " + std::to_string(pair.msp->set) +
+           (pair.msp->form == MspForm::Methylated ? " M" : " U");
+}
+
 // One strand's panel; returns its height.
 double draw_strand(std::string& svg, double top, const MapSubject& subject, DesignStrand strand,
                    const std::vector<ReportedPair>& all_pairs) {
@@ -195,7 +202,10 @@ double draw_strand(std::string& svg, double top, const MapSubject& subject, Desi
         const PairPlacement& at = pair.placement;
         const std::size_t number_of_pair = numbers[k];
         const double y = pairs_top + kLaneHeight * static_cast<double>(lane_of[k]);
-        svg += "<g class=\"pair\" data-pair=\"" + std::to_string(number_of_pair) + "\">\n";
+        const std::string assay =
+            pair.msp ? " data-assay=\"" + std::string(msp_form_name(pair.msp->form)) + "\"" : "";
+        svg += "<g class=\"pair\" data-pair=\"" + std::to_string(number_of_pair) + "\"" + assay +
+               ">\n";
         svg += "<rect class=\"amplicon\" data-pair=\"" + std::to_string(number_of_pair) +
                "\" data-from=\"" + std::to_string(at.forward_from) + "\" data-to=\"" +
                std::to_string(at.reverse_to) + "\" x=\"" + number(panel.x(at.forward_from - 1)) +
@@ -204,8 +214,18 @@ double draw_strand(std::string& svg, double top, const MapSubject& subject, Desi
                "\" height=\"4\" fill=\"#aab7b8\"/>\n";
         primer_arrow(panel, y + 8, at.forward_from, at.forward_to, true, number_of_pair);
         primer_arrow(panel, y + 8, at.reverse_from, at.reverse_to, false, number_of_pair);
+        if (pair.msp) {
+            // The sites that tell methylated from unmethylated DNA, over the primers.
+            for (const std::size_t site : pair.msp->sites) {
+                svg += "<rect class=\"msp-site\" data-pos=\"" + std::to_string(site) +
+                       "\" data-pair=\"" + std::to_string(number_of_pair) + "\" x=\"" +
+                       number(panel.x(site - 1) - 1) + "\" y=\"" + number(y + 3) +
+                       "\" width=\"2.5\" height=\"14\" fill=\"" + std::string(kSiteColour[0]) +
+                       "\"/>\n";
+            }
+        }
         svg += "<text x=\"" + number(panel.x(at.forward_from - 1)) + "\" y=\"" + number(y + 6) +
-               "\" font-size=\"10\">pair " + std::to_string(number_of_pair) + " (" +
+               "\" font-size=\"10\">" + pair_title(pair, number_of_pair) + " (" +
                std::to_string(at.amplicon) + " bp)</text>\n</g>\n";
     }
     if (pairs.empty()) {
@@ -216,7 +236,8 @@ double draw_strand(std::string& svg, double top, const MapSubject& subject, Desi
     return bottom - top + 16;
 }
 
-void legend(std::string& svg, double y) {
+// The legend, with the sites MSP primers read when there are MSP pairs.
+void legend(std::string& svg, double y, bool msp) {
     double x = kLeft;
     for (std::size_t c = 0; c < 3; ++c) {
         svg += "<rect x=\"" + number(x) + "\" y=\"" + number(y) +
@@ -243,6 +264,12 @@ void legend(std::string& svg, double y) {
            number(y + 5) + " " + number(x + 12) + "," + number(y + 10) +
            "\" fill=\"#a04000\"/><text x=\"" + number(x + 16) + "\" y=\"" + number(y + 9) +
            "\" font-size=\"11\">reverse primer</text>\n";
+    if (!msp) return;
+    x += 120;
+    svg += "<rect x=\"" + number(x + 4) + "\" y=\"" + number(y - 2) +
+           "\" width=\"2.5\" height=\"14\" fill=\"" + std::string(kSiteColour[0]) +
+           "\"/><text x=\"" + number(x + 16) + "\" y=\"" + number(y + 9) +
+           "\" font-size=\"11\">CG site an MSP primer reads</text>\n";
 }
 
 }  // namespace
@@ -284,7 +311,9 @@ std::string amplicon_map_svg(const MapSubject& subject) {
     double y = 44;
     for (const DesignStrand strand : subject.strands)
         y += draw_strand(body, y, subject, strand, pairs);
-    legend(body, y + 4);
+    legend(body, y + 4, std::any_of(pairs.begin(), pairs.end(), [](const ReportedPair& pair) {
+               return pair.msp.has_value();
+           }));
     const double height = y + 24;
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"amplicon-map\" width=\"" +
            number(kWidth) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(kWidth) +

@@ -35,7 +35,11 @@ ReportedPair reported(int number, const MspPair& pair, MspForm form, const Desig
     shown.amplicon_bases =
         context.sequences.cleaned_sequence.substr(pair.forward.start, pair.amplicon());
     shown.sites = count_methylation_sites(shown.amplicon_bases);
-    shown.msp = MspLabel{form, number};
+    shown.msp = MspLabel{form, number, {}};
+    for (const std::vector<std::size_t>* sites : {&pair.forward.sites, &pair.reverse.sites}) {
+        for (const std::size_t site : *sites)
+            shown.msp->sites.push_back(site + 1);
+    }
     shown.products = pair.products;
     shown.probe = pair.probe;
     if (context.settings.structure_limits.any()) {

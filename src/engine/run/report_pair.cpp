@@ -316,6 +316,10 @@ void append_primer_places(const PairPlacement& at, Reports& reports) {
                  n(at.reverse_to) + ". nucleotide.");
 }
 
+std::string_view msp_form_name(MspForm form) {
+    return form == MspForm::Methylated ? "msp-m" : "msp-u";
+}
+
 std::string products_line(std::size_t products) {
     return "Products in the converted genome: " + std::to_string(products);
 }

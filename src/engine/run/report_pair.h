@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/candidates/design_context.h"
 #include "engine/run/pair_location.h"
@@ -60,14 +61,18 @@ PairTms pair_tms(const TPrimerPair& pair, const DisplayedPrimers& shown,
 std::optional<Probe> pair_probe(const PairPlacement& placement, const PairTms& tms,
                                 const DesignContext& context);
 
-// Which pair of an MSP set a reported pair is: the methylated or the unmethylated one, and
-// the set's number.
+// Which pair of an MSP set a reported pair is: the methylated or the unmethylated one, the
+// set's number, and the CG sites its primers read, which tell the two forms apart (1-based
+// places of their C).
 enum class MspForm { Methylated, Unmethylated };
 struct MspLabel {
     MspForm form = MspForm::Methylated;
     int set = 0;
+    std::vector<std::size_t> sites;
     bool operator==(const MspLabel&) const = default;
 };
+// The form as rows and maps name it: "msp-m" or "msp-u".
+std::string_view msp_form_name(MspForm form);
 
 // A reported pair as the block shows it, for machine-readable output: the numbers are
 // those the block prints, its Tm unrounded.

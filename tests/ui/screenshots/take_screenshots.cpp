@@ -114,6 +114,9 @@ int main(int argc, char** argv) {
         child<QAbstractButton>(w, "BitBtn7")->click();
         w->resize(kMaximizedOnLaptop);
         save(w, dir, "_msp");
+        child<QAbstractButton>(w, "show_map_button")->click();
+        save(w, dir, "_msp_map");
+        child<QAbstractButton>(w, "close_map_button")->click();
         child<QAbstractButton>(w, "clear_sequence_button")->click();
         child<QAbstractButton>(w, "close_button")->click();
     }
