@@ -117,7 +117,8 @@ TEST(DesignWindowState, WhyNoPairExplainsTheRunThatFoundNone) {
 }
 
 // A mammal window designs MSP sets when asked: both pairs of each set reported, their
-// blocks in the report; "Clear_sequence" goes back to bisulfite sequencing pairs.
+// blocks in the report, the pairs tested counted; "Clear_sequence" goes back to bisulfite
+// sequencing pairs.
 TEST(DesignWindowState, MethylationSpecificPairsInAMammalWindow) {
     Window w(V::MammalSelective);
     w.window.view.settings.assay = Assay::Msp;
@@ -129,6 +130,7 @@ TEST(DesignWindowState, MethylationSpecificPairsInAMammalWindow) {
     EXPECT_TRUE(pairs.front().msp && pairs.front().msp->form == MspForm::Methylated);
     EXPECT_TRUE(pairs.back().msp && pairs.back().msp->form == MspForm::Unmethylated);
     EXPECT_NE(w.window.reports().short_report.find("CYTOMARIN - MSP set 1"), std::string::npos);
+    EXPECT_FALSE(w.window.view.tested_pairs.empty());
     w.window.Clear_sequence();
     EXPECT_EQ(w.window.view.settings.assay, Assay::Bsp);
 }

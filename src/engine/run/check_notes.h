@@ -26,19 +26,29 @@ inline void keep_notes(const std::vector<std::string>& notes, RecordOutput& outp
     }
 }
 
-// Where a check turned down every pair the filters left, the report says so in place of
-// the line that would blame the filters, and a note tells it beside the output: one for
-// each strand designed, the bottom one named.
-inline std::string all_turned_down_line(std::size_t turned_down) {
-    return "No primer pair passed the specificity check: it turned down " +
-           (turned_down == 1 ? std::string("the one pair")
-                             : "all " + std::to_string(turned_down) + " pairs") +
+// What a check turns down: pairs, or the sets of methylation-specific pairs as a whole.
+enum class CheckedUnit { Pair, MspSet };
+
+// Where a check turned down every pair (or set) the filters left, the report says so in
+// place of the line that would blame the filters, and a note tells it beside the output:
+// one for each strand designed, the bottom one named.
+inline std::string all_turned_down_line(std::size_t turned_down,
+                                        CheckedUnit unit = CheckedUnit::Pair) {
+    const std::string one = unit == CheckedUnit::Pair ? "pair" : "set";
+    return std::string(unit == CheckedUnit::Pair ? "No primer pair" : "No MSP set") +
+           " passed the specificity check: it turned down " +
+           (turned_down == 1 ? "the one " + one
+                             : "all " + std::to_string(turned_down) + " " + one + "s") +
            " with correct properties.";
 }
-inline std::string all_turned_down_note(std::size_t turned_down, DesignStrand strand) {
-    return "no pair passed the specificity check" +
+inline std::string all_turned_down_note(std::size_t turned_down, DesignStrand strand,
+                                        CheckedUnit unit = CheckedUnit::Pair) {
+    const std::string one = unit == CheckedUnit::Pair ? "pair" : "set";
+    return std::string(unit == CheckedUnit::Pair ? "no pair" : "no MSP set") +
+           " passed the specificity check" +
            std::string(strand == DesignStrand::Bottom ? " on the bottom strand" : "") + " (" +
-           std::to_string(turned_down) + (turned_down == 1 ? " pair" : " pairs") + " turned down)";
+           std::to_string(turned_down) + " " + one + (turned_down == 1 ? "" : "s") +
+           " turned down)";
 }
 
 }  // namespace cytomarin

@@ -1,5 +1,6 @@
 #include "engine/run/msp_run.h"
 
+#include "engine/run/check_notes.h"
 #include "engine/run/msp_report.h"
 #include "engine/run/msp_sets.h"
 
@@ -10,10 +11,16 @@ MspDesign design_msp(const DesignContext& context, RegionSpan forward, RegionSpa
     MspDesign design;
     design.explanation.window = window;
     DesignExplanation* explanation = context.settings.explain ? &design.explanation : nullptr;
-    const std::vector<MspSet> sets = msp_sets(context, forward, reverse, wanted, explanation);
+    MspSetsFound found = msp_sets(context, forward, reverse, wanted, explanation);
+    const std::vector<MspSet>& sets = found.sets;
+    design.paired = found.paired;
+    design.turned_down = found.turned_down;
+    design.notes = std::move(found.notes);
     if (sets.empty()) {
         reports.both("");
-        reports.both(kNoMspSetLine);
+        reports.both(found.turned_down == 0
+                         ? std::string(kNoMspSetLine)
+                         : all_turned_down_line(found.turned_down, CheckedUnit::MspSet));
     }
     for (std::size_t k = 0; k < sets.size(); ++k) {
         const int number = static_cast<int>(window != 0 ? window : k + 1);
@@ -21,6 +28,22 @@ MspDesign design_msp(const DesignContext& context, RegionSpan forward, RegionSpa
             design.pairs.push_back(std::move(pair));
     }
     return design;
+}
+
+std::vector<std::string> msp_check_notes(const std::vector<MspDesign>& designs,
+                                         DesignStrand strand) {
+    std::vector<std::string> notes;
+    std::size_t turned_down = 0;
+    bool some_set = false;
+    for (const MspDesign& design : designs) {
+        for (const std::string& note : design.notes)
+            add_once(notes, note);
+        turned_down += design.turned_down;
+        some_set = some_set || !design.pairs.empty();
+    }
+    if (!some_set && turned_down > 0)
+        notes.push_back(all_turned_down_note(turned_down, strand, CheckedUnit::MspSet));
+    return notes;
 }
 
 }  // namespace cytomarin

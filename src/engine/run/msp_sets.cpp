@@ -200,12 +200,16 @@ std::size_t difference(std::size_t a, std::size_t b) {
 }
 
 // Each pair of a set checked alone against the genome, when the design checks pairs; the
-// products each makes are kept.
-bool passes_check(MspPair& methylated, MspPair& unmethylated, const DesignContext& context) {
+// products each makes are kept, and what the check says about a failing pair is noted.
+bool passes_check(MspPair& methylated, MspPair& unmethylated, const DesignContext& context,
+                  std::vector<std::string>& notes) {
     if (!context.check) return true;
     const std::vector<PairVerdict> verdicts =
         context.check->judge({{methylated.forward.bases, methylated.reverse.bases},
                               {unmethylated.forward.bases, unmethylated.reverse.bases}});
+    for (const PairVerdict& verdict : verdicts) {
+        if (!verdict.note.empty()) add_once(notes, verdict.note);
+    }
     if (!verdicts[0].passes || !verdicts[1].passes) return false;
     methylated.products = verdicts[0].products;
     unmethylated.products = verdicts[1].products;
@@ -226,8 +230,8 @@ MspTemplates msp_templates(std::string_view bases) {
     return t;
 }
 
-std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, RegionSpan reverse,
-                             std::size_t wanted, DesignExplanation* explanation) {
+MspSetsFound msp_sets(const DesignContext& context, RegionSpan forward, RegionSpan reverse,
+                      std::size_t wanted, DesignExplanation* explanation) {
     const std::string bases = to_upper(context.sequences.cleaned_sequence);
     const MspTemplates templates = msp_templates(bases);
     MspSearch search(context, templates, bases);
@@ -235,11 +239,12 @@ std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, R
         search.side(forward, Side::Forward, explanation ? &explanation->forward.strict : nullptr);
     const SideCandidatesOfBothForms reverses =
         search.side(reverse, Side::Reverse, explanation ? &explanation->reverse.strict : nullptr);
-    std::vector<MspSet> sets;
-    if (forwards.methylated.empty() || reverses.methylated.empty()) return sets;
+    MspSetsFound found;
+    if (forwards.methylated.empty() || reverses.methylated.empty()) return found;
+    std::vector<MspSet>& sets = found.sets;
+    std::size_t& paired = found.paired;
     PairTally tally;
     const std::size_t limit = variant_constants(context.variant).pair_limit;
-    std::size_t paired = 0;
     // The unmethylated pair of a methylated one: its primers over the same sites, the
     // amplicons of about one length.
     const auto partner = [&](const MspPair& m) -> std::optional<MspPair> {
@@ -278,7 +283,8 @@ std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, R
                 tally.remove(PairRule::Msp);
                 continue;
             }
-            if (!passes_check(m, *u, context)) {
+            if (!passes_check(m, *u, context, found.notes)) {
+                ++found.turned_down;
                 tally.remove(PairRule::Specificity);
                 continue;
             }
@@ -288,7 +294,7 @@ std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, R
     tally.limit_reached = paired == limit;
     tally.reported = sets.size();
     if (explanation) explanation->pairs = tally;
-    return sets;
+    return found;
 }
 
 }  // namespace cytomarin

@@ -57,6 +57,16 @@ struct MspSet {
     bool operator==(const MspSet&) const = default;
 };
 
+// What a search for MSP sets found, and what a pair check said on the way.
+struct MspSetsFound {
+    std::vector<MspSet> sets;
+    // The methylated pairs that kept every pair rule, each then given its partner.
+    std::size_t paired = 0;
+    // The sets a pair check turned down, and what it said about their pairs (each once).
+    std::size_t turned_down = 0;
+    std::vector<std::string> notes;
+};
+
 // The first `wanted` sets whose forward primers lie in `forward` and reverse primers in
 // `reverse`, on the strand of `context`'s sequences: forward-major over the methylated
 // pairs, each with the first unmethylated pair over the same sites whose amplicon is at
@@ -65,7 +75,7 @@ struct MspSet {
 // ranges, the junction's 3' end, the pairing limit, the structure limits and, when asked
 // for, a probe. With a pair check in the context, each pair of a set must pass it alone. With
 // `explanation`, what each rule removed is counted into it.
-std::vector<MspSet> msp_sets(const DesignContext& context, RegionSpan forward, RegionSpan reverse,
-                             std::size_t wanted, DesignExplanation* explanation = nullptr);
+MspSetsFound msp_sets(const DesignContext& context, RegionSpan forward, RegionSpan reverse,
+                      std::size_t wanted, DesignExplanation* explanation = nullptr);
 
 }  // namespace cytomarin

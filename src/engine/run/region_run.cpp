@@ -107,6 +107,8 @@ RunOutcome run_region_single(const DesignContext& unindexed, std::string_view fo
     if (!searches_allowed(context.conditions)) return outcome;
     if (context.settings.assay == Assay::Msp) {
         MspDesign msp = design_msp_regions(context, bounds, reports);
+        tell_notes(msp_check_notes({msp}, context.strand), observer);
+        outcome.pair_count = msp.paired;
         outcome.reported = std::move(msp.pairs);
         if (context.settings.explain) outcome.explanations.push_back(msp.explanation);
         return outcome;
@@ -175,6 +177,7 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
         }
         if (batch.settings.assay == Assay::Msp) {
             MspDesign msp = design_msp_regions(context, b, r);
+            keep_notes(msp_check_notes({msp}, record.strand), output);
             output.reported = std::move(msp.pairs);
             if (batch.settings.explain) output.explanations.push_back(msp.explanation);
             output.pieces.push_back({std::move(r), true});

@@ -127,8 +127,11 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
     const std::size_t windows =
         window_count(context.sequences.converted_sequence.size(), RunMode::Single);
     if (context.settings.assay == Assay::Msp) {
-        for (std::size_t k = 1; k <= windows; ++k) {
-            MspDesign msp = design_msp_window(context, k, RunMode::Single, reports);
+        std::vector<MspDesign> designed;
+        for (std::size_t k = 1; k <= windows; ++k)
+            designed.push_back(design_msp_window(context, k, RunMode::Single, reports));
+        tell_notes(msp_check_notes(designed, context.strand), observer);
+        for (MspDesign& msp : designed) {
             for (ReportedPair& pair : msp.pairs)
                 outcome.reported.push_back(std::move(pair));
             if (context.settings.explain) outcome.explanations.push_back(msp.explanation);
@@ -183,13 +186,17 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         std::vector<Reports> searched(windows);
         const bool searching = searches_allowed(conditions);
         if (searching && batch.settings.assay == Assay::Msp) {
+            std::vector<MspDesign> designed;
             for (std::size_t k = 1; k <= windows; ++k) {
-                MspDesign msp = design_msp_window(context, k, RunMode::Batch, r);
+                designed.push_back(design_msp_window(context, k, RunMode::Batch, r));
+                output.pieces.push_back({std::move(r), true});
+                r = Reports{};
+            }
+            keep_notes(msp_check_notes(designed, record.strand), output);
+            for (MspDesign& msp : designed) {
                 for (ReportedPair& pair : msp.pairs)
                     output.reported.push_back(std::move(pair));
                 if (batch.settings.explain) output.explanations.push_back(msp.explanation);
-                output.pieces.push_back({std::move(r), true});
-                r = Reports{};
             }
             return output;
         }

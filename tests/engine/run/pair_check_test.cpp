@@ -101,26 +101,44 @@ TEST(PairCheckInADesign, AFailingPairLeavesItsPlaceToTheNextOne) {
 }
 
 TEST(PairCheckInADesign, WhatTheCheckSaysReachesEachRecordOnce) {
-    // Two records that make pairs without the check.
+    // Two records that make pairs, and MSP sets, without the check.
     const std::string text = ">one\n" + test_text("plant_like_1.txt") + "\n>two\n" +
                              test_text("plant_like_1.txt") + "\n";
     RuledCheck check([](const DisplayedPrimers&) {
         return PairVerdict{false, std::nullopt, "too many"};
     });
-    DesignRequest checked_request = request(text, false);
-    checked_request.check = &check;
-    const DesignResult result = design(checked_request);
-    ASSERT_FALSE(result.failure);
-    ASSERT_EQ(result.records.size(), 2u);
-    // Each note names its record; then the record says that the check took every pair.
-    for (const RecordResult& record : result.records) {
-        EXPECT_TRUE(record.pairs.empty());
-        const std::string name(header_name(record.header));
-        ASSERT_EQ(record.messages.size(), 2u);
-        EXPECT_EQ(record.messages[0], (UserMessage{MessageKind::Information, name + ": too many"}));
-        EXPECT_TRUE(
-            record.messages[1].text.starts_with(name + ": no pair passed the specificity check ("))
-            << record.messages[1].text;
+    struct Case {
+        Assay assay;
+        std::string all_taken;  // the record's note
+        std::string report;     // the line in place of the no-pair line
+    };
+    for (const Case& c : {
+             Case{Assay::Bsp, ": no pair passed the specificity check (",
+                  "No primer pair passed the specificity check: it turned down"},
+             Case{Assay::Msp, ": no MSP set passed the specificity check (",
+                  "No MSP set passed the specificity check: it turned down"},
+         }) {
+        DesignRequest checked_request = request(text, false);
+        checked_request.variant = TDesignVariant::MammalSelective;
+        checked_request.settings.assay = c.assay;
+        checked_request.check = &check;
+        const DesignResult result = design(checked_request);
+        ASSERT_FALSE(result.failure);
+        ASSERT_EQ(result.records.size(), 2u);
+        // Each note names its record; then the record says that the check took everything.
+        for (const RecordResult& record : result.records) {
+            EXPECT_TRUE(record.pairs.empty());
+            const std::string name(header_name(record.header));
+            ASSERT_EQ(record.messages.size(), 2u) << c.all_taken;
+            EXPECT_EQ(record.messages[0],
+                      (UserMessage{MessageKind::Information, name + ": too many"}));
+            EXPECT_TRUE(record.messages[1].text.starts_with(name + c.all_taken))
+                << record.messages[1].text;
+            std::string report;
+            for (const Reports& piece : record.texts)
+                report += piece.short_report;
+            EXPECT_NE(report.find(c.report), std::string::npos) << c.report;
+        }
     }
 }
 
