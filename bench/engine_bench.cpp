@@ -83,6 +83,17 @@ void BM_thermo_end_dimer(benchmark::State& state) {
 }
 BENCHMARK(BM_thermo_end_dimer);
 
+// The same with sequencing adapters on both 5' ends, as a pool's dimer check reads them.
+void BM_thermo_tailed_end_dimer(benchmark::State& state) {
+    const std::string forward = "TCGTCGGCAGCGTCAGATGTGTATAAGAGACAG" + std::string(kPrimer);
+    const std::string reverse = "GTCTCGTGGGCTCGGAGATGTGTATAAGAGACAGCCTAATTCAACCTCAATACTAACCAAATC";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            most_stable_dimer(forward, reverse, {}, DimerReach::ThreePrimeEndOfFirst));
+    }
+}
+BENCHMARK(BM_thermo_tailed_end_dimer);
+
 void BM_Runs_filter(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Runs_filter(kPrimer));
