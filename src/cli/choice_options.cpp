@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/panel/adapter_tails.h"
+
 namespace cytomarin::cli {
 
 std::string described(std::string_view meaning, std::string_view unit) {
@@ -10,6 +12,20 @@ std::string described(std::string_view meaning, std::string_view unit) {
 
 std::string described(const NumberChoice& choice) {
     return described(choice.meaning, choice.unit);
+}
+
+CLI::Option* add_tails_option(CLI::App& command, std::string& value) {
+    return command
+        .add_option("--tails", value,
+                    "5' overhangs of the ordered oligos: illumina, none, or FWD,REV in "
+                    "nucleotide letters")
+        ->check(
+            [](const std::string& text) -> std::string {
+                if (read_adapter_tails(text)) return "";
+                return "give illumina, none, or FWD,REV in nucleotide letters, not '" + text + "'";
+            },
+            "TAILS")
+        ->capture_default_str();
 }
 
 CLI::Validator bounds_of(const NumberChoice& choice) {

@@ -46,6 +46,10 @@ RecordWriters record_writers(const DesignOptions& options) {
     if (!options.tsv.empty()) writers.add(rows_writer(options.tsv, RowFormat::Tsv, columns));
     if (!options.json.empty()) writers.add(rows_writer(options.json, RowFormat::Json, columns));
     if (!options.bed.empty()) writers.add(bed_writer(options.bed));
+    if (!options.order.empty()) {
+        writers.add(order_sheet_writer(options.order, *read_adapter_tails(options.tails),
+                                       *kFillChoices.find(options.fill)));
+    }
     if (options.explain) writers.add(explanation_writer(std::cerr));
     switch (*kFormatChoices.find(options.format)) {
         case OutputFormat::Tsv:
@@ -217,6 +221,12 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_option("--tsv", o->tsv, "write the rows of --format tsv to this file as well");
     design->add_option("--json", o->json, "write the rows of --format json to this file as well");
     design->add_option("--bed", o->bed, "write the lines of --format bed to this file as well");
+    design->add_option("--order", o->order,
+                       "write a plate order sheet (CSV: Well Position,Name,Sequence) of every "
+                       "reported pair's oligos to this file");
+    add_tails_option(*design, o->tails);
+    add_choice(*design, "--fill", o->fill, kFillChoices,
+               "the order sheet's wells: rows (A1, A2, ...) or columns (A1, B1, ...)");
     design
         ->add_option("--first-record", o->first_record,
                      "number records from this one (rows, map files, page sections), so that "

@@ -58,6 +58,10 @@ struct DesignOptions {
     std::string tsv;
     std::string json;
     std::string bed;
+    // The plate order sheet, and the tails its oligos carry.
+    std::string order;
+    std::string tails = "none";
+    std::string fill{kFillChoices.default_name()};
     std::size_t first_record = 1;
 
     bool genome_mode() const { return !genome.empty(); }

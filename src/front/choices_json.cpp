@@ -37,6 +37,7 @@ nlohmann::ordered_json choices_json() {
         {std::string(kFormatChoices.what), named(kFormatChoices)},
         {std::string(kSaltCorrectionChoices.what), named(kSaltCorrectionChoices)},
         {std::string(kAssayChoices.what), named(kAssayChoices)},
+        {std::string(kFillChoices.what), named(kFillChoices)},
     };
     for (const NumberChoice* choice : kNumberChoices) {
         choices[std::string(choice->name)] = {{"default", bound(choice->default_value)},

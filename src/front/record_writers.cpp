@@ -110,6 +110,35 @@ class LinesWriter : public RecordWriter {
     Lines lines_;
 };
 
+// The sheet's heading comes as the rows' does: with the first record, or at the end of a
+// run that went to its end without one.
+class OrderSheetWriter : public RecordWriter {
+  public:
+    OrderSheetWriter(const Destination& to, AdapterTails tails, WellFill fill)
+        : out_(to), sheet_(std::move(tails), fill) {}
+    void record(const RecordResult& record) override {
+        begin();
+        for (const ReportedPair& pair : record.pairs)
+            out_.stream() << sheet_.add_pair(record.header, pair);
+        out_.check();
+    }
+    void end(bool whole) override {
+        if (whole) begin();
+        out_.close();
+    }
+
+  private:
+    void begin() {
+        if (begun_) return;
+        out_.stream() << OrderSheet::heading();
+        begun_ = true;
+    }
+
+    TextDestination out_;
+    OrderSheet sheet_;
+    bool begun_ = false;
+};
+
 class ExplanationWriter : public RecordWriter {
   public:
     explicit ExplanationWriter(std::ostream& out) : out_(out) {}
@@ -165,6 +194,11 @@ std::unique_ptr<RecordWriter> rows_writer(const Destination& to, RowFormat forma
 
 std::unique_ptr<RecordWriter> bed_writer(const Destination& to) {
     return std::make_unique<LinesWriter>(to, write_bed_lines);
+}
+
+std::unique_ptr<RecordWriter> order_sheet_writer(const Destination& to, AdapterTails tails,
+                                                 WellFill fill) {
+    return std::make_unique<OrderSheetWriter>(to, std::move(tails), fill);
 }
 
 std::unique_ptr<RecordWriter> explanation_writer(std::ostream& out) {

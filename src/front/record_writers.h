@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/panel/adapter_tails.h"
+#include "engine/panel/order_sheet.h"
 #include "engine/run/record_result.h"
 #include "engine/setup/design_variant.h"
 #include "front/pair_row.h"
@@ -38,6 +40,9 @@ std::unique_ptr<RecordWriter> bed_writer(const Destination& to);
 // beside the messages).
 std::unique_ptr<RecordWriter> explanation_writer(std::ostream& out);
 std::unique_ptr<RecordWriter> amplicons_writer(const Destination& to);
+// The plate order sheet of every reported pair's two oligos, tails on their 5' ends.
+std::unique_ptr<RecordWriter> order_sheet_writer(const Destination& to, AdapterTails tails,
+                                                 WellFill fill);
 // Pictures: an SVG map per record into a folder (NNNN.svg), and one page of them all.
 std::unique_ptr<RecordWriter> map_folder_writer(const std::filesystem::path& directory,
                                                 TDesignVariant variant);

@@ -2,6 +2,8 @@
 // and records numbered from where a chunk stands in its panel.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -96,6 +98,65 @@ TEST_F(OutputFiles, FilesThatCannotBeWrittenStopTheRun) {
                                 " --bed /dev/full " + (dir / "three.fa").string());
     EXPECT_EQ(beside.err, "error: cannot write '/dev/full': No space left on device\n");
     EXPECT_TRUE(file("other.json").ends_with("\n]\n")) << file("other.json");
+}
+
+// A panel's order sheet read back as CSV: three columns, every pair's two oligos with their
+// tails in the order of the rows, wells in order, a new plate from A1 after every 96.
+TEST_F(OutputFiles, OrderSheetOfTwoHundredOligos) {
+    const std::string bases = slurp(std::string(CYTOMARIN_TEST_DATA) + "/plant_like_1.txt");
+    {
+        std::ofstream panel(dir / "panel.fa");
+        for (int k = 1; k <= 20; ++k)
+            panel << ">target" << k << " of the panel\n" << bases;
+    }
+    const auto outcome = run_cli(
+        "design --quiet --format json --forward 1:250 --reverse 300:700 --tails illumina "
+        "--results-dir " +
+        (dir / "results").string() + " --order " + (dir / "sheet.csv").string() + " " +
+        (dir / "panel.fa").string());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const nlohmann::json rows = nlohmann::json::parse(outcome.out);
+    ASSERT_EQ(rows.size(), 100u);
+
+    std::istringstream sheet(file("sheet.csv"));
+    std::string line;
+    std::getline(sheet, line);
+    EXPECT_EQ(line, "Well Position,Name,Sequence");
+    std::vector<std::vector<std::string>> oligos;
+    std::vector<std::size_t> breaks;  // the oligos an empty line comes before
+    while (std::getline(sheet, line)) {
+        if (line.empty()) {
+            breaks.push_back(oligos.size());
+            continue;
+        }
+        std::vector<std::string> fields;
+        std::istringstream cells(line);
+        for (std::string cell; std::getline(cells, cell, ',');)
+            fields.push_back(cell);
+        ASSERT_EQ(fields.size(), 3u) << line;
+        oligos.push_back(fields);
+    }
+    ASSERT_EQ(oligos.size(), 200u);
+    EXPECT_EQ(breaks, (std::vector<std::size_t>{96, 192}));
+    std::set<std::string> names;
+    for (std::size_t k = 0; k < oligos.size(); ++k) {
+        const std::size_t well = k % 96;
+        EXPECT_EQ(oligos[k][0],
+                  std::string(1, char('A' + well / 12)) + std::to_string(well % 12 + 1));
+        names.insert(oligos[k][1]);
+        // The record's name as its rows give it (the reports keep later headers in capitals).
+        const auto& row = rows[k / 2];
+        const std::string header = row["header"];
+        const bool forward = k % 2 == 0;
+        EXPECT_EQ(oligos[k][1], header.substr(0, header.find(' ')) + "_top_pair" +
+                                    std::to_string(row["block"].get<int>()) +
+                                    (forward ? "_F" : "_R"));
+        EXPECT_EQ(oligos[k][2],
+                  forward
+                      ? "TCGTCGGCAGCGTCAGATGTGTATAAGAGACAG" + row["forward"].get<std::string>()
+                      : "GTCTCGTGGGCTCGGAGATGTGTATAAGAGACAG" + row["reverse"].get<std::string>());
+    }
+    EXPECT_EQ(names.size(), 200u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/design/design_request.h"
+#include "engine/panel/order_sheet.h"
 #include "engine/setup/design_settings.h"
 #include "engine/setup/design_strand.h"
 #include "engine/setup/design_variant.h"
@@ -88,6 +89,10 @@ inline constexpr ChoiceTable<LengthChoice, 3> kMaxLengthChoices{
 
 inline constexpr ChoiceTable<Assay, 2> kAssayChoices{
     "assay", {{{"bsp", Assay::Bsp}, {"msp", Assay::Msp}}}, Assay::Bsp};
+
+// The order in which an order sheet fills a plate's wells.
+inline constexpr ChoiceTable<WellFill, 2> kFillChoices{
+    "fill", {{{"rows", WellFill::Rows}, {"columns", WellFill::Columns}}}, WellFill::Rows};
 
 // What a run prints on standard output: the report, or the rows or BED lines of its pairs.
 enum class OutputFormat { Text, Tsv, Json, Bed };
