@@ -22,6 +22,7 @@ void build_app(CLI::App& app, bool act) {
     add_index_command(app, act);
     add_tool_commands(app, act);
     add_choices_command(app, act);
+    add_pool_command(app, act);
 }
 
 // Exit status: 0 when the action ran to its end, 1 when an error stopped it, 2 for a

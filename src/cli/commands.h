@@ -15,6 +15,7 @@ void add_design_command(CLI::App& app, bool act);
 void add_tool_commands(CLI::App& app, bool act);
 void add_index_command(CLI::App& app, bool act);
 void add_choices_command(CLI::App& app, bool act);
+void add_pool_command(CLI::App& app, bool act);
 
 // Ends the program with this status once the action has reported what stopped it.
 struct ExitStatus {

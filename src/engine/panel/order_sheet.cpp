@@ -23,13 +23,16 @@ std::string name_part(std::string_view header) {
     return part.empty() ? "sequence" : part;
 }
 
-std::string pair_part(const ReportedPair& pair) {
-    if (!pair.msp) return "pair" + std::to_string(pair.block);
-    return "set" + std::to_string(pair.msp->set) +
-           (pair.msp->form == MspForm::Methylated ? "_M" : "_U");
-}
-
 }  // namespace
+
+std::string pair_stem(std::string_view header, DesignStrand strand, int block,
+                      const std::optional<MspLabel>& msp) {
+    std::string stem = name_part(header_name(header)) + "_" +
+                       (strand == DesignStrand::Top ? "top" : "bottom") + "_";
+    if (!msp) return stem + "pair" + std::to_string(block);
+    return stem + "set" + std::to_string(msp->set) +
+           (msp->form == MspForm::Methylated ? "_M" : "_U");
+}
 
 std::string well_position(std::size_t k, WellFill fill) {
     const std::size_t row = fill == WellFill::Rows ? k / kPlateColumns : k % kPlateRows;
@@ -37,22 +40,25 @@ std::string well_position(std::size_t k, WellFill fill) {
     return static_cast<char>('A' + row) + std::to_string(column + 1);
 }
 
-std::string OrderSheet::add_pair(std::string_view header, const ReportedPair& pair,
-                                 std::optional<std::size_t> pool) {
-    std::string stem = name_part(header_name(header)) + "_" +
-                       (pair.strand == DesignStrand::Top ? "top" : "bottom") + "_" +
-                       pair_part(pair);
+std::string OrderSheet::add_pair(std::string_view header, const ReportedPair& pair) {
+    return add(pair_stem(header, pair.strand, pair.block, pair.msp), pair.forward, pair.reverse);
+}
+
+std::string OrderSheet::add(std::string stem, std::string_view forward, std::string_view reverse,
+                            std::optional<std::size_t> pool) {
     if (pool) stem += "_pool" + std::to_string(*pool);
     stem = unique(std::move(stem));
     // Two statements: the forward oligo takes its well first.
-    std::string lines = line(stem + "_F", tails_.forward + pair.forward);
-    return lines + line(stem + "_R", tails_.reverse + pair.reverse);
+    std::string lines = line(stem + "_F", tails_.forward, forward);
+    return lines + line(stem + "_R", tails_.reverse, reverse);
 }
 
-std::string OrderSheet::line(const std::string& name, const std::string& sequence) {
+std::string OrderSheet::line(const std::string& name, std::string_view tail,
+                             std::string_view primer) {
     const std::size_t k = oligos_++ % kPlateWells;
     const std::string plate_break = (k == 0 && oligos_ > 1) ? "\n" : "";
-    return plate_break + well_position(k, fill_) + "," + name + "," + sequence + "\n";
+    return plate_break + well_position(k, fill_) + "," + name + "," + std::string(tail) +
+           std::string(primer) + "\n";
 }
 
 std::string OrderSheet::unique(std::string stem) {

@@ -79,8 +79,8 @@ TEST(OrderSheet, NamesTellEveryOligoApart) {
     text += sheet.add_pair(">chr1:100-200 promoter of X", pair_of(1, DesignStrand::Top));
     text += sheet.add_pair(">chr1:100-200 again", pair_of(1, DesignStrand::Top));
     text += sheet.add_pair("", pair_of(3, DesignStrand::Bottom));
-    text += sheet.add_pair(
-        ">gene\xe9", pair_of(2, DesignStrand::Top, MspLabel{MspForm::Unmethylated, 2, {}}), 4);
+    const ReportedPair u = pair_of(2, DesignStrand::Top, MspLabel{MspForm::Unmethylated, 2, {}});
+    text += sheet.add(pair_stem(">gene\xe9", u.strand, u.block, u.msp), u.forward, u.reverse, 4);
     EXPECT_EQ(lines_of(text), (std::vector<std::string>{
                                   "A1,chr1_100-200_top_pair1_F,AAATTYGGA",
                                   "A2,chr1_100-200_top_pair1_R,CCCCRAACC",
