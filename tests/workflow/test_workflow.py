@@ -117,3 +117,27 @@ def test_a_run_killed_in_the_middle_finishes_the_same_when_run_again(tmp_path):
     finished(snakemake(tmp_path))
     assert (tmp_path / "panel" / "plant-selective" / "pairs.tsv").read_text() == \
         single_run(tmp_path)
+
+
+def test_a_pooled_panel_keeps_the_first_pair_of_each_target_in_its_pools(tmp_path):
+    make_panel(tmp_path, targets=10)
+    with open(tmp_path / "config.yaml", "a") as config:
+        config.write("specificity: false\npool: true\ntails: illumina\n")
+    finished(snakemake(tmp_path))
+    panel = tmp_path / "panel" / "plant-selective"
+    rows = (panel / "pairs.tsv").read_text().splitlines()
+    first_rows = {}
+    for line in rows[1:]:
+        first_rows.setdefault(line.split("\t")[0], line)
+    pooled = (panel / "pooled.tsv").read_text().splitlines()
+    assert pooled[0] == rows[0] + "\tpool"
+    assert [line.rsplit("\t", 1)[0] for line in pooled[1:]] == list(first_rows.values())
+    pools = {line.rsplit("\t", 1)[1] for line in pooled[1:]}
+    assert "" not in pools
+    assert (panel / "pools.txt").read_text().splitlines()[-1].startswith(f"Pools: {len(pools)} ")
+    order = (panel / "order.csv").read_text().splitlines()
+    assert order[0] == "Well Position,Name,Sequence"
+    assert len([line for line in order[1:] if line]) == 2 * len(first_rows)
+    summary = (tmp_path / "panel" / "summary.tsv").read_text().splitlines()
+    assert summary[0].endswith("\tpools")
+    assert summary[1].endswith(f"\t{len(pools)}")
