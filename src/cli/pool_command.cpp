@@ -11,11 +11,7 @@
 #include "engine/action_error.h"
 #include "engine/design/design_choices.h"
 #include "engine/panel/adapter_tails.h"
-#include "engine/panel/order_sheet.h"
-#include "engine/panel/pool_assignment.h"
-#include "engine/panel/pool_conflicts.h"
-#include "engine/panel/pool_report.h"
-#include "front/panel_rows.h"
+#include "front/panel_pools.h"
 #include "front/standard_output.h"
 
 namespace cytomarin::cli {
@@ -52,51 +48,29 @@ front::PanelRows read_rows(const std::string& path) {
 }
 
 void run_pool(const PoolOptions& options) {
-    front::PanelRows rows = read_rows(options.rows);
-    const AdapterTails tails = *read_adapter_tails(options.tails);
-    std::vector<PoolPair> tailed = rows.pairs;
-    for (PoolPair& pair : tailed) {
-        pair.forward = tails.forward + pair.forward;
-        pair.reverse = tails.reverse + pair.reverse;
-    }
-    const PoolRules rules{options.min_distance,
-                          options.max_dimer_dg,
-                          {options.reaction.conditions(), options.dimer_temperature}};
-    const PoolLimits limits{options.pools, options.max_pool_size};
-    const PanelConflicts conflicts(tailed, rules, jobs_or_cores(options.jobs));
-    const PoolAssignment assignment = assign_pools(conflicts.conflicts(), limits);
-    const PoolFigures figures{assign_pools_first_fit(conflicts.conflicts(), limits).pools,
-                              least_pools_bound(conflicts.conflicts(), limits),
-                              conflicts.dimer_evaluations()};
-    const std::string report =
-        pool_report(rows.names, tailed, assignment, conflicts, rules, figures);
-
-    std::string pooled = rows.heading + "\tpool\n";
-    for (std::size_t k = 0; k < rows.lines.size(); ++k) {
-        const auto& pool = assignment.pool_of[k];
-        pooled += rows.lines[k] + "\t" + (pool ? std::to_string(*pool + 1) : "") + "\n";
-    }
+    const front::PanelRows rows = read_rows(options.rows);
+    const front::PoolRequest request{*read_adapter_tails(options.tails),
+                                     {options.min_distance,
+                                      options.max_dimer_dg,
+                                      {options.reaction.conditions(), options.dimer_temperature}},
+                                     {options.pools, options.max_pool_size},
+                                     jobs_or_cores(options.jobs)};
+    const front::PooledPanel pooled = front::pool_panel(rows, request);
     if (!options.order.empty()) {
-        OrderSheet sheet(tails, *kFillChoices.find(options.fill));
-        std::string text = OrderSheet::heading();
-        for (std::size_t k = 0; k < rows.lines.size(); ++k) {
-            const auto& pool = assignment.pool_of[k];
-            text += sheet.add(rows.names[k], rows.pairs[k].forward, rows.pairs[k].reverse,
-                              pool ? std::optional(*pool + 1) : std::nullopt);
-        }
-        write_file(options.order, text);
+        write_file(options.order, front::pooled_order_sheet(rows, pooled.assignment, request.tails,
+                                                            *kFillChoices.find(options.fill)));
     }
     if (!options.report.empty()) {
-        write_file(options.report, report);
-        if (const std::size_t left = assignment.unplaced().size(); left > 0) {
+        write_file(options.report, pooled.report);
+        if (const std::size_t left = pooled.assignment.unplaced().size(); left > 0) {
             std::cerr << "warning: no pool could take " << left << (left == 1 ? " pair" : " pairs")
                       << " under the limits; their rows have no pool (see '" << options.report
                       << "')\n";
         }
     } else {
-        std::cerr << report;
+        std::cerr << pooled.report;
     }
-    std::cout << pooled;
+    std::cout << front::pooled_rows(rows, pooled.assignment);
     front::flush_standard_output();
 }
 

@@ -210,3 +210,33 @@ def dimer(
     thermodynamics; with end=True only duplexes that pair the first's 3'-terminal base.
     None without any. Raises ValueError as hairpin does."""
     ...
+
+class Pools(TypedDict):
+    pools: list[Optional[int]]
+    count: int
+    first_fit: int
+    lower_bound: int
+    report: str
+
+def pool(
+    pairs: list[Pair],
+    *,
+    pools: Optional[int] = None,
+    max_pool_size: Optional[int] = None,
+    min_distance: int = 100,
+    max_dimer_dg: float = -7.0,
+    dimer_temperature: float = 37.0,
+    monovalent: float = 50.0,
+    magnesium: float = 1.5,
+    dntp: float = 0.6,
+    oligo_nm: float = 50.0,
+    tails: str = "none",
+    jobs: int = 1,
+) -> Pools:
+    """Assign pairs designed in genome mode (Result.pairs) to pools for one-tube PCR, as
+    `cytomarin-cli pool` does: no two amplicons of a pool within min_distance bases, no two
+    oligos of different pairs (tails included: "illumina", "none" or "FWD,REV") with a 3'-end
+    dimer more stable than max_dimer_dg kcal/mol at dimer_temperature. "pools" gives each
+    pair's pool from 1 (None where the limits left it none), "report" the pool report.
+    Raises ValueError for pairs without a place on a reference and refused choices."""
+    ...

@@ -9,6 +9,7 @@
 #include "engine/action_error.h"
 #include "engine/design.h"
 #include "engine/design/design_choices.h"
+#include "engine/panel/pool_conflicts.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/text/number_format.h"
 #include "engine/thermo/melting_temperature.h"
@@ -16,6 +17,7 @@
 #include "engine/thermo/tm_calculators.h"
 #include "engine/tools/oligo_text.h"
 #include "python/python_design.h"
+#include "python/python_pool.h"
 
 namespace py = pybind11;
 using namespace cytomarin;
@@ -247,6 +249,26 @@ PYBIND11_MODULE(cytomarin, m) {
         py::arg("oligo_nm") = kOligoChoice.default_value,
         "The most stable duplex of two oligos by nearest-neighbour thermodynamics (with "
         "end=True only those that pair the first's 3'-terminal base), or None.");
+
+    m.def(
+        "pool",
+        [](const py::list& pairs, std::optional<std::size_t> pools,
+           std::optional<std::size_t> max_pool_size, std::size_t min_distance, double max_dimer_dg,
+           double dimer_temperature, double monovalent, double magnesium, double dntp, double nm,
+           const std::string& tails, std::size_t jobs) {
+            return pool_pairs({pairs, pools, max_pool_size, min_distance, max_dimer_dg,
+                               dimer_temperature, monovalent, magnesium, dntp, nm, tails, jobs});
+        },
+        py::arg("pairs"), py::kw_only(), py::arg("pools") = py::none(),
+        py::arg("max_pool_size") = py::none(), py::arg("min_distance") = PoolRules{}.min_distance,
+        py::arg("max_dimer_dg") = PoolRules{}.max_dimer_dg, py::arg("dimer_temperature") = 37.0,
+        number_keyword<double>(kMonovalentChoice), number_keyword<double>(kMagnesiumChoice),
+        number_keyword<double>(kDntpChoice), py::arg("oligo_nm") = kOligoChoice.default_value,
+        py::arg("tails") = "none", py::arg("jobs") = 1,
+        "Assign pairs designed in genome mode (the dicts of Result.pairs) to pools for one-tube "
+        "PCR: no close amplicons and no 3'-end dimer more stable than max_dimer_dg (kcal/mol) "
+        "in a pool. A dict: 'pools' (each pair's pool from 1, None where no pool could take it), "
+        "'count', 'first_fit', 'lower_bound' and 'report'.");
 
     // The names every choice takes, from the table the command line reads too.
     m.attr("variants") = kVariantChoices.names();

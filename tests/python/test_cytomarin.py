@@ -381,3 +381,33 @@ def test_the_stubs_name_the_choices_and_defaults_the_module_takes():
     stubbed = defaults(stub[stub.index("def design("):stub.index(") -> Union") + 1])
     assert module == stubbed
     assert module["strand"] == cytomarin.strands[0] and module["variant"] == cytomarin.variants[0]
+
+
+def panel_pairs():
+    """The test panel's rows as the dicts of Result.pairs."""
+    lines = (DATA / "pool_panel.tsv").read_text().splitlines()
+    heading = lines[0].split("\t")
+    numbers = {"block", "genome_start", "genome_end"}
+    return [{key: int(value) if key in numbers else value
+             for key, value in zip(heading, line.split("\t"))} for line in lines[1:]]
+
+
+def test_pool_gives_the_pools_of_the_command_line():
+    pooled = subprocess.run([CLI, "pool", "--tails", "illumina", "--max-dimer-dg", "-4",
+                             "--jobs", "2", str(DATA / "pool_panel.tsv")],
+                            capture_output=True, text=True, check=True)
+    expected = [int(line.rsplit("\t", 1)[1]) for line in pooled.stdout.splitlines()[1:]]
+    result = cytomarin.pool(panel_pairs(), tails="illumina", max_dimer_dg=-4, jobs=2)
+    assert result["pools"] == expected
+    assert result["count"] == max(expected)
+    assert result["report"] == pooled.stderr
+    limited = cytomarin.pool(panel_pairs(), pools=1)
+    assert limited["pools"].count(None) == 2
+
+
+def test_pool_refuses_pairs_without_a_place_on_a_reference():
+    pairs = cytomarin.design((DATA / "plant_like_1.txt").read_text(), step=True).pairs
+    with pytest.raises(ValueError, match="pair 1: no place on a reference"):
+        cytomarin.pool(pairs)
+    with pytest.raises(ValueError, match="tails: give illumina"):
+        cytomarin.pool(panel_pairs(), tails="nextera")
