@@ -18,6 +18,7 @@
 #include "engine/text/number_format.h"
 #include "front/record_writers.h"
 #include "front/standard_output.h"
+#include "genome/known_variants_file.h"
 #include "genome/reference_genome.h"
 #include "genome/specificity_check.h"
 #include "genome/target_records.h"
@@ -39,7 +40,8 @@ RecordWriters record_writers(const DesignOptions& options) {
     RecordWriters writers(options.first_record);
     const RowColumns columns{*kFormulaChoices.find(options.formula) == TTmFormula::NearestNeighbor,
                              options.structures.limits().any(), options.probe.probe,
-                             *kAssayChoices.find(options.assay) == Assay::Msp};
+                             *kAssayChoices.find(options.assay) == Assay::Msp,
+                             !options.snps.empty()};
     if (!options.map_dir.empty()) writers.add(map_folder_writer(options.map_dir, variant));
     if (!options.amplicons.empty()) writers.add(amplicons_writer(options.amplicons));
     if (!options.html.empty()) writers.add(html_page_writer(options.html, variant));
@@ -89,6 +91,7 @@ int run_design(const DesignOptions& options) {
     MessageLines messages(std::cerr, options.quiet);
     std::unique_ptr<DesignInput> input;
     std::unique_ptr<ReferenceGenome> reference;
+    std::unique_ptr<KnownVariantsFile> variants;
     std::unique_ptr<TargetRecords> targets;
     std::unique_ptr<BulkPairCheck> check;
     std::optional<std::size_t> total;
@@ -98,6 +101,12 @@ int run_design(const DesignOptions& options) {
             targets = std::make_unique<TargetRecords>(
                 *reference, genome_targets(options.regions, options.regions_file), options.flank,
                 options.cover_target);
+            if (!options.snps.empty()) {
+                variants = std::make_unique<KnownVariantsFile>(
+                    options.snps, CommonVariantRule{options.min_af, options.af_tag});
+                targets->read_variants_from(*variants);
+                request.known_variants = true;
+            }
             request.targets = targets.get();
             total = targets->size();
             for (const std::string& clipped : targets->clipped_flanks())
@@ -202,6 +211,18 @@ void add_design_command(CLI::App& app, bool act) {
     design->add_option("--regions", o->regions_file,
                        "targets from a BED file (0-based, end exclusive; 4th column: name)");
     add_number(*design, kFlankChoice, o->flank);
+    design->add_option("--snps", o->snps,
+                       "genome mode: known variants, a bgzip-compressed VCF with its .tbi or "
+                       ".csi index, or a BCF; no primer keeps a common one under its last 5 "
+                       "bases at the 3' end");
+    design
+        ->add_option("--min-af", o->min_af,
+                     "a variant is common from this allele frequency on (the INFO tag, else "
+                     "the genotypes; neither: common)")
+        ->check(CLI::Range(0.0, 1.0))
+        ->capture_default_str();
+    design->add_option("--af-tag", o->af_tag, "the INFO tag of allele frequencies")
+        ->capture_default_str();
     design->add_flag("--cover-target", o->cover_target,
                      "option A per target: the flanks are the regions, so every amplicon "
                      "covers the target");

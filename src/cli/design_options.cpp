@@ -67,8 +67,8 @@ void validate(const DesignOptions& options) {
             usage_error(
                 "--genome reads its targets from the reference, not from FILE or --example");
         }
-    } else if (targets || options.flank > 0 || options.cover_target) {
-        usage_error("--region, --regions, --flank and --cover-target need --genome");
+    } else if (targets || options.flank > 0 || options.cover_target || !options.snps.empty()) {
+        usage_error("--region, --regions, --flank, --cover-target and --snps need --genome");
     }
     // The flanks are option A's regions.
     if (options.cover_target && options.flank < kShortestRegion) {

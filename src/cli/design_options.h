@@ -45,6 +45,10 @@ struct DesignOptions {
     std::string regions_file;
     std::size_t flank = 0;  // the defaults of numbers are the choices table's
     bool cover_target = false;
+    // Known variants under the targets.
+    std::string snps;
+    double min_af = 0.01;
+    std::string af_tag = "AF";
     std::string amplicons;
     // The check against a converted genome.
     std::string specificity;

@@ -63,6 +63,11 @@ nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
         row["assay"] = msp_form_name(pair.msp->form);
         row["set"] = pair.msp->set;
     }
+    if (pair.snps) {
+        row["snps_forward"] = pair.snps->forward;
+        row["snps_reverse"] = pair.snps->reverse;
+        row["snp_sites"] = pair.snps->sites;
+    }
     return row;
 }
 

@@ -18,7 +18,9 @@ namespace cytomarin::front {
 // filters ran, the most stable structures' ΔG at 37 °C (kcal/mol, two decimals; null when
 // there is none): hairpin_dg, dimer_dg, end_dimer_dg; with probes, the pair's probe as
 // ordered, the first base of its span and its Tm: probe, probe_start, probe_tm; in MSP
-// designs, which pair of a set it is (msp-m or msp-u) and the set's number: assay, set.
+// designs, which pair of a set it is (msp-m or msp-u) and the set's number: assay, set;
+// with known variants, the common ones under each primer and at the sites between them:
+// snps_forward, snps_reverse, snp_sites.
 nlohmann::ordered_json pair_row(std::size_t record, std::string_view header,
                                 const ReportedPair& pair);
 
@@ -28,6 +30,7 @@ struct RowColumns {
     bool structures = false;
     bool probe = false;
     bool msp = false;
+    bool snps = false;
 };
 
 }  // namespace cytomarin::front

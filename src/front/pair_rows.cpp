@@ -22,6 +22,7 @@ std::vector<std::string> column_names(RowColumns columns) {
     if (columns.structures) pair.structures = PairStructureEnergies{};
     if (columns.probe) pair.probe = Probe{};
     if (columns.msp) pair.msp = MspLabel{};
+    if (columns.snps) pair.snps = VariantCounts{};
     const nlohmann::ordered_json row = pair_row(1, "", pair);
     std::vector<std::string> names;
     for (const auto& field : row.items())

@@ -55,6 +55,17 @@ Surroundings TargetRecords::surroundings_of(const std::string& chrom, std::size_
             after.substr(0, kSurroundingBases)};
 }
 
+void TargetRecords::read_variants_from(KnownVariantsFile& variants) {
+    for (const GenomeTarget& target : targets_) {
+        if (variants.names(target.chrom)) continue;
+        throw ActionError(target.origin + ": " + variants.path() + " names no sequence '" +
+                          target.chrom +
+                          "' in its header or its index (does it name the reference's "
+                          "sequences otherwise, as '1' for 'chr1'?)");
+    }
+    variants_ = &variants;
+}
+
 std::optional<BatchRecord> TargetRecords::next() {
     if (next_ == targets_.size()) return std::nullopt;
     const GenomeTarget& target = targets_[next_++];
@@ -66,6 +77,7 @@ std::optional<BatchRecord> TargetRecords::next() {
     record.body = reference_.fetch(target.chrom, from, to);
     record.origin = GenomeOrigin{target.chrom, from};
     record.surroundings = surroundings_of(target.chrom, from, to, length);
+    if (variants_) record.variants = variants_->common_in(target.chrom, from, to);
     if (cover_target_) {
         const std::string_view body = record.body;
         const std::size_t left = target.start - from;

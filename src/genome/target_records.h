@@ -6,6 +6,7 @@
 
 #include "engine/setup/batch_records.h"
 #include "engine/targets/genome_target.h"
+#include "genome/known_variants_file.h"
 #include "genome/reference_genome.h"
 
 namespace cytomarin {
@@ -22,6 +23,11 @@ class TargetRecords : public RecordSource {
                   std::size_t flank, bool cover_target);
     std::optional<BatchRecord> next() override;
     std::size_t size() const { return targets_.size(); }
+    // Each record learns the common variants under it from `variants`, which must outlive
+    // the records. A target on a sequence the file does not name stops the action here,
+    // before anything is designed: the usual cause is a reference and a file that name
+    // their sequences differently ("chr1" and "1").
+    void read_variants_from(KnownVariantsFile& variants);
     // A sentence for each flank that a sequence's end cuts short, in target order: the
     // amplicons of such a target have less room than asked for.
     const std::vector<std::string>& clipped_flanks() const { return clipped_flanks_; }
@@ -35,6 +41,7 @@ class TargetRecords : public RecordSource {
     std::vector<GenomeTarget> targets_;
     std::size_t flank_;
     bool cover_target_;
+    KnownVariantsFile* variants_ = nullptr;
     std::size_t next_ = 0;
     std::vector<std::string> clipped_flanks_;
 };

@@ -450,7 +450,7 @@ TEST(DesignCli, ExplainTellsEachRecordsCountsBesideTheSameRows) {
     EXPECT_NE(
         explained.err.find(
             "explain: record 2 TWO, top strand, window 1, forward strict: "
-            "1896 considered, removed by no_site 0, removed_letter 0, "
+            "1896 considered, removed by no_site 0, removed_letter 0, known_variant 0, "
             "msp_sites 0, msp_non_cpg_c 0, runs 1896, context 0, hairpins 0, end3 0, tm_gap 0, "
             "self_complementary 0, 0 accepted\n"),
         std::string::npos)
@@ -607,7 +607,7 @@ TEST(DesignCli, MspWithoutCgSitesOrOnAPlantVariant) {
     EXPECT_NE(none.out.find("There is no MSP set with correct properties"), std::string::npos);
     EXPECT_NE(
         none.err.find("explain: record 1, top strand, window 1, forward strict: 2541 considered, "
-                      "removed by no_site 0, removed_letter 0, msp_sites 2541,"),
+                      "removed by no_site 0, removed_letter 0, known_variant 0, msp_sites 2541,"),
         std::string::npos)
         << none.err;
 

@@ -9,6 +9,7 @@
 #include "engine/candidates/primer_side.h"
 #include "engine/candidates/runs_filter.h"
 #include "engine/candidates/tm_gap.h"
+#include "engine/setup/known_variants.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/complement.h"
 #include "engine/structure/pairing_filters.h"
@@ -90,6 +91,12 @@ bool within_sequence(std::string_view line, const CandidateSite& site, const Sea
     return !spans_gap(rules.context.sequences.gaps, site.site_start - 1, line.size());
 }
 
+bool variant_free_end(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
+    const std::vector<bool>* mask = rules.context.common_variants;
+    return !mask || !variant_at_3_end(*mask, site.site_start - 1, line.size(),
+                                      rules.strand == PrimerSide::Forward);
+}
+
 bool end3_passes(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
     return end3_within(rules.limits, end3_count(site, line.size(), rules));
 }
@@ -108,6 +115,7 @@ bool runs_pass(std::string_view line, const CandidateSite& site, const SearchRul
 // rejects most candidates; without one it counts letters and comes last.
 bool accepts(std::string_view line, const CandidateSite& site, const SearchRules& rules) {
     if (!within_sequence(line, site, rules)) return false;
+    if (!variant_free_end(line, site, rules)) return false;
     const bool gap_is_cheap = rules.context.index != nullptr && rules.tm.reads_compositions();
     if (!end3_passes(line, site, rules)) return false;
     if (gap_is_cheap && !gap_passes(line, site, rules)) return false;
@@ -124,6 +132,7 @@ std::optional<CandidateRule> first_failed_rule(std::string_view line, const Cand
     using Test = bool (*)(std::string_view, const CandidateSite&, const SearchRules&);
     constexpr std::pair<CandidateRule, Test> kTests[] = {
         {CandidateRule::RemovedLetter, within_sequence},
+        {CandidateRule::KnownVariant, variant_free_end},
         {CandidateRule::Runs, runs_pass},
         {CandidateRule::Context, [](std::string_view, const CandidateSite& s,
                                     const SearchRules& r) { return context_passes(s, r); }},

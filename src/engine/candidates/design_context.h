@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/candidates/sequence_index.h"
 #include "engine/setup/bisulfite_conversion.h"
 #include "engine/setup/design_settings.h"
@@ -25,6 +27,9 @@ struct DesignContext {
     PairCheck* check = nullptr;
     // The converted strand `sequences` are on, for what the run tells of it.
     DesignStrand strand = DesignStrand::Top;
+    // Genome targets with known variants: which positions of the cleaned sequence lie
+    // under a common variant. None: no variants known.
+    const std::vector<bool>* common_variants = nullptr;
 };
 
 }  // namespace cytomarin

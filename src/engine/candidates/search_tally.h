@@ -11,6 +11,7 @@ namespace cytomarin {
 enum class CandidateRule : std::size_t {
     NoSite,         // its site is not found on the converted sequence
     RemovedLetter,  // its site spans a letter the cleaning removed
+    KnownVariant,   // a common variant lies under its last bases at the 3' end
     MspSites,       // MSP: too few CG sites, or none among the last three bases at the 3' end
     MspCytosines,   // MSP: too few converted cytosines outside CG sites
     Runs,           // runs and composition
@@ -20,7 +21,7 @@ enum class CandidateRule : std::size_t {
     TmGap,          // the two Tm of its site lie too close or too far apart
     SelfComplementary,
 };
-inline constexpr std::size_t kCandidateRuleCount = 10;
+inline constexpr std::size_t kCandidateRuleCount = 11;
 std::string_view rule_name(CandidateRule rule);
 
 // What one search tested: every stretch is either removed by a rule or accepted.

@@ -262,7 +262,8 @@ void design_records(const DesignRequest& request, Shown& shown, DesignResult& re
                              shown,
                              std::max<std::size_t>(1, request.jobs),
                              request.strands,
-                             request.check};
+                             request.check,
+                             request.known_variants};
     std::unique_ptr<BatchRecordReader> reader;
     if (!request.targets) {
         reader = request.records ? std::make_unique<BatchRecordReader>(*request.records)

@@ -56,6 +56,8 @@ struct DesignRequest {
     TextSource* records = nullptr;
     // Records made elsewhere (targets cut from a reference genome), instead of both.
     RecordSource* targets = nullptr;
+    // The targets carry the common variants under them: each pair counts those it meets.
+    bool known_variants = false;
     // Option A with each target's flanks as its regions, so that every amplicon covers
     // the whole target (records that know their flanks).
     bool cover_target = false;

@@ -1,7 +1,11 @@
 #include "engine/run/batch_run.h"
 
+#include <cctype>
 #include <string>
 #include <vector>
+
+#include "engine/setup/known_variants.h"
+#include "engine/setup/sequence_cleaning.h"
 
 namespace cytomarin {
 
@@ -14,8 +18,24 @@ BatchRecord on_bottom_strand(const BatchRecord& record) {
             DesignStrand::Bottom,
             record.origin,
             record.cover ? std::optional<CoverTarget>(record.cover->mirrored()) : std::nullopt,
-            record.surroundings.on_other_strand()};
+            record.surroundings.on_other_strand(),
+            mirrored(record.variants, record.body.size())};
 }
+
+// A record's kept bases on the strand designed, and which of them lie under a common
+// variant.
+struct VariantsOnStrand {
+    VariantsOnStrand() = default;
+    explicit VariantsOnStrand(const BatchRecord& record)
+        : mask(variant_mask(record.body, record.variants)) {
+        for (const std::size_t offset : kept_offsets(record.body)) {
+            bases.push_back(
+                static_cast<char>(std::toupper(static_cast<unsigned char>(record.body[offset]))));
+        }
+    }
+    std::string bases;
+    std::vector<bool> mask;
+};
 
 }  // namespace
 
@@ -30,12 +50,18 @@ void run_batch_records(const BatchContext& batch, RecordSource& records,
         all.strands = strands;
         all.origin = record.origin;
         for (const DesignStrand strand : strands) {
-            RecordOutput output = strand == DesignStrand::Top
-                                      ? design(number, record)
-                                      : design(number, on_bottom_strand(record));
+            const BatchRecord on_strand =
+                strand == DesignStrand::Top ? record : on_bottom_strand(record);
+            RecordOutput output = design(number, on_strand);
+            const VariantsOnStrand variants =
+                batch.count_variants ? VariantsOnStrand(on_strand) : VariantsOnStrand();
             for (ReportedPair& pair : output.reported) {
                 pair.strand = strand;
                 pair.location = locate_pair(pair.placement, strand, kept, origin);
+                if (batch.count_variants) {
+                    pair.snps = count_variants(pair.placement, variants.bases, variants.mask,
+                                               batch.variant);
+                }
             }
             all.header = std::move(output.header);
             for (auto& piece : output.pieces)

@@ -31,6 +31,8 @@ struct BatchContext {
     StrandChoice strands = StrandChoice::Top;
     // Checks every pair before it is reported; none: no check.
     PairCheck* check = nullptr;
+    // Known variants were looked up for the records: each pair counts those it meets.
+    bool count_variants = false;
 };
 
 // Designs every record with `design` on the batch's strands and writes the output in

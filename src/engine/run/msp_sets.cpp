@@ -10,6 +10,7 @@
 #include "engine/run/pair_check.h"
 #include "engine/run/pair_selection.h"
 #include "engine/run/primer_structures.h"
+#include "engine/setup/known_variants.h"
 #include "engine/setup/sequence_cleaning.h"
 #include "engine/structure/complement.h"
 #include "engine/structure/dot_plot.h"
@@ -127,6 +128,9 @@ class MspSearch {
     std::optional<CandidateRule> judge(std::size_t start, std::size_t length, Side side,
                                        SideCandidatesOfBothForms& found) {
         if (spans_gap(context_.sequences.gaps, start, length)) return CandidateRule::RemovedLetter;
+        if (context_.common_variants &&
+            variant_at_3_end(*context_.common_variants, start, length, side == Side::Forward))
+            return CandidateRule::KnownVariant;
         std::vector<std::size_t> sites = sites_in(templates_.cg_sites, start, start + length);
         if (auto rule = msp_rule(bases_, sites, start, length, side, context_.settings.msp))
             return rule;

@@ -162,8 +162,10 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
         const PreparedSequences sequences =
             prepare_sequences(std::move(*cleaned), variant, passes, record.surroundings);
         const SequenceIndex index(sequences);
-        const DesignContext context{variant,   batch.settings, conditions,
-                                    sequences, &index,         batch.check};
+        const std::vector<bool> variants = variant_mask(record.body, record.variants);
+        const DesignContext context{
+            variant, batch.settings, conditions,    sequences,
+            &index,  batch.check,    record.strand, record.variants.empty() ? nullptr : &variants};
         // A genome target designed to be covered brings its own regions: its flanks.
         const RegionBounds& b = record.cover ? covering_bounds(*record.cover) : bounds;
         const std::string forward_region =

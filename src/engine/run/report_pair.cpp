@@ -305,6 +305,7 @@ ReportedPair Report_pair(int number, const TPrimerPair& pair, RunOption option, 
                                                         context.conditions.nearest_neighbor))
                 : std::nullopt,
             pair_probe(at, tms, context),
+            std::nullopt,
             std::nullopt};
 }
 

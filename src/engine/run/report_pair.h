@@ -11,6 +11,7 @@
 #include "engine/run/probe_search.h"
 #include "engine/run/reports.h"
 #include "engine/run/run_kind.h"
+#include "engine/run/variant_counts.h"
 #include "engine/thermo/degenerate_tm.h"
 
 namespace cytomarin {
@@ -106,6 +107,8 @@ struct ReportedPair {
     std::optional<Probe> probe;
     // A pair of an MSP set.
     std::optional<MspLabel> msp;
+    // Genome mode with known variants: the common ones the pair meets.
+    std::optional<VariantCounts> snps;
 
     bool operator==(const ReportedPair&) const = default;
 };

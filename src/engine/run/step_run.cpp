@@ -179,8 +179,10 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         const PreparedSequences sequences =
             prepare_sequences(std::move(*cleaned), variant, passes, record.surroundings);
         const SequenceIndex index(sequences);
-        const DesignContext context{variant,   batch.settings, conditions,
-                                    sequences, &index,         batch.check};
+        const std::vector<bool> variants = variant_mask(record.body, record.variants);
+        const DesignContext context{
+            variant, batch.settings, conditions,    sequences,
+            &index,  batch.check,    record.strand, record.variants.empty() ? nullptr : &variants};
         const std::size_t length = sequences.converted_sequence.size();
         const std::size_t windows = window_count(length, RunMode::Batch);
         std::vector<Reports> searched(windows);

@@ -8,6 +8,7 @@
 
 #include "engine/setup/design_strand.h"
 #include "engine/setup/genome_origin.h"
+#include "engine/setup/known_variants.h"
 #include "engine/setup/search_regions.h"
 #include "engine/setup/sequence_surroundings.h"
 #include "engine/text/text_source.h"
@@ -26,6 +27,8 @@ struct BatchRecord {
     std::optional<CoverTarget> cover;
     // The reference's bases just around the body, on the body's strand.
     Surroundings surroundings;
+    // Genome targets with known variants: the common ones under the body, on its strand.
+    std::vector<KnownVariant> variants;
 
     bool operator==(const BatchRecord&) const = default;
 };

@@ -19,12 +19,20 @@ struct OneRecord : RecordSource {
 // On both strands every record is designed twice: as given, then as the bottom strand
 // reads it, with everything that depends on the direction turned round.
 TEST(BatchRun, TheBottomStrandSeesTheRecordTurnedRound) {
-    const BatchRecord given{">target chr1:11-20", "AACCGGTTAC",
-                            DesignStrand::Top,    GenomeOrigin{"chr1", 10},
-                            CoverTarget{2, 5, 3}, Surroundings{"TA", "CC"}};
-    const BatchRecord bottom{">target chr1:11-20", "GTAACCGGTT",
-                             DesignStrand::Bottom, GenomeOrigin{"chr1", 10},
-                             CoverTarget{3, 5, 2}, Surroundings{"GG", "TA"}};
+    const BatchRecord given{">target chr1:11-20",
+                            "AACCGGTTAC",
+                            DesignStrand::Top,
+                            GenomeOrigin{"chr1", 10},
+                            CoverTarget{2, 5, 3},
+                            Surroundings{"TA", "CC"},
+                            {KnownVariant{1, 1}, KnownVariant{7, 2}}};
+    const BatchRecord bottom{">target chr1:11-20",
+                             "GTAACCGGTT",
+                             DesignStrand::Bottom,
+                             GenomeOrigin{"chr1", 10},
+                             CoverTarget{3, 5, 2},
+                             Surroundings{"GG", "TA"},
+                             {KnownVariant{1, 2}, KnownVariant{8, 1}}};
 
     TDesignSettings settings;
     TReactionConditions conditions;
