@@ -51,6 +51,9 @@ class Pair(TypedDict, total=False):
     probe: str
     probe_start: int
     probe_tm: float
+    snps_forward: int
+    snps_reverse: int
+    snp_sites: int
 
 class Result:
     """What a design found for one sequence or one record."""
@@ -139,6 +142,9 @@ def design(
     assay: Assay = "bsp",
     msp_cpg: int = 1,
     msp_non_cpg_c: int = 3,
+    snps: Optional[str] = None,
+    min_af: float = 0.01,
+    af_tag: str = "AF",
 ) -> Union[Result, list[Result]]:
     """Design primer pairs: option A with `forward` and `reverse` (FROM, TO), option B
     with `step=True`, on the given strand, its reverse complement or both. Salt in mol/L, primer in mmol/L. A text with header lines (">")
@@ -155,8 +161,11 @@ def design(
     text read as a person typed it, where a ratio is first compared. `explain=True` fills
     each Result's `explain`: why its designs found the pairs they found. `assay="msp"`
     (mammal variants) designs sets of a methylated and an unmethylated pair over the same
-    CG sites: each pair's dict gains "assay" ("msp-m" or "msp-u") and "set". Raises ValueError
-    with the design's message when it fails."""
+    CG sites: each pair's dict gains "assay" ("msp-m" or "msp-u") and "set". `snps` (genome
+    mode: an indexed VCF or BCF) keeps common variants (from `min_af`, by the `af_tag` INFO
+    tag or the genotypes) away from the primers' last 5 bases at the 3' end; each pair's
+    dict gains "snps_forward", "snps_reverse" and "snp_sites". Raises ValueError with the
+    design's message when it fails."""
     ...
 
 def convert(text: str, variant: Variant = "plant-selective") -> Conversion:

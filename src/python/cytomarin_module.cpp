@@ -97,7 +97,8 @@ PYBIND11_MODULE(cytomarin, m) {
            std::pair<int, int> amplicon, std::pair<double, double> tm, double max_tm_difference,
            std::optional<double> max_hairpin_tm, std::optional<double> max_dimer_tm, bool probe,
            std::pair<int, int> probe_length, std::pair<double, double> probe_tm_gap, bool explain,
-           const std::string& assay, int msp_cpg, int msp_non_cpg_c) {
+           const std::string& assay, int msp_cpg, int msp_non_cpg_c,
+           std::optional<std::string> snps, double min_af, const std::string& af_tag) {
             const DesignArguments arguments{
                 text,
                 variant,
@@ -131,7 +132,9 @@ PYBIND11_MODULE(cytomarin, m) {
                       : std::nullopt,
                 explain,
                 assay,
-                MspRules{msp_cpg, msp_non_cpg_c}};
+                MspRules{msp_cpg, msp_non_cpg_c},
+                std::move(snps),
+                CommonVariantRule{min_af, af_tag}};
             GenomeTargets targets;
             DesignRequest request = design_request(arguments, targets);
             const std::unique_ptr<PairCheck> check = specificity_check(arguments);
@@ -173,6 +176,8 @@ PYBIND11_MODULE(cytomarin, m) {
             std::pair<double, double>(kProbeTmGapChoice.default_from, kProbeTmGapChoice.default_to),
         py::arg("explain") = false, py::arg("assay") = std::string(kAssayChoices.default_name()),
         number_keyword<int>(kMspCpgChoice), number_keyword<int>(kMspNonCpgCChoice),
+        py::arg("snps") = py::none(), py::arg("min_af") = CommonVariantRule{}.min_af,
+        py::arg("af_tag") = CommonVariantRule{}.af_tag,
         "Design primer pairs: a Result for one sequence, a list of "
         "Results for a multi-record text or for genome targets.");
 

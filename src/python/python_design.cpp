@@ -135,12 +135,15 @@ namespace {
 void read_genome_targets(const DesignArguments& arguments, GenomeTargets& genome) {
     const bool targets = !arguments.regions.empty() || arguments.regions_file;
     if (!arguments.genome) {
-        if (targets || arguments.flank > 0 || arguments.cover_target) {
-            throw py::value_error("regions, regions_file, flank and cover_target need genome");
+        if (targets || arguments.flank > 0 || arguments.cover_target || arguments.snps) {
+            throw py::value_error(
+                "regions, regions_file, flank, cover_target and snps need genome");
         }
         return;
     }
     if (!targets) throw py::value_error("genome needs targets: regions or regions_file");
+    if (arguments.common.min_af < 0 || arguments.common.min_af > 1)
+        throw py::value_error("min_af must lie between 0 and 1");
     // The flanks are option A's regions.
     if (arguments.cover_target && arguments.flank < kShortestRegion) {
         throw py::value_error("cover_target needs a flank of at least " +
@@ -152,6 +155,11 @@ void read_genome_targets(const DesignArguments& arguments, GenomeTargets& genome
         genome.reference = std::make_unique<ReferenceGenome>(*arguments.genome);
         genome.targets = std::make_unique<TargetRecords>(*genome.reference, std::move(wanted),
                                                          arguments.flank, arguments.cover_target);
+        if (arguments.snps) {
+            genome.variants =
+                std::make_unique<KnownVariantsFile>(*arguments.snps, arguments.common);
+            genome.targets->read_variants_from(*genome.variants);
+        }
     } catch (const ActionError& error) {
         throw py::value_error(error.what());
     }
@@ -175,6 +183,7 @@ DesignRequest design_request(const DesignArguments& arguments, GenomeTargets& ge
         throw py::value_error("genome mode reads its targets from the reference, not from text");
     }
     request.targets = genome.targets.get();
+    request.known_variants = genome.variants != nullptr;
     request.cover_target = arguments.cover_target;
     request.variant = variant;
     request.settings.length_choice = length_choice(arguments.max_length);

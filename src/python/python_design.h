@@ -10,6 +10,7 @@
 
 #include "engine/design.h"
 #include "engine/specificity/specificity_rules.h"
+#include "genome/known_variants_file.h"
 #include "genome/reference_genome.h"
 #include "genome/target_records.h"
 
@@ -70,11 +71,15 @@ struct DesignArguments {
     bool explain = false;
     std::string assay;
     MspRules msp;
+    // Genome mode: known variants, and which of them are common.
+    std::optional<std::string> snps;
+    CommonVariantRule common;
 };
 
 // The reference and the targets of genome mode, which the request reads while it runs.
 struct GenomeTargets {
     std::unique_ptr<ReferenceGenome> reference;
+    std::unique_ptr<KnownVariantsFile> variants;
     std::unique_ptr<TargetRecords> targets;
 };
 

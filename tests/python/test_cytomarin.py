@@ -411,3 +411,31 @@ def test_pool_refuses_pairs_without_a_place_on_a_reference():
         cytomarin.pool(pairs)
     with pytest.raises(ValueError, match="tails: give illumina"):
         cytomarin.pool(panel_pairs(), tails="nextera")
+
+
+def test_known_variants_give_the_rows_of_the_command_line(tmp_path):
+    chr1 = "".join(c for c in (DATA / "plant_like_1.txt").read_text() +
+                   (DATA / "plant_like_2.txt").read_text() if c in "ACGT")
+    (tmp_path / "ref.fa").write_text(f">chr1\n{chr1}\n")
+    variants = "".join(f"chr1\t{p}\t.\t{chr1[p - 1]}\t{'G' if chr1[p - 1] != 'G' else 'A'}"
+                       f"\t.\tPASS\tAF=0.{p % 3}\n" for p in range(150, 1100, 17))
+    (tmp_path / "v.vcf").write_text(
+        "##fileformat=VCFv4.2\n##contig=<ID=chr1>\n"
+        "##INFO=<ID=AF,Number=A,Type=Float,Description=\"AF\">\n"
+        "#CHROM\tPOS\tID\tREF\tALT\tQUAL\tFILTER\tINFO\n" + variants)
+    subprocess.run("bcftools view -Oz -o v.vcf.gz v.vcf && bcftools index -t v.vcf.gz",
+                   shell=True, cwd=tmp_path, check=True)
+    options = ["--genome", str(tmp_path / "ref.fa"), "--region", "chr1:101-1100", "--step",
+               "--variant", "mammal-selective", "--snps", str(tmp_path / "v.vcf.gz")]
+    rows = json.loads(subprocess.run([CLI, "design", "--quiet", "--format", "json", *options,
+                                      "--results-dir", str(tmp_path / "r")],
+                                     capture_output=True, text=True, check=True).stdout)
+    results = cytomarin.design(genome=str(tmp_path / "ref.fa"), regions=["chr1:101-1100"],
+                               step=True, variant="mammal-selective",
+                               snps=str(tmp_path / "v.vcf.gz"), quiet=True)
+    pairs = [pair for result in results for pair in result.pairs]
+    assert rows and [(p["forward"], p["snps_forward"], p["snps_reverse"], p["snp_sites"])
+                     for p in pairs] == [(r["forward"], r["snps_forward"], r["snps_reverse"],
+                                          r["snp_sites"]) for r in rows]
+    with pytest.raises(ValueError, match="snps need genome"):
+        cytomarin.design("ACGT" * 200, step=True, snps=str(tmp_path / "v.vcf.gz"))
