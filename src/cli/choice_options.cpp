@@ -20,12 +20,16 @@ CLI::Option* add_tails_option(CLI::App& command, std::string& value) {
                     "5' overhangs of the ordered oligos: illumina, none, or FWD,REV in "
                     "nucleotide letters")
         ->check(
-            [](const std::string& text) -> std::string {
-                if (read_adapter_tails(text)) return "";
-                return "give illumina, none, or FWD,REV in nucleotide letters, not '" + text + "'";
+            [](const std::string& text) {
+                return read_adapter_tails(text) ? std::string() : tails_fault(text);
             },
             "TAILS")
         ->capture_default_str();
+}
+
+CLI::Option* add_fill_option(CLI::App& command, std::string& value) {
+    return add_choice(command, "--fill", value, kFillChoices,
+                      "the order sheet's wells: rows (A1, A2, ...) or columns (A1, B1, ...)");
 }
 
 CLI::Validator bounds_of(const NumberChoice& choice) {

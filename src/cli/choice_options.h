@@ -27,6 +27,8 @@ CLI::Option* add_choice(CLI::App& command, const std::string& name, std::string&
 // The adapter tails of order sheets and pools: "illumina", "none" or "FWD,REV", checked
 // when read.
 CLI::Option* add_tails_option(CLI::App& command, std::string& value);
+// The order in which an order sheet fills a plate's wells.
+CLI::Option* add_fill_option(CLI::App& command, std::string& value);
 
 // The bounds of a number as a validator: a range, or "at least" when it has no top.
 CLI::Validator bounds_of(const NumberChoice& choice);

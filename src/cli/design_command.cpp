@@ -246,8 +246,7 @@ void add_design_command(CLI::App& app, bool act) {
                        "write a plate order sheet (CSV: Well Position,Name,Sequence) of every "
                        "reported pair's oligos to this file");
     add_tails_option(*design, o->tails);
-    add_choice(*design, "--fill", o->fill, kFillChoices,
-               "the order sheet's wells: rows (A1, A2, ...) or columns (A1, B1, ...)");
+    add_fill_option(*design, o->fill);
     design
         ->add_option("--first-record", o->first_record,
                      "number records from this one (rows, map files, page sections), so that "

@@ -101,8 +101,7 @@ void add_pool_command(CLI::App& app, bool act) {
     add_tails_option(*pool, o->tails);
     pool->add_option("--order", o->order,
                      "write a plate order sheet (CSV) of the pooled oligos to this file");
-    add_choice(*pool, "--fill", o->fill, kFillChoices,
-               "the order sheet's wells: rows (A1, A2, ...) or columns (A1, B1, ...)");
+    add_fill_option(*pool, o->fill);
     pool->add_option("--report", o->report,
                      "write the pool report to this file (default: standard error)");
     pool->add_option("--jobs", o->jobs, "threads judging dimers (default: the number of cores)")

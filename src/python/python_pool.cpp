@@ -52,8 +52,7 @@ front::PanelRows panel_rows(const py::list& pairs) {
 py::dict pool_pairs(const PoolArguments& arguments) {
     const auto tails = read_adapter_tails(arguments.tails);
     if (!tails) {
-        throw ActionError("tails: give illumina, none, or FWD,REV in nucleotide letters, not '" +
-                          arguments.tails + "'");
+        throw ActionError("tails: " + tails_fault(arguments.tails));
     }
     const NearestNeighborConditions reaction{arguments.monovalent, arguments.magnesium,
                                              arguments.dntp, arguments.oligo_nm};

@@ -32,4 +32,8 @@ std::optional<AdapterTails> read_adapter_tails(std::string_view text) {
     return AdapterTails{*forward, *reverse};
 }
 
+std::string tails_fault(std::string_view text) {
+    return "give illumina, none, or FWD,REV in nucleotide letters, not '" + std::string(text) + "'";
+}
+
 }  // namespace cytomarin

@@ -22,5 +22,7 @@ inline constexpr std::string_view kIlluminaReverseTail = "GTCTCGTGGGCTCGGAGATGTG
 // Tails as a person names them: "illumina", "none", or "FWD,REV" in nucleotide letters
 // (either may be empty; case is ignored). None when the text is none of these.
 std::optional<AdapterTails> read_adapter_tails(std::string_view text);
+// What is wrong with tails that cannot be read, in words.
+std::string tails_fault(std::string_view text);
 
 }  // namespace cytomarin
