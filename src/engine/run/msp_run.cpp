@@ -30,6 +30,16 @@ MspDesign design_msp(const DesignContext& context, RegionSpan forward, RegionSpa
     return design;
 }
 
+void collect_msp_designs(std::vector<MspDesign>& designs, bool explain,
+                         std::vector<ReportedPair>& pairs,
+                         std::vector<DesignExplanation>& explanations) {
+    for (MspDesign& design : designs) {
+        for (ReportedPair& pair : design.pairs)
+            pairs.push_back(std::move(pair));
+        if (explain) explanations.push_back(std::move(design.explanation));
+    }
+}
+
 std::vector<std::string> msp_check_notes(const std::vector<MspDesign>& designs,
                                          DesignStrand strand) {
     std::vector<std::string> notes;

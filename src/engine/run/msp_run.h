@@ -30,6 +30,12 @@ struct MspDesign {
 MspDesign design_msp(const DesignContext& context, RegionSpan forward, RegionSpan reverse,
                      std::size_t wanted, std::size_t window, Reports& reports);
 
+// A record's MSP designs handed on in order: their pairs, and their explanations when the
+// design explains itself.
+void collect_msp_designs(std::vector<MspDesign>& designs, bool explain,
+                         std::vector<ReportedPair>& pairs,
+                         std::vector<DesignExplanation>& explanations);
+
 // What a pair check said about a record's MSP designs, to be told beside the output: each
 // note once, and when no design found a set but a check turned some down, how many.
 std::vector<std::string> msp_check_notes(const std::vector<MspDesign>& designs,

@@ -131,11 +131,8 @@ RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
         for (std::size_t k = 1; k <= windows; ++k)
             designed.push_back(design_msp_window(context, k, RunMode::Single, reports));
         tell_notes(msp_check_notes(designed, context.strand), observer);
-        for (MspDesign& msp : designed) {
-            for (ReportedPair& pair : msp.pairs)
-                outcome.reported.push_back(std::move(pair));
-            if (context.settings.explain) outcome.explanations.push_back(msp.explanation);
-        }
+        collect_msp_designs(designed, context.settings.explain, outcome.reported,
+                            outcome.explanations);
         return outcome;
     }
     std::vector<Reports> searched(windows);
@@ -195,11 +192,8 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
                 r = Reports{};
             }
             keep_notes(msp_check_notes(designed, record.strand), output);
-            for (MspDesign& msp : designed) {
-                for (ReportedPair& pair : msp.pairs)
-                    output.reported.push_back(std::move(pair));
-                if (batch.settings.explain) output.explanations.push_back(msp.explanation);
-            }
+            collect_msp_designs(designed, batch.settings.explain, output.reported,
+                                output.explanations);
             return output;
         }
         std::vector<FirstPairs> designed;
