@@ -176,7 +176,10 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         const PreparedSequences sequences =
             prepare_sequences(std::move(*cleaned), variant, passes, record.surroundings);
         const SequenceIndex index(sequences);
-        const std::vector<bool> variants = variant_mask(record.body, record.variants);
+        // Most records have no variants: their bases are not walked again for none.
+        const std::vector<bool> variants = record.variants.empty()
+                                               ? std::vector<bool>()
+                                               : variant_mask(record.body, record.variants);
         const DesignContext context{
             variant, batch.settings, conditions,    sequences,
             &index,  batch.check,    record.strand, record.variants.empty() ? nullptr : &variants};
