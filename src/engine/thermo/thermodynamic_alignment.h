@@ -55,6 +55,12 @@ std::optional<SecondaryStructure> most_stable_dimer(std::string_view first, std:
                                                     const StructureConditions& conditions,
                                                     DimerReach reach);
 
+// What no form of two degenerate oligos goes below: a ΔG (kcal/mol) at or under that of
+// their most stable dimer, from one search however many forms they have; none when no two
+// of their bases may pair. A cheap first look before the forms are searched one by one.
+std::optional<double> dimer_dg_bound(std::string_view first, std::string_view second,
+                                     const StructureConditions& conditions, DimerReach reach);
+
 // The forms of a degenerate oligo a structure search reads: every form while there are at
 // most 64; beyond, the two forms that read every ambiguity letter as its G or C base, and
 // as its A or T base (for a converted primer: its fully methylated and unmethylated forms).

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "../test_support.h"
+#include "engine/thermo/degenerate_tm.h"
 #include "structure_references.h"
 
 namespace cytomarin {
@@ -111,6 +112,39 @@ TEST(ThermodynamicAlignment, ADegenerateOligoCountsByItsMostStableForm) {
     EXPECT_DOUBLE_EQ(degenerate->dg, best);
 }
 
+TEST(ThermodynamicAlignment, TheBoundIsExactForOneFormAndNeverAboveAnyForm) {
+    struct Case {
+        const char* first;
+        const char* second;
+        DimerReach reach;
+    };
+    const Case cases[] = {
+        {"TTYGGGATTYGTTTAGG", "CCTAAACGAATCCCGAA", DimerReach::Anywhere},
+        {"TTYGGGATTYGTTTAGG", "CCTAAACGAATCCCGAA", DimerReach::ThreePrimeEndOfFirst},
+        {"GTCTCGTGGGCTCGGAGATGTGTATAAGAGACAGRAATCRAACCTAAAC",
+         "TCGTCGGCAGCGTCAGATGTGTATAAGAGACAGGTTYGGTTTAGGTTYG", DimerReach::ThreePrimeEndOfFirst},
+        {"NNNNACGT", "ACGTNN", DimerReach::Anywhere},
+        {"GGGCGCGCCCATATATATAT", "ATATGGGCGCGCCC", DimerReach::ThreePrimeEndOfFirst},
+    };
+    for (const Case& c : cases) {
+        const auto bound = dimer_dg_bound(c.first, c.second, {}, c.reach);
+        ASSERT_TRUE(bound) << c.first;
+        double best = 0;
+        for (const auto& a : every_form(c.first)) {
+            for (const auto& b : every_form(c.second)) {
+                const auto found = most_stable_dimer(a, b, {}, c.reach);
+                if (!found) continue;
+                EXPECT_LE(*bound, found->dg + 1e-9) << a << " " << b;
+                best = std::min(best, found->dg);
+            }
+        }
+        if (form_count(c.first) == 1 && form_count(c.second) == 1) {
+            EXPECT_NEAR(*bound, best, 1e-9) << c.first;
+        }
+    }
+    EXPECT_FALSE(dimer_dg_bound("AAAA", "AAAA", {}, DimerReach::Anywhere));
+}
+
 TEST(ThermodynamicAlignment, FormsOfADegenerateOligo) {
     EXPECT_EQ(structure_forms("AYG"), (std::vector<std::string>{"ACG", "ATG"}));
     EXPECT_EQ(structure_forms("RN").size(), 8u);
@@ -148,6 +182,12 @@ TEST(ThermodynamicAlignment, FindsEveryDuplexTheReferenceFinds) {
             continue;
         }
         EXPECT_LE(found->dg, *r.dg + 0.3) << r.line;
+        // The search's own ΔG and the one summed again along its structure agree.
+        EXPECT_NEAR(*dimer_dg_bound(
+                        r.first, r.second, {r.reaction},
+                        r.mode == "END1" ? DimerReach::ThreePrimeEndOfFirst : DimerReach::Anywhere),
+                    found->dg, 1e-9)
+            << r.line;
         ++duplexes;
     }
     EXPECT_GE(duplexes, 690u);
