@@ -40,23 +40,30 @@ struct PoolInteraction {
 };
 
 // The conflicts of a panel's pairs, the dimers judged on `jobs` threads; and for pairs
-// that may share a pool, their most stable interaction, for the pool report.
+// that may share a pool, what their interactions may come to, for the pool report.
 class PanelConflicts {
   public:
     PanelConflicts(const std::vector<PoolPair>& pairs, const PoolRules& rules, std::size_t jobs);
 
     const PoolConflicts& conflicts() const { return conflicts_; }
-    // Of two pairs without a conflict; none when no two of their oligos pair at all.
-    std::optional<PoolInteraction> strongest(std::size_t a, std::size_t b) const;
     std::size_t dimer_evaluations() const { return evaluations_; }
+
+    // The `count` most stable interactions between pairs of a pool, one per two pairs (the
+    // most stable of their dimers), the most stable first and among equals in the order
+    // of `members`.
+    std::vector<PoolInteraction> most_stable_within(const std::vector<std::size_t>& members,
+                                                    std::size_t count) const;
 
   private:
     // Of two pairs a < b, in the upper triangle of the panel's table.
     std::size_t index(std::size_t a, std::size_t b) const;
 
-    std::size_t pairs_;
+    std::vector<PoolPair> pairs_;
+    PoolRules rules_;
     PoolConflicts conflicts_;
-    std::vector<std::optional<PoolInteraction>> strongest_;  // by (a, b), a < b
+    // Of two pairs without a conflict: a ΔG none of their dimers goes below (infinity when
+    // no two of their oligos pair), by (a, b) with a < b.
+    std::vector<double> least_dg_;
     std::size_t evaluations_ = 0;
 };
 

@@ -16,18 +16,8 @@ std::string oligo_name(const std::vector<std::string>& names, std::size_t pair, 
 void append_interactions(std::string& report, const std::vector<std::size_t>& members,
                          const std::vector<std::string>& names, const std::vector<PoolPair>& pairs,
                          const PanelConflicts& conflicts, const PoolRules& rules) {
-    std::vector<PoolInteraction> found;
-    for (std::size_t x = 0; x < members.size(); ++x) {
-        for (std::size_t y = x + 1; y < members.size(); ++y) {
-            if (auto interaction = conflicts.strongest(members[x], members[y]))
-                found.push_back(*interaction);
-        }
-    }
-    // The most stable first; among equals, the panel's order.
-    std::stable_sort(
-        found.begin(), found.end(),
-        [](const PoolInteraction& a, const PoolInteraction& b) { return a.dg < b.dg; });
-    if (found.size() > kShownInteractions) found.resize(kShownInteractions);
+    const std::vector<PoolInteraction> found =
+        conflicts.most_stable_within(members, kShownInteractions);
     for (const PoolInteraction& i : found) {
         report += "  " + format_fixed(i.dg, 2) +
                   " kcal/mol: " + oligo_name(names, i.first_pair, i.first_oligo) +
