@@ -7,6 +7,7 @@
 
 #include "cli/choice_options.h"
 #include "cli/commands.h"
+#include "cli/progress_line.h"
 #include "cli/thread_count.h"
 #include "engine/action_error.h"
 #include "engine/design/design_choices.h"
@@ -55,7 +56,13 @@ void run_pool(const PoolOptions& options) {
                                       {options.reaction.conditions(), options.dimer_temperature}},
                                      {options.pools, options.max_pool_size},
                                      jobs_or_cores(options.jobs)};
-    const front::PooledPanel pooled = front::pool_panel(rows, request);
+    std::optional<ProgressLine> progress;
+    const front::PooledPanel pooled =
+        front::pool_panel(rows, request, [&](std::size_t compared, std::size_t total) {
+            if (!progress) progress.emplace(stderr, total, "comparisons");
+            progress->update(compared);
+        });
+    progress.reset();  // the line ends before anything else is written
     if (!options.order.empty()) {
         write_file(options.order, front::pooled_order_sheet(rows, pooled.assignment, request.tails,
                                                             *kFillChoices.find(options.fill)));

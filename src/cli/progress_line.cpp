@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace cytomarin::cli {
 namespace {
@@ -21,9 +22,11 @@ std::string clock_time(double seconds) {
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::FILE* terminal, std::optional<std::size_t> total)
+ProgressLine::ProgressLine(std::FILE* terminal, std::optional<std::size_t> total,
+                           std::string things)
     : terminal_(terminal && ::isatty(::fileno(terminal)) ? terminal : nullptr),
       total_(total),
+      things_(std::move(things)),
       start_(Clock::now()),
       last_draw_(start_) {}
 
@@ -34,17 +37,18 @@ ProgressLine::~ProgressLine() {
     std::fflush(terminal_);
 }
 
-std::string ProgressLine::text(std::size_t done, std::optional<std::size_t> total, double seconds) {
+std::string ProgressLine::text(std::size_t done, std::optional<std::size_t> total, double seconds,
+                               const std::string& things) {
     const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
     char rate_text[32];
     std::snprintf(rate_text, sizeof rate_text, "%.1f", rate);
     if (!total || *total == 0) {
-        return std::to_string(done) + " records, " + rate_text + " records/s";
+        return std::to_string(done) + " " + things + ", " + rate_text + " " + things + "/s";
     }
     const std::size_t filled = std::min(kBarWidth, done * kBarWidth / *total);
     std::string line = "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') +
-                       "] " + std::to_string(done) + "/" + std::to_string(*total) + " records, " +
-                       rate_text + " records/s";
+                       "] " + std::to_string(done) + "/" + std::to_string(*total) + " " + things +
+                       ", " + rate_text + " " + things + "/s";
     if (rate > 0 && done < *total) {
         line += ", " + clock_time(static_cast<double>(*total - done) / rate) + " left";
     }
@@ -63,7 +67,7 @@ void ProgressLine::update(std::size_t done) {
 void ProgressLine::draw(std::size_t done) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     // Back to the line start and clear it, so that a shorter line leaves nothing behind.
-    std::fprintf(terminal_, "\r\x1b[K%s", text(done, total_, seconds).c_str());
+    std::fprintf(terminal_, "\r\x1b[K%s", text(done, total_, seconds, things_).c_str());
     std::fflush(terminal_);
     drawn_ = true;
 }

@@ -10,13 +10,14 @@ std::optional<std::size_t> pool_number(const PoolAssignment& assignment, std::si
 
 }  // namespace
 
-PooledPanel pool_panel(const PanelRows& rows, const PoolRequest& request) {
+PooledPanel pool_panel(const PanelRows& rows, const PoolRequest& request,
+                       const PoolProgress& progress) {
     std::vector<PoolPair> tailed = rows.pairs;
     for (PoolPair& pair : tailed) {
         pair.forward = request.tails.forward + pair.forward;
         pair.reverse = request.tails.reverse + pair.reverse;
     }
-    const PanelConflicts conflicts(tailed, request.rules, request.jobs);
+    const PanelConflicts conflicts(tailed, request.rules, request.jobs, progress);
     PooledPanel pooled;
     pooled.assignment = assign_pools(conflicts.conflicts(), request.limits);
     pooled.figures = {assign_pools_first_fit(conflicts.conflicts(), request.limits).pools,

@@ -28,7 +28,9 @@ struct PooledPanel {
     std::string report;
 };
 
-PooledPanel pool_panel(const PanelRows& rows, const PoolRequest& request);
+// Pools a panel; `progress` hears how far judging its dimers has come.
+PooledPanel pool_panel(const PanelRows& rows, const PoolRequest& request,
+                       const PoolProgress& progress = {});
 
 // The rows with a `pool` column (1-based; empty for a pair no pool took), and the order
 // sheet of the pooled oligos.

@@ -1,6 +1,7 @@
 #include "engine/panel/pool_conflicts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <limits>
 #include <thread>
@@ -100,7 +101,7 @@ const std::string& pool_oligo(const PoolPair& pair, int oligo) {
 }
 
 PanelConflicts::PanelConflicts(const std::vector<PoolPair>& pairs, const PoolRules& rules,
-                               std::size_t jobs)
+                               std::size_t jobs, const PoolProgress& progress)
     : pairs_(pairs),
       rules_(rules),
       conflicts_(pairs.size()),
@@ -113,9 +114,13 @@ PanelConflicts::PanelConflicts(const std::vector<PoolPair>& pairs, const PoolRul
     std::vector<std::size_t> evaluations(jobs, 0);
     // An oligo a dimer search refuses stops the whole panel, after every thread has ended.
     std::vector<std::exception_ptr> failures(jobs);
+    const std::size_t total = n * (n - 1) / 2;
+    std::atomic<std::size_t> compared{0};
     const auto work = [&](std::size_t t) {
         try {
             for (std::size_t a = t; a < n; a += jobs) {
+                // The calling thread tells how far all have come, after each of its rows.
+                if (t == 0 && progress) progress(compared.load(), total);
                 for (std::size_t b = a + 1; b < n; ++b) {
                     if (too_close(pairs[a], pairs[b], rules.min_distance)) {
                         conflict[index(a, b)] = 1;
@@ -129,6 +134,7 @@ PanelConflicts::PanelConflicts(const std::vector<PoolPair>& pairs, const PoolRul
                         least_dg_[index(a, b)] = judged.least_dg;
                     }
                 }
+                compared += n - 1 - a;
             }
         } catch (...) {
             failures[t] = std::current_exception();
@@ -140,6 +146,7 @@ PanelConflicts::PanelConflicts(const std::vector<PoolPair>& pairs, const PoolRul
     work(0);
     for (std::thread& thread : threads)
         thread.join();
+    if (progress) progress(compared.load(), total);
     for (const std::exception_ptr& failure : failures) {
         if (failure) std::rethrow_exception(failure);
     }

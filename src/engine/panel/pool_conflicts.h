@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,11 +40,16 @@ struct PoolInteraction {
     double dg = 0;
 };
 
+// How far judging a panel has come: two pairs compared so far, of all there are. Called on
+// the thread that judges the panel.
+using PoolProgress = std::function<void(std::size_t compared, std::size_t total)>;
+
 // The conflicts of a panel's pairs, the dimers judged on `jobs` threads; and for pairs
 // that may share a pool, what their interactions may come to, for the pool report.
 class PanelConflicts {
   public:
-    PanelConflicts(const std::vector<PoolPair>& pairs, const PoolRules& rules, std::size_t jobs);
+    PanelConflicts(const std::vector<PoolPair>& pairs, const PoolRules& rules, std::size_t jobs,
+                   const PoolProgress& progress = {});
 
     const PoolConflicts& conflicts() const { return conflicts_; }
     std::size_t dimer_evaluations() const { return evaluations_; }
