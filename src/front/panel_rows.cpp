@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <map>
+#include <optional>
 
 #include "engine/action_error.h"
 #include "engine/panel/order_sheet.h"
@@ -28,6 +29,16 @@ std::size_t whole_number(const std::string& text, const std::string& where) {
 }
 
 }  // namespace
+
+std::string panel_pair_name(const std::string& header, const std::string& strand, int block,
+                            const std::string& assay, int set) {
+    std::optional<MspLabel> label;
+    if (!assay.empty()) {
+        label = MspLabel{assay == "msp-u" ? MspForm::Unmethylated : MspForm::Methylated, set, {}};
+    }
+    return pair_stem(">" + header, strand == "-" ? DesignStrand::Bottom : DesignStrand::Top, block,
+                     label);
+}
 
 PanelRows read_panel_rows(std::istream& in, const std::string& source) {
     PanelRows rows;
@@ -72,17 +83,11 @@ PanelRows read_panel_rows(std::istream& in, const std::string& source) {
                       whole_number(field("genome_end"), where), field("forward"), field("reverse")};
         if (pair.forward.empty() || pair.reverse.empty())
             throw ActionError(where + "a primer is missing");
-        std::optional<MspLabel> label;
-        if (msp && !field("assay").empty()) {
-            label =
-                MspLabel{field("assay") == "msp-u" ? MspForm::Unmethylated : MspForm::Methylated,
-                         static_cast<int>(whole_number(field("set"), where)),
-                         {}};
-        }
-        rows.names.push_back(
-            pair_stem(">" + field("header"),
-                      field("strand") == "-" ? DesignStrand::Bottom : DesignStrand::Top,
-                      static_cast<int>(whole_number(field("block"), where)), label));
+        const bool msp_pair = msp && !field("assay").empty();
+        rows.names.push_back(panel_pair_name(
+            field("header"), field("strand"), static_cast<int>(whole_number(field("block"), where)),
+            msp_pair ? field("assay") : "",
+            msp_pair ? static_cast<int>(whole_number(field("set"), where)) : 0));
         rows.pairs.push_back(std::move(pair));
         rows.lines.push_back(line);
     }

@@ -1,9 +1,8 @@
 #include "python/python_pool.h"
 
 #include "engine/action_error.h"
-#include "engine/design/design_choices.h"
-#include "engine/panel/order_sheet.h"
 #include "front/panel_pools.h"
+#include "front/panel_rows.h"
 
 namespace py = pybind11;
 
@@ -27,18 +26,11 @@ front::PanelRows panel_rows(const py::list& pairs) {
                               "no place on a reference (chrom is None): pooling needs pairs "
                               "designed in genome mode");
         }
-        std::optional<MspLabel> msp;
-        if (pair.contains("assay") && !pair["assay"].is_none()) {
-            msp = MspLabel{py::cast<std::string>(pair["assay"]) == "msp-u" ? MspForm::Unmethylated
-                                                                           : MspForm::Methylated,
-                           py::cast<int>(field("set")),
-                           {}};
-        }
-        rows.names.push_back(pair_stem(">" + py::cast<std::string>(field("header")),
-                                       py::cast<std::string>(field("strand")) == "-"
-                                           ? DesignStrand::Bottom
-                                           : DesignStrand::Top,
-                                       py::cast<int>(field("block")), msp));
+        const bool msp = pair.contains("assay") && !pair["assay"].is_none();
+        rows.names.push_back(front::panel_pair_name(
+            py::cast<std::string>(field("header")), py::cast<std::string>(field("strand")),
+            py::cast<int>(field("block")), msp ? py::cast<std::string>(pair["assay"]) : "",
+            msp ? py::cast<int>(field("set")) : 0));
         rows.pairs.push_back(
             {py::cast<std::string>(field("chrom")), py::cast<std::size_t>(field("genome_start")),
              py::cast<std::size_t>(field("genome_end")), py::cast<std::string>(field("forward")),
