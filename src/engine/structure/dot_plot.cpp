@@ -119,6 +119,31 @@ std::string_view reference_strand(std::string_view s1, std::string_view s2) {
     return s2.size() < s1.size() ? s2 : s1;
 }
 
+// The points of a strand paired letter for letter: 3 for each G or C, 2 for each A or T.
+int most_points(std::string_view strand) {
+    int points = 0;
+    for (const char c : strand) {
+        switch (upper_letter(c)) {
+            case 'G':
+            case 'C':
+                points += 3;
+                break;
+            case 'A':
+            case 'T':
+                points += 2;
+                break;
+            default:
+                break;
+        }
+    }
+    return points;
+}
+
+// The percentage of the most points gained.
+double ratio_of(int gained_points, int max_points) {
+    return (max_points != 0 && gained_points != 0) ? double(gained_points) / max_points * 100 : 0.0;
+}
+
 std::array<std::string, 3> draw_register(std::string_view s1, std::string_view s2, std::size_t k) {
     const Placement p = placement(s1.size(), k);
     std::array<std::string, 3> rows;
@@ -141,23 +166,8 @@ std::array<std::string, 3> draw_register(std::string_view s1, std::string_view s
 }  // namespace
 
 TPairingRatio Pairing_ratio(std::string_view reference_strand, int gained_points) {
-    int max_points = 0;
-    for (const char c : reference_strand) {
-        switch (upper_letter(c)) {
-            case 'G':
-            case 'C':
-                max_points += 3;
-                break;
-            case 'A':
-            case 'T':
-                max_points += 2;
-                break;
-            default:
-                break;
-        }
-    }
-    const double ratio =
-        (max_points != 0 && gained_points != 0) ? double(gained_points) / max_points * 100 : 0.0;
+    const int max_points = most_points(reference_strand);
+    const double ratio = ratio_of(gained_points, max_points);
     TPairingRatio result;
     result.max_points = format_fixed(max_points, 2);
     result.best_points = format_fixed(gained_points, 2);
@@ -187,8 +197,10 @@ TDotPlotResult dot_plot(std::string_view s1, std::string_view s2) {
     return result;
 }
 
+// The filters try thousands of candidates: only the number, none of the report's texts.
 double pairing_ratio_value(std::string_view s1, std::string_view s2) {
-    return Pairing_ratio(reference_strand(s1, s2), best_points_of(s1, s2)).ratio;
+    const double ratio = ratio_of(best_points_of(s1, s2), most_points(reference_strand(s1, s2)));
+    return round_through_fixed(ratio, 2);
 }
 
 }  // namespace cytomarin
