@@ -51,6 +51,11 @@ constexpr std::uint8_t kCytosine = 1;
 constexpr std::uint8_t kDependentPlant = 2;
 constexpr std::uint8_t kDependentMammal = 4;
 
+// Which table of counts holds a model's, a selectivity's and a direction's.
+std::size_t table_of(bool plant, bool selective, std::ptrdiff_t direction) {
+    return (plant ? 4u : 0u) + (selective ? 2u : 0u) + (direction > 0 ? 1u : 0u);
+}
+
 }  // namespace
 
 CytosineClasses::CytosineClasses(std::string_view sequence, std::string_view after)
@@ -64,12 +69,23 @@ CytosineClasses::CytosineClasses(std::string_view sequence, std::string_view aft
         if (methylation_dependent(t, at, true)) classes_[i] |= kDependentPlant;
         if (methylation_dependent(t, at, false)) classes_[i] |= kDependentMammal;
     }
+    for (const bool plant : {false, true}) {
+        for (const bool selective : {false, true}) {
+            for (const std::ptrdiff_t direction : {-1, +1}) {
+                auto& table = counts_[table_of(plant, selective, direction)];
+                table.resize(sequence.size());
+                for (std::size_t i = 0; i < sequence.size(); ++i) {
+                    table[i] = static_cast<std::uint8_t>(
+                        count(static_cast<std::ptrdiff_t>(i), direction, plant, selective));
+                }
+            }
+        }
+    }
 }
 
-int CytosineClasses::count(std::ptrdiff_t terminal, std::ptrdiff_t direction,
-                           TDesignVariant variant) const {
-    const std::uint8_t dependent = is_plant(variant) ? kDependentPlant : kDependentMammal;
-    const bool selective = is_selective(variant);
+int CytosineClasses::count(std::ptrdiff_t terminal, std::ptrdiff_t direction, bool plant,
+                           bool selective) const {
+    const std::uint8_t dependent = plant ? kDependentPlant : kDependentMammal;
     const auto class_at = [&](std::ptrdiff_t i) -> std::uint8_t {
         return i >= 0 && i < std::ptrdiff_t(classes_.size()) ? classes_[i] : 0;
     };
@@ -83,17 +99,26 @@ int CytosineClasses::count(std::ptrdiff_t terminal, std::ptrdiff_t direction,
     return n;
 }
 
+int CytosineClasses::counted(std::ptrdiff_t terminal, std::ptrdiff_t direction,
+                             TDesignVariant variant) const {
+    const bool plant = is_plant(variant);
+    const bool selective = is_selective(variant);
+    if (terminal < 0 || terminal >= std::ptrdiff_t(classes_.size()))
+        return count(terminal, direction, plant, selective);
+    return counts_[table_of(plant, selective, direction)][static_cast<std::size_t>(terminal)];
+}
+
 // The forward count reads only the site and the context bases after it, which is what
 // the classes of the whole sequence read there too.
 int CytosineClasses::end3_forw(std::size_t site_start, std::size_t length,
                                TDesignVariant variant) const {
-    return count(std::ptrdiff_t(site_start + length) - 2, -1, variant);
+    return counted(std::ptrdiff_t(site_start + length) - 2, -1, variant);
 }
 
 // The complement's G stands for the sequence's C and its C for the sequence's G, and its
 // first positions read only inside the site.
 int CytosineClasses::end3_rev(std::size_t site_start, TDesignVariant variant) const {
-    return count(std::ptrdiff_t(site_start) - 1, +1, variant);
+    return counted(std::ptrdiff_t(site_start) - 1, +1, variant);
 }
 
 int End3_forw(std::size_t site_start, std::size_t length, const PreparedSequences& sequences,

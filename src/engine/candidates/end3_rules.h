@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -36,9 +37,14 @@ class CytosineClasses {
     int end3_rev(std::size_t site_start, TDesignVariant variant) const;
 
   private:
-    int count(std::ptrdiff_t terminal, std::ptrdiff_t direction, TDesignVariant variant) const;
+    int count(std::ptrdiff_t terminal, std::ptrdiff_t direction, bool plant, bool selective) const;
+    // The count a terminal position gives, looked up where it lies in the sequence.
+    int counted(std::ptrdiff_t terminal, std::ptrdiff_t direction, TDesignVariant variant) const;
 
     std::vector<std::uint8_t> classes_;  // by position: see the .cpp
+    // Every count for each position, by model (plant or mammal), selectivity and
+    // direction: a search asks for one at nearly every candidate site.
+    std::array<std::vector<std::uint8_t>, 8> counts_;
 };
 
 }  // namespace cytomarin
