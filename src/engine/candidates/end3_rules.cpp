@@ -51,15 +51,11 @@ constexpr std::uint8_t kCytosine = 1;
 constexpr std::uint8_t kDependentPlant = 2;
 constexpr std::uint8_t kDependentMammal = 4;
 
-// Which table of counts holds a model's, a selectivity's and a direction's.
-std::size_t table_of(bool plant, bool selective, std::ptrdiff_t direction) {
-    return (plant ? 4u : 0u) + (selective ? 2u : 0u) + (direction > 0 ? 1u : 0u);
-}
-
 }  // namespace
 
-CytosineClasses::CytosineClasses(std::string_view sequence, std::string_view after)
-    : classes_(sequence.size(), 0) {
+CytosineClasses::CytosineClasses(std::string_view sequence, std::string_view after,
+                                 TDesignVariant variant)
+    : classes_(sequence.size(), 0), variant_(variant) {
     const std::string reading = std::string(sequence).append(after.substr(0, kSurroundingBases));
     const TemplateReading t{reading, 'C', 'G'};
     for (std::size_t i = 0; i < sequence.size(); ++i) {
@@ -69,16 +65,14 @@ CytosineClasses::CytosineClasses(std::string_view sequence, std::string_view aft
         if (methylation_dependent(t, at, true)) classes_[i] |= kDependentPlant;
         if (methylation_dependent(t, at, false)) classes_[i] |= kDependentMammal;
     }
-    for (const bool plant : {false, true}) {
-        for (const bool selective : {false, true}) {
-            for (const std::ptrdiff_t direction : {-1, +1}) {
-                auto& table = counts_[table_of(plant, selective, direction)];
-                table.resize(sequence.size());
-                for (std::size_t i = 0; i < sequence.size(); ++i) {
-                    table[i] = static_cast<std::uint8_t>(
-                        count(static_cast<std::ptrdiff_t>(i), direction, plant, selective));
-                }
-            }
+    const bool plant = is_plant(variant);
+    const bool selective = is_selective(variant);
+    for (const std::ptrdiff_t direction : {-1, +1}) {
+        auto& table = counts_[direction > 0 ? 1 : 0];
+        table.resize(sequence.size());
+        for (std::size_t i = 0; i < sequence.size(); ++i) {
+            table[i] = static_cast<std::uint8_t>(
+                count(static_cast<std::ptrdiff_t>(i), direction, plant, selective));
         }
     }
 }
@@ -101,11 +95,9 @@ int CytosineClasses::count(std::ptrdiff_t terminal, std::ptrdiff_t direction, bo
 
 int CytosineClasses::counted(std::ptrdiff_t terminal, std::ptrdiff_t direction,
                              TDesignVariant variant) const {
-    const bool plant = is_plant(variant);
-    const bool selective = is_selective(variant);
-    if (terminal < 0 || terminal >= std::ptrdiff_t(classes_.size()))
-        return count(terminal, direction, plant, selective);
-    return counts_[table_of(plant, selective, direction)][static_cast<std::size_t>(terminal)];
+    if (variant != variant_ || terminal < 0 || terminal >= std::ptrdiff_t(classes_.size()))
+        return count(terminal, direction, is_plant(variant), is_selective(variant));
+    return counts_[direction > 0 ? 1 : 0][static_cast<std::size_t>(terminal)];
 }
 
 // The forward count reads only the site and the context bases after it, which is what

@@ -28,8 +28,9 @@ int End3_rev(std::string_view complemented_site, TDesignVariant variant);
 // counts are those of End3_forw (on this sequence) and End3_rev (on its complement).
 class CytosineClasses {
   public:
-    // `after`: the bases that follow the sequence where it is a stretch of a genome.
-    explicit CytosineClasses(std::string_view sequence, std::string_view after = {});
+    // `after`: the bases that follow the sequence where it is a stretch of a genome. The
+    // counts of `variant` are looked up; any other variant's are counted when asked.
+    CytosineClasses(std::string_view sequence, std::string_view after, TDesignVariant variant);
 
     // End3_forw for a site of `length` letters (5 or more) at `site_start` (1-based).
     int end3_forw(std::size_t site_start, std::size_t length, TDesignVariant variant) const;
@@ -42,9 +43,10 @@ class CytosineClasses {
     int counted(std::ptrdiff_t terminal, std::ptrdiff_t direction, TDesignVariant variant) const;
 
     std::vector<std::uint8_t> classes_;  // by position: see the .cpp
-    // Every count for each position, by model (plant or mammal), selectivity and
-    // direction: a search asks for one at nearly every candidate site.
-    std::array<std::vector<std::uint8_t>, 8> counts_;
+    // The variant's count for each position, either way along the sequence (towards its
+    // start, towards its end): a search asks for one at nearly every candidate site.
+    TDesignVariant variant_;
+    std::array<std::vector<std::uint8_t>, 2> counts_;
 };
 
 }  // namespace cytomarin

@@ -100,7 +100,7 @@ void append_run_heading(TDesignVariant variant, Reports& reports) {
 RunOutcome run_region_single(const DesignContext& unindexed, std::string_view forward_region,
                              std::string_view reverse_region, const RegionBounds& bounds,
                              Reports& reports, RunObserver& observer) {
-    const SequenceIndex index(unindexed.sequences);
+    const SequenceIndex index(unindexed.sequences, unindexed.variant);
     DesignContext context = unindexed;
     context.index = &index;
     RunOutcome outcome;
@@ -161,7 +161,7 @@ void run_region_batch(const BatchContext& batch, RecordSource& records,
         const std::size_t passes = cleaned->sequence.size();
         const PreparedSequences sequences =
             prepare_sequences(std::move(*cleaned), variant, passes, record.surroundings);
-        const SequenceIndex index(sequences);
+        const SequenceIndex index(sequences, variant);
         // Most records have no variants: their bases are not walked again for none.
         const std::vector<bool> variants = record.variants.empty()
                                                ? std::vector<bool>()

@@ -109,7 +109,7 @@ WindowRegions window_regions(std::string_view converted, std::size_t k, RunMode 
 
 RunOutcome run_step_single(const DesignContext& unindexed, Reports& reports,
                            RunObserver& observer) {
-    const SequenceIndex index(unindexed.sequences);
+    const SequenceIndex index(unindexed.sequences, unindexed.variant);
     DesignContext context = unindexed;
     context.index = &index;
     RunOutcome outcome;
@@ -175,7 +175,7 @@ void run_step_batch(const BatchContext& batch, RecordSource& records) {
         const std::size_t passes = cleaned->sequence.size();
         const PreparedSequences sequences =
             prepare_sequences(std::move(*cleaned), variant, passes, record.surroundings);
-        const SequenceIndex index(sequences);
+        const SequenceIndex index(sequences, variant);
         // Most records have no variants: their bases are not walked again for none.
         const std::vector<bool> variants = record.variants.empty()
                                                ? std::vector<bool>()

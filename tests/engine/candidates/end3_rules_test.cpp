@@ -51,7 +51,7 @@ TEST(End3Forw, CountsCytosinesAmongTheLastTemplatePositions) {
             << c.site_end << " then " << c.following;
         const CytosineClasses classes(
             is_selective(c.variant) ? g.cleaned_sequence : g.modified_sequence,
-            g.surroundings.after);
+            g.surroundings.after, c.variant);
         EXPECT_EQ(classes.end3_forw(prefix.size() + 1, site.size(), c.variant), c.count)
             << c.site_end << " then " << c.following;
     }
@@ -87,9 +87,10 @@ TEST(CytosineClasses, LookUpsGiveTheCountsOfTheRules) {
         const std::string cleaned = testing::random_text(rng, "ACGT", 200);
         for (const auto variant : kAllVariants) {
             const PreparedSequences s = prepare_sequences(cleaned, variant, cleaned.size());
-            const CytosineClasses on_cleaned(s.cleaned_sequence);
-            const CytosineClasses forward(is_selective(variant) ? s.cleaned_sequence
-                                                                : s.modified_sequence);
+            // Made for one variant, asked for all: the others are counted, not looked up.
+            const CytosineClasses on_cleaned(s.cleaned_sequence, {}, V::PlantSelective);
+            const CytosineClasses forward(
+                is_selective(variant) ? s.cleaned_sequence : s.modified_sequence, {}, variant);
             for (std::size_t start = 1; start + 20 <= cleaned.size() + 1; start += 3) {
                 for (const std::size_t length : {20u, 27u, 40u}) {
                     if (start + length > cleaned.size() + 1) continue;
