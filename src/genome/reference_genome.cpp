@@ -53,6 +53,15 @@ std::string why_unreadable(const std::filesystem::path& path, int error) {
            "beside it or a folder where one can be written";
 }
 
+// Whether a file beside the reference is there and was last written before it.
+bool older_than(const std::filesystem::path& file, const std::filesystem::path& reference) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error) return false;
+    const auto reference_written = std::filesystem::last_write_time(reference, error);
+    return !error && written < reference_written;
+}
+
 }  // namespace
 
 struct ReferenceGenome::Index {
@@ -68,6 +77,17 @@ ReferenceGenome::ReferenceGenome(const std::filesystem::path& path)
     const std::filesystem::path fai = path.string() + ".fai";
     const std::filesystem::path gzi = path.string() + ".gzi";
     std::error_code ignored;
+    // An index older than its reference was made for an earlier file of that name (a
+    // reference written again in place): read through it, the sequences would come out
+    // cut short or shifted. It is made again, as a missing one is.
+    for (const auto& made : {fai, gzi}) {
+        if (older_than(made, path) && !std::filesystem::remove(made, ignored)) {
+            throw ActionError("cannot read the reference '" + path.string() + "': its index '" +
+                              made.string() +
+                              "' is older than the reference and cannot be made again "
+                              "there; remove it or index the reference again");
+        }
+    }
     const bool indexed = std::filesystem::exists(fai, ignored);
     const bool gzi_there = std::filesystem::exists(gzi, ignored);
     errno = 0;

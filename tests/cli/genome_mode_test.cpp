@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -268,6 +269,26 @@ TEST(GenomeReference, FaultsOfLayoutAreToldEveryTime) {
                 EXPECT_NE(outcome.err.find(c.message), std::string::npos) << outcome.err;
             }
         }
+    }
+    fs::remove_all(dir);
+}
+
+// A reference written again in place is read as it now is, not through the index made for
+// the file before it.
+TEST(GenomeReference, AReferenceWrittenAgainIsIndexedAgain) {
+    const fs::path dir = cytomarin::testing::fresh_directory("reference_again");
+    const std::string before = ">chr1\nACGTACGTAC\nACGTACGTAC\n";
+    const std::string after = ">chr1\nTTTTTTTTTTTT\nTTTTTTTTTTTT\nTTTTTTTTTTTT\n>chr2\nACGT\n";
+    for (const auto write : {write_plain, write_bgzip}) {
+        const fs::path reference = write(dir, before);
+        EXPECT_EQ(cytomarin::ReferenceGenome(reference).length("chr1"), 20u);
+        write(dir, after);
+        // Written again a little later than its index, as a rerun of a generator leaves it.
+        fs::last_write_time(
+            reference, fs::last_write_time(reference.string() + ".fai") + std::chrono::seconds(2));
+        const cytomarin::ReferenceGenome again(reference);
+        EXPECT_EQ(again.length("chr1"), 36u) << reference;
+        EXPECT_EQ(again.fetch("chr2", 0, 4), "ACGT") << reference;
     }
     fs::remove_all(dir);
 }
