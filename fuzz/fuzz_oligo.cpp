@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1 || size > 300) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const double concentrations[] = {0.1868, 0.05, 0, -1, 1e-300, 1e300};
-    const TReactionConditions conditions{static_cast<TTmFormula>(data[0] % 5),
-                                         concentrations[(data[0] >> 3) % 6],
-                                         concentrations[(data[0] >> 5) % 6], true};
+    const TReactionConditions conditions{
+        static_cast<TTmFormula>(data[0] % 5), concentrations[(data[0] >> 3) % 6],
+        concentrations[(data[0] >> 5) % 6], true, NearestNeighborConditions{}};
     TmCalculator calculator(conditions);
     if (tm_or_error([&] { return Tm_by_formula(text, conditions); }) !=
         tm_or_error([&] { return calculator(text); })) {
