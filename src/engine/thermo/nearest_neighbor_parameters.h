@@ -15,6 +15,11 @@ inline constexpr Increment operator+(Increment one, Increment other) {
     return {one.enthalpy + other.enthalpy, one.entropy + other.entropy};
 }
 
+// The free energy (kcal/mol) of an increment at a temperature (K).
+inline constexpr double free_energy(Increment x, double kelvin) {
+    return x.enthalpy - kelvin * x.entropy / 1000.0;
+}
+
 // A base as an index: A, C, G, T.
 enum Base { kA = 0, kC = 1, kG = 2, kT = 3 };
 

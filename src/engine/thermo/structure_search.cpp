@@ -10,6 +10,7 @@
 namespace cytomarin {
 namespace {
 
+using nn::free_energy;
 using nn::Increment;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -36,10 +37,6 @@ bool pairs(int a, int b) {
 
 Increment at_penalty(int base) {
     return base == nn::kA || base == nn::kT ? nn::kTerminalATPenalty : Increment{0, 0};
-}
-
-double free_energy(const Increment& x, double kelvin) {
-    return x.enthalpy - kelvin * x.entropy / 1000.0;
 }
 
 // Each internal loop's and bulge's own cost by the bases on its two sides.

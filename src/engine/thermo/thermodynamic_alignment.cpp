@@ -1,9 +1,7 @@
 #include "engine/thermo/thermodynamic_alignment.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 
 #include "engine/action_error.h"
 #include "engine/thermo/base_codes.h"
@@ -15,11 +13,8 @@
 namespace cytomarin {
 namespace {
 
+using nn::free_energy;
 using nn::Increment;
-
-double free_energy(const Increment& x, double kelvin) {
-    return x.enthalpy - kelvin * x.entropy / 1000.0;
-}
 
 // A duplex of two strands as four lines, the first strand over the second read 3' to 5':
 // unpaired bases of the first, its paired bases, the second's paired bases, its unpaired.
