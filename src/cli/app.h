@@ -1,6 +1,9 @@
 #pragma once
 
-#include <CLI/CLI.hpp>
+// Declared only: main() needs none of the parser, which takes long to compile.
+namespace CLI {
+class App;
+}
 
 namespace cytomarin::cli {
 
