@@ -99,7 +99,7 @@ long peak_memory_kib(const std::string& arguments) {
 }
 
 TEST(BatchCli, MemoryStaysFlatHoweverManyRecords) {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef CYTOMARIN_SANITIZED
     GTEST_SKIP() << "AddressSanitizer holds freed memory back, so memory grows by design";
 #endif
     const fs::path dir = cytomarin::testing::fresh_directory("batch_memory");
