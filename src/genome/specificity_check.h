@@ -10,9 +10,10 @@
 
 namespace cytomarin {
 
-// Records a batch run holds while their primers wait for one bowtie run: more records
-// per run cost more threads than the runs they save (measured on 400 targets).
-inline constexpr std::size_t kRecordsPerLookup = 128;
+// Records whose primers one bowtie run looks up, while as many more are designed. On 400
+// targets 32 did best: 16 spent more on bowtie's starts than they saved, and 64 or 128 left
+// designs waiting for the last lookups.
+inline constexpr std::size_t kRecordsPerLookup = 32;
 
 // A check of pairs against the converted genome prepared in `directory`, looked up with
 // bowtie on `jobs` threads. Refuses a folder holding no finished converted genome, and,

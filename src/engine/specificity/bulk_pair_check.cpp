@@ -10,11 +10,11 @@
 namespace cytomarin {
 
 BulkPairCheck::BulkPairCheck(SiteFinder find, SpecificityRules rules, std::size_t jobs,
-                             std::size_t records_at_once)
+                             std::size_t records_per_lookup)
     : find_(std::move(find)),
       rules_(rules),
       jobs_(std::max<std::size_t>(1, jobs)),
-      records_at_once_(std::max<std::size_t>(1, records_at_once)) {}
+      records_per_lookup_(std::max<std::size_t>(1, records_per_lookup)) {}
 
 void BulkPairCheck::expect_designers(std::size_t count) {
     std::lock_guard lock(mutex_);
@@ -31,7 +31,7 @@ void BulkPairCheck::expect_no_more(std::size_t count) {
 }
 
 void BulkPairCheck::take_turn(std::unique_lock<std::mutex>& lock) {
-    turn_free_.wait(lock, [&] { return designing_ < jobs_ && !looking_up_; });
+    turn_free_.wait(lock, [&] { return designing_ < jobs_; });
     --queued_;
     ++designing_;
 }
@@ -58,9 +58,17 @@ void BulkPairCheck::stop_designing() {
 }
 
 void BulkPairCheck::look_up_when_due(std::unique_lock<std::mutex>& lock) {
-    while (!looking_up_ && designing_ == 0 && queued_ == 0 && !asked_.empty() && !failure_) {
+    // Due when enough records wait for it, or when every thread waits: none designs and
+    // none waits for a turn.
+    const auto due = [&] {
+        return !looking_up_ && !asked_.empty() && !failure_ &&
+               (asking_ >= records_per_lookup_ || (designing_ == 0 && queued_ == 0));
+    };
+    while (due()) {
         std::vector<std::string> forms(asked_.begin(), asked_.end());
+        in_flight_ = std::move(asked_);
         asked_.clear();
+        asking_ = 0;
         looking_up_ = true;
         lock.unlock();
         const auto started = std::chrono::steady_clock::now();
@@ -76,6 +84,7 @@ void BulkPairCheck::look_up_when_due(std::unique_lock<std::mutex>& lock) {
         const auto took = std::chrono::steady_clock::now() - started;
         lock.lock();
         looking_up_ = false;
+        in_flight_.clear();
         ++lookups_;
         looking_up_for_ += took;
         if (error) {
@@ -86,7 +95,6 @@ void BulkPairCheck::look_up_when_due(std::unique_lock<std::mutex>& lock) {
                                std::make_shared<const PrimerSites>(std::move(found[i])));
         }
         looked_up_.notify_all();
-        turn_free_.notify_all();
     }
 }
 
@@ -105,8 +113,13 @@ std::vector<PairVerdict> BulkPairCheck::judge(const std::vector<DisplayedPrimers
         // Only a batch run's threads design; on any other thread none does, and the
         // lookup is due at once.
         const bool run_thread = designing_ > 0;
-        for (const std::string& form : forms)
-            if (!known_.contains(form)) asked_.insert(form);
+        bool asks = false;  // for a form the running lookup does not search
+        for (const std::string& form : forms) {
+            if (known_.contains(form) || in_flight_.contains(form)) continue;
+            asked_.insert(form);
+            asks = true;
+        }
+        if (asks) ++asking_;
         if (run_thread) {
             give_turn_back(lock);
         } else {

@@ -22,19 +22,21 @@ namespace cytomarin {
 // order given: one lookup in the genome, however many forms.
 using SiteFinder = std::function<std::vector<PrimerSites>(const std::vector<std::string>&)>;
 
-// Checks pairs by the products their primers make, looking primers up in bulk. While a
-// batch run's threads design, the primers they ask for wait; once none designs any more
-// (each waits for its primers or has nothing to do) one lookup finds every primer asked
-// for, and they go on. A primer is looked up once per run. Called outside a batch run's
+// Checks pairs by the products their primers make, looking primers up in bulk. A batch
+// run's records park while their primers wait; one lookup finds the primers of
+// `records_per_lookup` parked records (or of every record parked, once no other can go
+// on), and while it runs as many more records are designed, so that designs go on while
+// the aligner searches. A primer is looked up once per run. Called outside a batch run's
 // threads, a check looks its primers up at once.
 class BulkPairCheck : public PairCheck {
   public:
-    // `jobs`: threads that design at once; `records_at_once`: records held waiting.
+    // `jobs`: threads that design at once.
     BulkPairCheck(SiteFinder find, SpecificityRules rules, std::size_t jobs,
-                  std::size_t records_at_once);
+                  std::size_t records_per_lookup);
 
     std::vector<PairVerdict> judge(const std::vector<DisplayedPrimers>& pairs) override;
-    std::size_t records_at_once() const override { return records_at_once_; }
+    // The records of the lookup running and of the next one.
+    std::size_t records_at_once() const override { return 2 * records_per_lookup_; }
     void expect_designers(std::size_t count) override;
     void expect_no_more(std::size_t count) override;
     void start_designing() override;
@@ -58,7 +60,7 @@ class BulkPairCheck : public PairCheck {
     SiteFinder find_;
     SpecificityRules rules_;
     std::size_t jobs_;
-    std::size_t records_at_once_;
+    std::size_t records_per_lookup_;
 
     mutable std::mutex mutex_;
     // Separate waits, so that a turn given back wakes one thread, not every one.
@@ -68,7 +70,9 @@ class BulkPairCheck : public PairCheck {
     std::size_t queued_ = 0;     // threads waiting for their turn to design
     std::size_t expected_ = 0;   // of them, threads that have not started yet
     bool looking_up_ = false;
-    std::unordered_set<std::string> asked_;  // forms waiting for the next lookup
+    std::unordered_set<std::string> asked_;      // forms waiting for the next lookup
+    std::unordered_set<std::string> in_flight_;  // forms the running lookup searches
+    std::size_t asking_ = 0;  // threads parked since that lookup began, waiting for the next
     std::unordered_map<std::string, Sites> known_;
     std::exception_ptr failure_;  // a lookup failed: every check after it fails too
     std::size_t lookups_ = 0;

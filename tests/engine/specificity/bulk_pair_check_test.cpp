@@ -1,9 +1,12 @@
-// Pairs checked in bulk: records designed at once wait for shared lookups, and each primer
-// is looked up once however many records ask for it.
+// Pairs checked in bulk: records designed at once wait for shared lookups, others are
+// designed while a lookup runs, and each primer is looked up once however many records ask
+// for it.
 #include "engine/specificity/bulk_pair_check.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -73,6 +76,54 @@ TEST(BulkPairCheck, RecordsDesignedAtOnceShareLookupsAndAskForEachPrimerOnce) {
         EXPECT_EQ(verdicts[t][0].products, 0u);
         EXPECT_TRUE(verdicts[t][0].passes);
     }
+}
+
+TEST(BulkPairCheck, RecordsAreDesignedWhileALookupRuns) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<std::vector<std::string>> lookups;
+    bool first_may_end = false;
+    bool second_designs = false;
+    BulkPairCheck check(
+        [&](const std::vector<std::string>& forms) {
+            std::unique_lock lock(mutex);
+            lookups.push_back(forms);
+            changed.notify_all();
+            if (lookups.size() == 1) changed.wait(lock, [&] { return first_may_end; });
+            std::vector<PrimerSites> found;
+            for (const std::string& form : forms)
+                found.push_back(made_up_sites(form));
+            return found;
+        },
+        {2, 1000, 3}, 1, 1);
+    const std::string shared_reverse = "CCCCCCCCCCCCCCCCCCCC";
+    std::thread first([&] {
+        const DesigningTurn turn(&check);
+        check.judge({{std::string(20, 'A'), shared_reverse}});
+    });
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return lookups.size() == 1; });
+    lock.unlock();
+    // The only designer waits for its lookup: the next record takes the turn meanwhile.
+    std::thread second([&] {
+        const DesigningTurn turn(&check);
+        {
+            std::lock_guard designing(mutex);
+            second_designs = true;
+            changed.notify_all();
+        }
+        check.judge({{std::string(21, 'A'), shared_reverse}});
+    });
+    lock.lock();
+    EXPECT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return second_designs; }));
+    first_may_end = true;
+    changed.notify_all();
+    lock.unlock();
+    first.join();
+    second.join();
+    // The primer the running lookup searched is not asked for again.
+    ASSERT_EQ(lookups.size(), 2u);
+    EXPECT_EQ(lookups[1], std::vector<std::string>{std::string(21, 'A')});
 }
 
 TEST(BulkPairCheck, VerdictsCountProductsAgainstTheLimitAndRefuseUncountablePairs) {
