@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 constexpr std::size_t kChunk = 1 << 20;  // bases read from the reference at a time
 constexpr std::size_t kLine = 60;
 constexpr std::string_view kManifest = "manifest.tsv";
+// Which reference file, as it stood, a design last found the folder made from.
+constexpr std::string_view kVerified = "verified.tsv";
 
 // Writes one converted strand of the whole reference as FASTA, a chunk at a time.
 void write_converted(const ReferenceGenome& genome,
@@ -196,11 +198,47 @@ GenomeManifest open_converted_genome(const fs::path& directory) {
     return manifest;
 }
 
+namespace {
+
+// A reference file as it stands (its path, size and time of writing) and the checksum of the
+// folder it was found to match; empty when the file cannot be looked at.
+std::string verified_note(const fs::path& reference, const GenomeManifest& manifest) {
+    std::error_code error;
+    const fs::path path = fs::absolute(reference, error);
+    const auto size = fs::file_size(reference, error);
+    if (error) return {};
+    const auto written = fs::last_write_time(reference, error);
+    if (error) return {};
+    return path.string() + "\t" + std::to_string(size) + "\t" +
+           std::to_string(written.time_since_epoch().count()) + "\t" + manifest.checksum + "\n";
+}
+
+}  // namespace
+
 void check_made_from(const GenomeManifest& manifest, const fs::path& directory,
                      const fs::path& reference) {
-    if (manifest.checksum == file_checksum(reference)) return;
-    throw ActionError("'" + directory.string() + "' holds the converted genome of " +
-                      manifest.reference + ", not of " + reference.string());
+    // A genome's checksum reads gigabytes at every design: once a reference is found to
+    // match, it is not read again while its size and time of writing stay as they were.
+    const std::string note = verified_note(reference, manifest);
+    const fs::path note_path = directory / kVerified;
+    std::error_code error;
+    if (!note.empty() && fs::exists(note_path, error)) {
+        try {
+            if (read_text_file(note_path) == note) return;
+        } catch (const ActionError&) {
+            // An unreadable note is no note: the reference is read.
+        }
+    }
+    if (manifest.checksum != file_checksum(reference)) {
+        throw ActionError("'" + directory.string() + "' holds the converted genome of " +
+                          manifest.reference + ", not of " + reference.string());
+    }
+    if (note.empty()) return;
+    try {
+        write_text_file(note_path, note);
+    } catch (const ActionError&) {
+        // A folder the person may not write to: the reference is read at every design.
+    }
 }
 
 }  // namespace cytomarin

@@ -48,7 +48,9 @@ bool prepare_converted_genome(const std::filesystem::path& reference,
 // message saying what to do.
 GenomeManifest open_converted_genome(const std::filesystem::path& directory);
 
-// Refuses a converted genome made from another file than `reference`.
+// Refuses a converted genome made from another file than `reference`. A reference found to
+// match is noted in the folder and not read again while its size and time of writing stay
+// as they were.
 void check_made_from(const GenomeManifest& manifest, const std::filesystem::path& directory,
                      const std::filesystem::path& reference);
 

@@ -462,4 +462,27 @@ TEST_F(GenomeMode, TheConvertedGenomeIsMadeOnceAndOnlyForItsReference) {
     EXPECT_EQ(slurp((index / "manifest.tsv").string()), manifest);
 }
 
+// A design reads the whole reference to know the folder was made from it; it notes a match
+// so that later designs need not, but a reference written again is read again.
+TEST_F(GenomeMode, ADesignRefusesAConvertedGenomeOfAnotherReference) {
+    const fs::path index = dir_ / "index";
+    ASSERT_EQ(run_cli("index " + plain_.string() + " --out " + index.string()).status, 0);
+    const std::string run =
+        "--regions " + (dir_ / "targets.bed").string() + " --step --specificity " + index.string();
+    design(run, plain_);
+    EXPECT_TRUE(fs::exists(index / "verified.tsv"));
+    design(run, plain_);
+
+    // One base changed, the length kept.
+    std::string text = cytomarin::testing::slurp(plain_.string());
+    const std::size_t at = text.find('\n') + 10;
+    text[at] = text[at] == 'A' ? 'C' : 'A';
+    std::ofstream(plain_, std::ios::binary | std::ios::trunc) << text;
+    fs::last_write_time(plain_, fs::last_write_time(plain_) + std::chrono::seconds(1));
+    const auto changed = run_cli("design --quiet --results-dir " + (dir_ / "changed").string() +
+                                 " --genome " + plain_.string() + " " + run);
+    EXPECT_EQ(changed.status, 1);
+    EXPECT_NE(changed.err.find("holds the converted genome of"), std::string::npos) << changed.err;
+}
+
 }  // namespace
