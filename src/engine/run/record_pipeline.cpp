@@ -50,7 +50,7 @@ class Pipeline {
     Pipeline(RecordSource& records, const RecordDesigner& design, std::size_t workers,
              std::size_t window, PairCheck* check)
         : records_(records), design_(design), window_(window), check_(check) {
-        // Counted before they start, so that no lookup runs before they have asked.
+        // Counted before they start, so that a lookup does not take them for idle.
         if (check_) check_->expect_designers(workers);
         try {
             for (std::size_t i = 0; i < workers; ++i)
@@ -94,8 +94,8 @@ class Pipeline {
     }
 
     // With a check, a worker counts as designing from its start to its end, reading
-    // records included, except while it waits for the writer or for a lookup: a lookup
-    // runs only once every worker waits, so that it serves as many records as it can.
+    // records included, except while it waits for the writer or for a lookup: the check
+    // knows whether any worker may still ask before it starts a lookup.
     void work() {
         DesigningTurn turn(check_);
         for (;;) {
