@@ -5,6 +5,8 @@
 #include <htslib/hts.h>
 #include <htslib/kstring.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -62,6 +64,31 @@ bool older_than(const std::filesystem::path& file, const std::filesystem::path& 
     return !error && written < reference_written;
 }
 
+// Makes the index of a reference under temporary names and moves it into place: designs
+// run side by side (a workflow's jobs) may index one reference at once, and none may read
+// an index another is still writing. Returns errno of a failure, or 0.
+int build_index(const std::filesystem::path& path, const std::filesystem::path& fai,
+                const std::filesystem::path& gzi) {
+    const std::string own = "." + std::to_string(::getpid()) + ".part";
+    const std::filesystem::path fai_part = fai.string() + own;
+    const std::filesystem::path gzi_part = gzi.string() + own;
+    std::error_code ignored;
+    errno = 0;
+    if (fai_build3(path.c_str(), fai_part.c_str(), gzi_part.c_str()) != 0) {
+        const int error = errno;
+        std::filesystem::remove(fai_part, ignored);
+        std::filesystem::remove(gzi_part, ignored);
+        return error != 0 ? error : EINVAL;
+    }
+    std::error_code moved;
+    // The .gzi first: an index in place is taken as complete.
+    if (std::filesystem::exists(gzi_part, ignored)) std::filesystem::rename(gzi_part, gzi, moved);
+    if (!moved) std::filesystem::rename(fai_part, fai, moved);
+    std::filesystem::remove(fai_part, ignored);
+    std::filesystem::remove(gzi_part, ignored);
+    return moved ? moved.value() : 0;
+}
+
 }  // namespace
 
 struct ReferenceGenome::Index {
@@ -80,18 +107,23 @@ ReferenceGenome::ReferenceGenome(const std::filesystem::path& path)
     // An index older than its reference was made for an earlier file of that name (a
     // reference written again in place): read through it, the sequences would come out
     // cut short or shifted. It is made again, as a missing one is.
-    for (const auto& made : {fai, gzi}) {
-        if (older_than(made, path) && !std::filesystem::remove(made, ignored)) {
-            throw ActionError("cannot read the reference '" + path.string() + "': its index '" +
-                              made.string() +
-                              "' is older than the reference and cannot be made again "
-                              "there; remove it or index the reference again");
+    const bool stale = older_than(fai, path) || older_than(gzi, path);
+    const bool indexed = std::filesystem::exists(fai, ignored) && !stale;
+    const bool gzi_there = std::filesystem::exists(gzi, ignored) && !stale;
+    if (!indexed) {
+        if (const int error = build_index(path, fai, gzi); error != 0) {
+            if (stale) {
+                throw ActionError("cannot read the reference '" + path.string() + "': its index '" +
+                                  fai.string() +
+                                  "' is older than the reference and cannot be made again "
+                                  "there; remove it or index the reference again");
+            }
+            throw ActionError("cannot read the reference '" + path.string() +
+                              "': " + why_unreadable(path, error));
         }
     }
-    const bool indexed = std::filesystem::exists(fai, ignored);
-    const bool gzi_there = std::filesystem::exists(gzi, ignored);
     errno = 0;
-    index_->fai = fai_load3(path.c_str(), nullptr, nullptr, FAI_CREATE);
+    index_->fai = fai_load3(path.c_str(), fai.c_str(), gzi.c_str(), 0);
     if (!index_->fai) {
         throw ActionError("cannot read the reference '" + path.string() +
                           "': " + why_unreadable(path, errno));
