@@ -221,12 +221,11 @@ void check_made_from(const GenomeManifest& manifest, const fs::path& directory,
     // match, it is not read again while its size and time of writing stay as they were.
     const std::string note = verified_note(reference, manifest);
     const fs::path note_path = directory / kVerified;
-    std::error_code error;
-    if (!note.empty() && fs::exists(note_path, error)) {
+    if (!note.empty()) {
         try {
             if (read_text_file(note_path) == note) return;
         } catch (const ActionError&) {
-            // An unreadable note is no note: the reference is read.
+            // No note, or an unreadable one: the reference is read.
         }
     }
     if (manifest.checksum != file_checksum(reference)) {
